@@ -1,0 +1,146 @@
+#include "engine/BundleReader.h"
+
+#include "platform/FileSystem.h"
+#include "platform/PropertyList.h"
+#include "platform/StringsFile.h"
+
+#include <QImageReader>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+
+// Language folders to try for localised info values, most preferred first.
+QStringList localizationCandidates(const QVariantMap &info) {
+    QStringList candidates;
+    auto add = [&](const QString &language) {
+        if (!language.isEmpty() && !candidates.contains(language))
+            candidates.append(language);
+    };
+    for (const QString &language : QLocale::system().uiLanguages()) {
+        add(language);
+        add(QString(language).replace(u'-', u'_'));
+        add(language.section(u'-', 0, 0));
+    }
+    const QVariant development = info.value(QStringLiteral("CFBundleDevelopmentRegion"));
+    if (development.typeId() == QMetaType::QString)
+        add(development.toString());
+    add(QStringLiteral("Base"));
+    add(QStringLiteral("en"));
+    add(QStringLiteral("English"));
+    return candidates;
+}
+
+// The first InfoPlist.strings, in language preference order, that exists.
+QHash<QString, QString> localizedInfo(const fs::path &resources, const QVariantMap &info) {
+    for (const QString &language : localizationCandidates(info)) {
+        const fs::path file = resources / (language + QStringLiteral(".lproj")).toStdString() / "InfoPlist.strings";
+        if (auto table = platform::readStringsFile(file))
+            return *table;
+    }
+    return {};
+}
+
+std::optional<QString> stringValue(const QString &key, const QHash<QString, QString> &localized,
+                                   const QVariantMap &info) {
+    if (auto it = localized.constFind(key); it != localized.cend())
+        return it.value();
+    const QVariant value = info.value(key);
+    if (value.typeId() == QMetaType::QString)
+        return value.toString();
+    return std::nullopt;
+}
+
+std::optional<QImage> bundleIcon(const fs::path &resources, const QVariantMap &info) {
+    const QVariant iconFile = info.value(QStringLiteral("CFBundleIconFile"));
+    if (iconFile.typeId() != QMetaType::QString || iconFile.toString().isEmpty())
+        return std::nullopt;
+    QString fileName = iconFile.toString();
+    // The icon name must stay inside Resources.
+    if (fileName.contains(u'/') || fileName == QStringLiteral("..") || fileName == QStringLiteral("."))
+        return std::nullopt;
+    if (!fileName.contains(u'.'))
+        fileName += QStringLiteral(".icns");
+    const auto bytes = platform::readFileBytes(resources / fileName.toStdString(), 32 * 1024 * 1024);
+    if (!bytes)
+        return std::nullopt;
+    QImage image;
+    if (!image.loadFromData(*bytes) || image.isNull())
+        return std::nullopt;
+    // Large icon files hold sizes up to 1024 pixels; the lists need far less.
+    if (image.width() > 256 || image.height() > 256)
+        image = image.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image;
+}
+} // namespace
+
+QImage genericApplicationIcon() {
+    static const QImage icon = [] {
+        QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath frame;
+        frame.addRoundedRect(QRectF(6, 6, 52, 52), 12, 12);
+        painter.fillPath(frame, QColor(0x8e, 0x8e, 0x93));
+        painter.setPen(QPen(QColor(0xf2, 0xf2, 0xf7), 4));
+        painter.drawLine(QPointF(22, 42), QPointF(32, 20));
+        painter.drawLine(QPointF(32, 20), QPointF(42, 42));
+        painter.drawLine(QPointF(26, 34), QPointF(38, 34));
+        return image;
+    }();
+    return icon;
+}
+
+std::optional<QString> bundleIdentifier(const fs::path &bundle) {
+    if (!platform::isDirectory(bundle))
+        return std::nullopt;
+    const auto info = platform::readPropertyListDictionary(bundle / "Contents" / "Info.plist");
+    if (!info)
+        return std::nullopt;
+    const QVariant identifier = info->value(QStringLiteral("CFBundleIdentifier"));
+    if (identifier.typeId() != QMetaType::QString)
+        return std::nullopt;
+    return identifier.toString();
+}
+
+std::optional<AppInfo> appInfoFromBundle(const fs::path &bundleIn) {
+    std::string text = bundleIn.native();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    const fs::path bundle(text);
+    if (!platform::isDirectory(bundle))
+        return std::nullopt;
+    auto info = platform::readPropertyListDictionary(bundle / "Contents" / "Info.plist");
+    if (!info)
+        return std::nullopt;
+    const QVariant identifier = info->value(QStringLiteral("CFBundleIdentifier"));
+    if (identifier.typeId() != QMetaType::QString)
+        return std::nullopt;
+
+    const fs::path resources = bundle / "Contents" / "Resources";
+    const auto localized = localizedInfo(resources, *info);
+
+    AppInfo app;
+    app.id = QUuid::createUuid();
+    app.bundleIdentifier = identifier.toString();
+    if (auto name = stringValue(QStringLiteral("CFBundleDisplayName"), localized, *info))
+        app.name = *name;
+    else if (auto bundleName = stringValue(QStringLiteral("CFBundleName"), localized, *info))
+        app.name = *bundleName;
+    else
+        app.name = QString::fromStdString(std::string(platform::deletingPathExtension(bundle.filename().native())));
+    app.path = bundle;
+    if (auto version = stringValue(QStringLiteral("CFBundleShortVersionString"), localized, *info))
+        app.version = *version;
+    app.icon = bundleIcon(resources, *info).value_or(genericApplicationIcon());
+    if (const auto attributes = platform::readAttributes(bundle))
+        app.lastUsed = attributes->accessed;
+    return app;
+}
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/AppInfo.h"
+
+#include <QImage>
+
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+// Reads an application bundle's identity: nothing when `bundle` is not a
+// folder, has no readable Contents/Info.plist, or has no string identifier.
+// The name is the localised CFBundleDisplayName, else CFBundleName, else the
+// bundle's file name without its extension.
+std::optional<AppInfo> appInfoFromBundle(const std::filesystem::path &bundle);
+
+// Only the identifier of the bundle at `bundle` (cheaper than a whole AppInfo:
+// no icon, no localisation); nothing when appInfoFromBundle would give nothing.
+std::optional<QString> bundleIdentifier(const std::filesystem::path &bundle);
+
+// The icon shown for a bundle without one of its own.
+QImage genericApplicationIcon();
+
+} // namespace engine

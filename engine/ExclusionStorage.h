@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/SerialExecutor.h"
+
+#include <QFuture>
+#include <QSet>
+#include <QString>
+
+namespace engine {
+
+// The stored exclusion patterns under "BrushwickExclusions": a serial
+// executor over the defaults store, so read-modify-write steps of this
+// process never lose each other's changes. Every read sees the latest write,
+// also another process's.
+class ExclusionStorage {
+public:
+    static ExclusionStorage &shared();
+
+    const QString defaultsKey = QStringLiteral("BrushwickExclusions");
+
+    QFuture<QSet<QString>> exclusions();
+    QFuture<void> addExclusion(const QString &pattern);
+    QFuture<void> removeExclusion(const QString &pattern);
+
+    // Waits for queued writes (tests and the command line).
+    void waitForIdle() { executor_.waitForIdle(); }
+
+private:
+    ExclusionStorage() = default;
+    QSet<QString> read() const;
+    void write(const QSet<QString> &patterns) const;
+
+    platform::SerialExecutor executor_{"ExclusionStorage"};
+};
+
+} // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+#include "engine/FileCategory.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QUuid>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace engine {
+
+// One found file or folder: a snapshot of its size and dates at the time of
+// the scan. Equality is by `id`; two items of one path built separately are
+// different items, so code asking "same file?" compares `url`.
+struct FileItem {
+    QUuid id;
+    std::filesystem::path url; // exact bytes of the path
+    QString name;
+    FileCategory category = FileCategory::other;
+    std::int64_t size = 0;
+    std::optional<QDateTime> dateModified;
+    std::optional<QDateTime> dateCreated;
+    QString formattedSize;
+    QString formattedDateModified;
+
+    // Reads the item's attributes (a symbolic link describes itself), measures
+    // a folder in full and formats the texts. Never fails: an unreadable item
+    // has size 0 and no dates.
+    static FileItem make(const std::filesystem::path &url, const QString &name, FileCategory category);
+    // The same, reading the attributes through an open parent directory, which
+    // works for entries deeper than PATH_MAX.
+    static FileItem makeAt(const std::filesystem::path &url, const QString &name, FileCategory category,
+                           int parentFd, const char *leafName);
+
+    // The path as shown to the user and used as the selection key.
+    QString displayPath() const { return QString::fromStdString(url.native()); }
+    const std::string &pathKey() const { return url.native(); }
+
+    friend bool operator==(const FileItem &a, const FileItem &b) { return a.id == b.id; }
+};
+
+// The byte total of a folder's contents (hidden files and package contents
+// included, links counted as themselves); 0 when it cannot be enumerated.
+std::int64_t directorySize(const std::filesystem::path &url);
+
+} // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/FileScanner.h"
+
+#include "engine/DeepScan.h"
+#include "engine/ExclusionStorage.h"
+#include "engine/LeftoverScan.h"
+#include "engine/RelatedFileScan.h"
+#include "engine/SystemBundlePrefixes.h"
+
+#include <QMetaObject>
+#include <QPointer>
+
+namespace engine {
+
+FileScanner::FileScanner(Locations locations, QObject *parent)
+    : QObject(parent), locations_(std::move(locations)), systemBundlePrefixes_(makeSystemBundlePrefixes()) {}
+
+template <class Scan>
+QFuture<GroupedResults> FileScanner::run(ScanProgressHandler progress, std::stop_token stop, Scan scan) {
+    QPointer<FileScanner> self(this);
+    // Reports travel as queued jobs to this object's thread, so they arrive in order
+    // and never run on the worker.
+    ScanProgressHandler relay;
+    if (progress) {
+        relay = [self, progress](const QString &detail, double fraction) {
+            if (!self)
+                return;
+            QMetaObject::invokeMethod(self.data(), [progress, detail, fraction] { progress(detail, fraction); },
+                                      Qt::QueuedConnection);
+        };
+    }
+    return executor_.run([this, relay, stop, scan] {
+        const QSet<QString> patterns = ExclusionStorage::shared().exclusions().result();
+        const ExclusionMatcher exclusions(patterns);
+        const ScanContext context{locations_, exclusions, relay, stop};
+        return scan(context);
+    });
+}
+
+QFuture<GroupedResults> FileScanner::scanRelatedFiles(const AppInfo &app, ScanProgressHandler progress,
+                                                      std::stop_token stop) {
+    return run(std::move(progress), stop, [app](const ScanContext &context) { return runRelatedFileScan(app, context); });
+}
+
+QFuture<GroupedResults> FileScanner::deepScan(const AppInfo &app, ScanProgressHandler progress, std::stop_token stop) {
+    return run(std::move(progress), stop, [app](const ScanContext &context) { return runDeepScan(app, context); });
+}
+
+QFuture<GroupedResults> FileScanner::scanLeftovers(ScanProgressHandler progress, std::stop_token stop) {
+    return run(std::move(progress), stop, [this](const ScanContext &context) {
+        return runLeftoverScan(systemBundlePrefixes_, context);
+    });
+}
+
+} // namespace engine

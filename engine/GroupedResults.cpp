@@ -1,0 +1,62 @@
+#include "engine/GroupedResults.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Compares by code point, not UTF-16 unit, so characters beyond the BMP sort
+// after U+E000..U+FFFF as they do in scalar order.
+int compareScalars(const QString &a, const QString &b) {
+    const auto ua = a.toUcs4();
+    const auto ub = b.toUcs4();
+    const auto n = std::min(ua.size(), ub.size());
+    for (qsizetype i = 0; i < n; ++i) {
+        if (ua[i] != ub[i])
+            return ua[i] < ub[i] ? -1 : 1;
+    }
+    return ua.size() == ub.size() ? 0 : (ua.size() < ub.size() ? -1 : 1);
+}
+
+bool isAscii(const QString &text) {
+    for (QChar c : text) {
+        if (c.unicode() >= 0x80)
+            return false;
+    }
+    return true;
+}
+} // namespace
+
+bool nameLess(const QString &a, const QString &b) {
+    if (isAscii(a) && isAscii(b))
+        return a < b;
+    return compareScalars(a.normalized(QString::NormalizationForm_C), b.normalized(QString::NormalizationForm_C)) < 0;
+}
+
+void sortByName(std::vector<FileItem> &items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const FileItem &x, const FileItem &y) { return nameLess(x.name, y.name); });
+}
+
+bool sameItems(const GroupedResults &a, const GroupedResults &b) {
+    if (a.size() != b.size())
+        return false;
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+        if (ia->first != ib->first || ia->second.size() != ib->second.size())
+            return false;
+        for (size_t i = 0; i < ia->second.size(); ++i) {
+            if (ia->second[i].id != ib->second[i].id)
+                return false;
+        }
+    }
+    return true;
+}
+
+std::vector<FileItem> allItems(const GroupedResults &results) {
+    std::vector<FileItem> items;
+    for (const auto &[category, list] : results)
+        items.insert(items.end(), list.begin(), list.end());
+    return items;
+}
+
+} // namespace engine

@@ -1,0 +1,135 @@
+#include "engine/LeftoverScan.h"
+
+#include "engine/BundleReader.h"
+#include "platform/DirectoryWalker.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCase.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+// Code points, not bytes: a name of six letters is six long in any script.
+size_t characterCount(std::string_view utf8) {
+    return size_t(std::count_if(utf8.begin(), utf8.end(),
+                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+bool hasTeamPrefix(std::string_view name) {
+    if (name.size() < 12 || name[10] != '.')
+        return false;
+    return std::all_of(name.begin(), name.begin() + 10, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+    });
+}
+
+bool matchesInstalledIdentifier(std::string_view name, std::string_view id) {
+    if (id.empty())
+        return false;
+    if (name.starts_with(id) && (name.size() == id.size() || name[id.size()] == '.'))
+        return true;
+    constexpr std::string_view group = "group.";
+    return name.starts_with(group) && name.substr(group.size()).starts_with(id);
+}
+} // namespace
+
+bool belongsToInstalled(std::string_view name, const std::unordered_set<std::string> &installed) {
+    const std::string_view teamless = hasTeamPrefix(name) ? name.substr(11) : std::string_view();
+    for (const std::string &id : installed) {
+        if (matchesInstalledIdentifier(name, id))
+            return true;
+        if (!teamless.empty() && matchesInstalledIdentifier(teamless, id))
+            return true;
+    }
+    return false;
+}
+
+std::unordered_set<std::string> installedBundleIdentifiers(const Locations &locations, std::stop_token stop) {
+    std::unordered_set<std::string> installed;
+    platform::DirectoryWalker walker;
+    for (const auto &folder : locations.applicationFolders) {
+        walker.walk(folder, {.skipHidden = true, .enterPackages = false},
+            [&](const platform::WalkEntry &entry) {
+                if (entry.isDirectory && entry.name.ends_with(".app")) {
+                    if (auto identifier = bundleIdentifier(entry.path))
+                        installed.insert(platform::lowerUtf8(*identifier));
+                }
+                return platform::WalkAction::proceed;
+            },
+            stop);
+    }
+    return installed;
+}
+
+GroupedResults runLeftoverScan(const QSet<QString> &systemBundlePrefixes, const ScanContext &context) {
+    GroupedResults results;
+    std::vector<std::string> systemPrefixes;
+    for (const QString &prefix : systemBundlePrefixes)
+        systemPrefixes.push_back(platform::lowerUtf8(prefix));
+
+    const auto installed = installedBundleIdentifiers(context.locations, context.stop);
+
+    std::vector<std::string> roots;
+    for (const auto &entry : context.locations.categoryPaths) {
+        for (const auto &folder : entry.folders)
+            roots.push_back(folder.native());
+    }
+
+    const int folderCount = context.locations.categoryFolderCount();
+    int counter = 0;
+    std::unordered_set<std::string> reported;
+    platform::DirectoryWalker walker;
+    std::string entryName;
+
+    for (const auto &[category, folders] : context.locations.categoryPaths) {
+        std::vector<FileItem> items;
+        for (const auto &folder : folders) {
+            if (context.cancelled())
+                return results;
+            context.report(pathText(folder.native()), double(counter + 1) / folderCount);
+            ++counter;
+            if (!platform::entryExists(folder))
+                continue;
+            walker.walk(folder, {.skipHidden = true, .enterPackages = false},
+                [&](const platform::WalkEntry &entry) {
+                    if (context.cancelled())
+                        return platform::WalkAction::stop;
+                    // A library folder nested in another (ByHost in Preferences) is
+                    // walked under its own category, not here as well.
+                    const bool ownWalk = entry.isDirectory &&
+                                         std::find(roots.begin(), roots.end(), entry.path) != roots.end();
+                    const auto next = ownWalk ? platform::WalkAction::skipChildren : platform::WalkAction::proceed;
+                    if (!context.exclusions.empty() && context.exclusions.matches(entry.path))
+                        return next;
+                    platform::lowerUtf8Into(entry.name, entryName);
+                    const std::string_view baseName = platform::deletingPathExtension(entryName);
+                    if (characterCount(baseName) < 6 || baseName.starts_with('.'))
+                        return next;
+                    if (std::count(baseName.begin(), baseName.end(), '.') < 2)
+                        return next;
+                    for (const std::string &prefix : systemPrefixes) {
+                        if (baseName.starts_with(prefix))
+                            return next;
+                    }
+                    if (belongsToInstalled(baseName, installed) || belongsToInstalled(entryName, installed))
+                        return next;
+                    if (!reported.insert(entry.path).second)
+                        return next;
+                    items.push_back(FileItem::makeAt(entry.path, pathText(entry.name), category, entry.parentFd,
+                                                     std::string(entry.name).c_str()));
+                    return next;
+                },
+                context.stop);
+            if (context.cancelled())
+                return results;
+        }
+        if (!items.empty()) {
+            sortByName(items);
+            results[category] = std::move(items);
+        }
+    }
+    return results;
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+#include "engine/AppInfo.h"
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The lower-cased identity an application's files are matched against.
+// An empty key takes part in no test: an empty prefix or substring would
+// match nearly every entry.
+struct SearchKeys {
+    std::string identifierKey;
+    std::string nameKey;
+
+    static SearchKeys of(const AppInfo &app);
+    bool empty() const { return identifierKey.empty() && nameKey.empty(); }
+
+    // The related-file tests on an entry's lower-cased name and base name
+    // (the name without its extension).
+    bool matchesRelated(std::string_view entryName, std::string_view baseName) const;
+    // The related-file tests, then containment of either key anywhere in the name.
+    bool matchesDeep(std::string_view entryName, std::string_view baseName) const;
+};
+
+} // namespace engine

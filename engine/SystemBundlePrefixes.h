@@ -1,0 +1,10 @@
+#pragma once
+#include <QSet>
+#include <QString>
+
+namespace engine {
+
+// Identifier prefixes that belong to the operating system, as written.
+QSet<QString> makeSystemBundlePrefixes();
+
+} // namespace engine

@@ -1,0 +1,66 @@
+#include "platform/Defaults.h"
+
+#include <QSettings>
+
+namespace platform {
+
+namespace {
+QSettings openStore() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brushwick"),
+                     QStringLiteral("Brushwick"));
+}
+
+// Lists are written with a type marker so that a list of one string or of no
+// strings reads back as a list, not as a plain string.
+constexpr auto kListTag = "list";
+} // namespace
+
+std::optional<QVariant> Defaults::value(const QString &key) {
+    auto store = openStore();
+    store.sync();
+    if (!store.contains(key))
+        return std::nullopt;
+    return store.value(key);
+}
+
+std::optional<QStringList> Defaults::stringArray(const QString &key) {
+    auto stored = value(key);
+    if (!stored)
+        return std::nullopt;
+    const QVariantMap wrapper = stored->toMap();
+    if (stored->typeId() != QMetaType::QVariantMap || wrapper.size() != 1 || !wrapper.contains(kListTag))
+        return std::nullopt;
+    const QVariant list = wrapper.value(kListTag);
+    if (list.typeId() != QMetaType::QStringList)
+        return std::nullopt;
+    return list.toStringList();
+}
+
+std::optional<QByteArray> Defaults::data(const QString &key) {
+    auto stored = value(key);
+    if (!stored || stored->typeId() != QMetaType::QByteArray)
+        return std::nullopt;
+    return stored->toByteArray();
+}
+
+void Defaults::setStringArray(const QString &key, const QStringList &value) {
+    setValue(key, QVariantMap{{kListTag, QVariant(value)}});
+}
+
+void Defaults::setData(const QString &key, const QByteArray &value) {
+    setValue(key, QVariant(value));
+}
+
+void Defaults::setValue(const QString &key, const QVariant &value) {
+    auto store = openStore();
+    store.setValue(key, value);
+    store.sync();
+}
+
+void Defaults::remove(const QString &key) {
+    auto store = openStore();
+    store.remove(key);
+    store.sync();
+}
+
+} // namespace platform

@@ -1,0 +1,142 @@
+#include "platform/FileSystem.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+
+namespace platform {
+
+namespace {
+QDateTime fromTimestamp(const struct statx_timestamp &t) {
+    return QDateTime::fromMSecsSinceEpoch(qint64(t.tv_sec) * 1000 + t.tv_nsec / 1000000, Qt::UTC);
+}
+
+FileType typeOfMode(mode_t mode) {
+    if (S_ISREG(mode))
+        return FileType::regular;
+    if (S_ISDIR(mode))
+        return FileType::directory;
+    if (S_ISLNK(mode))
+        return FileType::symlink;
+    return FileType::other;
+}
+} // namespace
+
+std::optional<FileAttributes> readAttributesAt(int dirFd, const char *name) {
+    struct statx info {};
+    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+              STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_ATIME, &info) != 0)
+        return std::nullopt;
+    FileAttributes attributes;
+    attributes.type = typeOfMode(info.stx_mode);
+    attributes.size = static_cast<std::int64_t>(info.stx_size);
+    if (info.stx_mask & STATX_MTIME)
+        attributes.modified = fromTimestamp(info.stx_mtime);
+    if (info.stx_mask & STATX_BTIME)
+        attributes.created = fromTimestamp(info.stx_btime);
+    if (info.stx_mask & STATX_ATIME)
+        attributes.accessed = fromTimestamp(info.stx_atime);
+    return attributes;
+}
+
+std::optional<FileAttributes> readAttributes(const std::filesystem::path &path) {
+    return readAttributesAt(AT_FDCWD, path.c_str());
+}
+
+bool entryExists(const std::filesystem::path &path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+bool isDirectory(const std::filesystem::path &path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+std::optional<std::vector<std::string>> listDirectory(const std::filesystem::path &path, int *error) {
+    DIR *dir = ::opendir(path.c_str());
+    if (!dir) {
+        if (error)
+            *error = errno;
+        return std::nullopt;
+    }
+    std::vector<std::string> names;
+    errno = 0;
+    while (const dirent *entry = ::readdir(dir)) {
+        const char *name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
+            continue;
+        names.emplace_back(name);
+    }
+    ::closedir(dir);
+    return names;
+}
+
+std::optional<QByteArray> readFileBytes(const std::filesystem::path &path, std::int64_t maxBytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray bytes;
+    bytes.resize(qsizetype(info.st_size));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    ::close(fd);
+    bytes.truncate(done);
+    return bytes;
+}
+
+bool writeFileBytes(const std::filesystem::path &path, const QByteArray &bytes) {
+    std::filesystem::path temporary = path;
+    temporary += ".tmp-" + std::to_string(::getpid());
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        done += n;
+    }
+    const bool written = done == bytes.size() && ::fsync(fd) == 0;
+    ::close(fd);
+    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+std::string_view pathExtension(std::string_view name) {
+    const auto dot = name.rfind('.');
+    if (dot == std::string_view::npos || dot == 0 || dot + 1 == name.size())
+        return {};
+    return name.substr(dot + 1);
+}
+
+std::string_view deletingPathExtension(std::string_view name) {
+    const auto extension = pathExtension(name);
+    if (extension.empty())
+        return name;
+    return name.substr(0, name.size() - extension.size() - 1);
+}
+
+} // namespace platform

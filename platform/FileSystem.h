@@ -1,0 +1,54 @@
+#pragma once
+#include <QByteArray>
+#include <QDateTime>
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+enum class FileType { regular, directory, symlink, other };
+
+// What the file system says about one entry; a symbolic link describes itself.
+struct FileAttributes {
+    FileType type = FileType::other;
+    std::int64_t size = 0;
+    std::optional<QDateTime> modified;
+    std::optional<QDateTime> created;
+    std::optional<QDateTime> accessed;
+};
+
+// Attributes of `path` without following a final symbolic link; nothing when
+// the entry cannot be read (vanished, no permission, name too long).
+std::optional<FileAttributes> readAttributes(const std::filesystem::path &path);
+// The same for the entry `name` inside the open directory `dirFd`; works at
+// any depth, also beyond PATH_MAX.
+std::optional<FileAttributes> readAttributesAt(int dirFd, const char *name);
+
+// True when an entry exists at `path`; a dangling symbolic link exists.
+bool entryExists(const std::filesystem::path &path);
+// True when `path` is a directory, following symbolic links (as "a folder
+// exists here" is asked of a library folder).
+bool isDirectory(const std::filesystem::path &path);
+
+// The names in a folder's top level, hidden ones included, in the order the
+// file system gives them; nothing when it cannot be listed. The error of a
+// failed listing goes to `error` when given.
+std::optional<std::vector<std::string>> listDirectory(const std::filesystem::path &path, int *error = nullptr);
+
+// Reads a whole file of at most `maxBytes`; nothing when it is missing,
+// unreadable, not a regular file or larger.
+std::optional<QByteArray> readFileBytes(const std::filesystem::path &path, std::int64_t maxBytes);
+// Replaces `path` with `bytes` atomically (temporary file, then rename).
+bool writeFileBytes(const std::filesystem::path &path, const QByteArray &bytes);
+
+// The last component's extension: the text after the last dot, empty for a
+// name without one, a name that starts with its only dot, or one that ends in a dot.
+std::string_view pathExtension(std::string_view name);
+// The last component without its extension (and its dot).
+std::string_view deletingPathExtension(std::string_view name);
+
+} // namespace platform

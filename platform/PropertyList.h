@@ -1,0 +1,22 @@
+#pragma once
+#include <QVariant>
+
+#include <filesystem>
+#include <optional>
+
+namespace platform {
+
+// Reads a property list file, XML or binary. Answers the root dictionary as a
+// QVariantMap (strings, numbers, booleans, dates, data, arrays and nested
+// dictionaries), or nothing when the file is missing, too large, not a
+// property list, or its root is not a dictionary.
+std::optional<QVariantMap> readPropertyListDictionary(const std::filesystem::path &file);
+
+// Parses property list bytes (XML or binary); the root must be a dictionary.
+std::optional<QVariantMap> parsePropertyListDictionary(const QByteArray &bytes);
+
+// Writes a dictionary of strings, numbers, booleans, arrays and nested
+// dictionaries as an XML or binary property list. Answers false on failure.
+bool writePropertyList(const std::filesystem::path &file, const QVariantMap &root, bool binary);
+
+} // namespace platform
