@@ -1,1 +1,29 @@
-int dummy;
+// Every test runs with HOME, the XDG folders and the settings store in a fresh
+// temporary folder, so no test touches the real home, settings or Trash.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <unicode/locid.h>
+
+#include <cstdlib>
+
+int main(int argc, char **argv) {
+    static QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/brushwick-home-XXXXXX"));
+    const QByteArray root = sandbox.path().toUtf8();
+    for (const auto &[name, sub] : {std::pair{"HOME", "/home"}, {"XDG_CONFIG_HOME", "/home/.config"},
+                                    {"XDG_DATA_HOME", "/home/.local/share"}, {"XDG_CACHE_HOME", "/home/.cache"}}) {
+        QDir().mkpath(QString::fromUtf8(root + sub));
+        setenv(name, (root + sub).constData(), 1);
+    }
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale::setDefault(icu::Locale("en_US"), status);
+    QStandardPaths::setTestModeEnabled(true);
+    QCoreApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
