@@ -35,7 +35,8 @@ void writeIcns(const fs::path &path) {
     image.save(&buffer, "PNG");
     // icns: magic, total length, then one element ("ic11" is a 32x32 PNG).
     auto be32 = [](quint32 v) {
-        return QByteArray{char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
     };
     QByteArray element = QByteArray("ic11") + be32(quint32(png.size() + 8)) + png;
     QByteArray file = QByteArray("icns") + be32(quint32(element.size() + 8)) + element;
