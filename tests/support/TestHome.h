@@ -1,21 +1,21 @@
 #pragma once
-#include <QDir>
-#include <QTemporaryDir>
-
-#include <functional>
-
 #include <filesystem>
+#include <functional>
 
 namespace fixtures {
 
-// A fresh temporary folder for one test, removed afterwards.
+// A fresh temporary folder for one test, removed afterwards (names that are
+// not valid UTF-8 included).
 class TempDir {
 public:
-    TempDir() : dir_(QDir::tempPath() + QStringLiteral("/brushwick-test-XXXXXX")) {}
-    std::filesystem::path path() const { return dir_.path().toStdString(); }
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir &) = delete;
+    TempDir &operator=(const TempDir &) = delete;
+    const std::filesystem::path &path() const { return path_; }
 
 private:
-    QTemporaryDir dir_;
+    std::filesystem::path path_;
 };
 
 // Waits, running the event loop, until `done()` is true or the deadline
