@@ -1,0 +1,17 @@
+#pragma once
+#include "app/TrashResult.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace app {
+
+// The bytes a trash batch freed, measured at the items' trashed locations: a
+// folder in full (its contents, as the scan measures folders), anything else
+// by its own size, an unreadable item as 0. A pair whose trashed location
+// lies inside another pair's (an item that travelled with its folder), or
+// repeats an earlier one, is not counted twice. Reads the disk: call it off
+// the main thread.
+std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs);
+
+} // namespace app

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+namespace app {
+
+// One moved item: where it was and where it lies now.
+struct TrashedPair {
+    std::filesystem::path original, trashed;
+};
+
+// One item that was not moved, with the message for the user.
+struct TrashFailure {
+    std::filesystem::path url;
+    QString message;
+};
+
+// The outcome of one trash batch. Both lists follow the order of the items
+// given; every item given is in exactly one of them.
+struct TrashResult {
+    std::vector<TrashedPair> trashed;
+    std::vector<TrashFailure> failed;
+};
+
+// Receives the name of the item about to be handled; called on the main thread.
+using TrashProgressHandler = std::function<void(const QString &name)>;
+
+} // namespace app

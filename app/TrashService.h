@@ -1,0 +1,82 @@
+#pragma once
+#include "app/TrashResult.h"
+#include "engine/FileItem.h"
+#include "engine/Locations.h"
+#include "platform/AdminMove.h"
+#include "platform/SerialExecutor.h"
+
+#include <QFuture>
+#include <QObject>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The platform's no-read-permission and no-write-permission codes.
+inline constexpr int noReadPermissionCode = 257;
+inline constexpr int noWritePermissionCode = 513;
+
+enum class FileAccess { read, write };
+
+// The one place that turns an errno into those codes: EACCES or EPERM on a
+// read is 257; EACCES, EPERM or EROFS on a write or move is 513; anything
+// else is 0.
+int permissionErrorCode(int errnoValue, FileAccess access);
+
+// True when the path starts with "/Applications/" or "/System/" (byte prefix).
+bool hasProtectedPrefix(const std::filesystem::path &path);
+
+// The first free place for `name` in the trash's `filesFolder`: the name
+// itself, else "base (1).ext", "base (2).ext", ... A name is free when
+// nothing stands at it and no .trashinfo of it lies in the sibling info/.
+std::filesystem::path fallbackTrashDestination(const std::filesystem::path &filesFolder, const std::string &name);
+
+// Moves found items to the Trash and back. Lives on the main thread; the file
+// work runs one call at a time on its own serial executor, and every future
+// finishes there. Keeps nothing between calls.
+class TrashService : public QObject {
+    Q_OBJECT
+public:
+    // `elevationProgram` runs the administrator move (pkexec; tests pass a stand-in).
+    explicit TrashService(engine::Locations locations,
+                          std::filesystem::path elevationProgram = platform::defaultElevationProgram,
+                          QObject *parent = nullptr);
+    ~TrashService() override;
+
+    // Trashes `items` in order. `progress` (optional) gets each item's name on
+    // the main thread, queued in order, before the item is handled; the batch
+    // does not wait for it. Never fails as a whole: every item ends in
+    // `trashed` or `failed`. An item inside a folder (or equal to a path)
+    // trashed earlier in the same batch travels with it and is recorded at its
+    // place inside the trashed folder.
+    QFuture<TrashResult> trashItems(std::vector<engine::FileItem> items, TrashProgressHandler progress = {});
+
+    // Puts a batch back; answers the originals that were put back, in batch
+    // order. Never replaces what stands at an original: an occupant is moved
+    // to the Trash first, and a pair whose place stays taken or whose parent
+    // folder is gone is left in the Trash.
+    QFuture<std::vector<std::filesystem::path>> restoreItems(std::vector<TrashedPair> batch);
+
+    // Moves `src` to `dest` with administrator rights (the system asks for
+    // them); true only when the item is gone from `src` and stands at `dest`.
+    QFuture<bool> moveViaAdminPrivileges(std::filesystem::path src, std::filesystem::path dest);
+
+    // False only when listing the access-probe folder is refused for lack of
+    // permission. Any thread.
+    bool hasFullDiskAccess() const;
+
+    // Blocks until every queued call has run (tests and shutdown).
+    void waitForIdle();
+
+private:
+    TrashResult runTrash(const std::vector<engine::FileItem> &items, const TrashProgressHandler &progress);
+    std::vector<std::filesystem::path> runRestore(const std::vector<TrashedPair> &batch);
+
+    const engine::Locations locations_;
+    const std::filesystem::path elevationProgram_;
+    platform::SerialExecutor executor_{"TrashService"}; // last: it drains before the fields go
+};
+
+} // namespace app
