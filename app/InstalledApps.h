@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/AppInfo.h"
+#include "engine/Locations.h"
+
+#include <QList>
+#include <QString>
+
+#include <vector>
+
+namespace app {
+
+// The bundles ending in ".app" at the top level of the application folders,
+// sorted by name without regard to case (ties keep folder order). Reads the
+// file system on the caller's thread.
+std::vector<engine::AppInfo> loadInstalledApps(const engine::Locations &locations);
+
+// The applications whose name contains `query` without regard to case; all
+// of them for an empty query.
+std::vector<engine::AppInfo> filterApps(const std::vector<engine::AppInfo> &apps, const QString &query);
+
+} // namespace app

@@ -1,0 +1,428 @@
+#include "app/MainViewModel.h"
+
+#include "app/AppStats.h"
+#include "app/InstalledApps.h"
+#include "app/RecoveredBytes.h"
+#include "app/TrashService.h"
+#include "engine/BundleReader.h"
+#include "engine/FileScanner.h"
+#include "platform/FileSystem.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+#include <unordered_set>
+
+namespace app {
+
+namespace {
+const char *const kNotABundle = "Not an application bundle";
+const char *const kUnreadableBundle = "Could not read app bundle";
+const char *const kNoFilesSelected = "No files selected";
+const char *const kSomeFilesNotMoved = "Delete was unsuccessful. Some files could not be moved.";
+const char *const kFullDiskAccessNeeded =
+    "Delete was unsuccessful. Full Disk Access is required. Open System Settings > Privacy & Security > "
+    "Full Disk Access and add Brushwick.";
+const char *const kRestoreFailed = "Could not restore files. They may have been permanently deleted.";
+} // namespace
+
+MainViewModel::MainViewModel(engine::Locations locations, QObject *parent)
+    : QObject(parent), locations_(std::move(locations)),
+      scanner_(std::make_unique<engine::FileScanner>(locations_)),
+      trashService_(std::make_unique<TrashService>(locations_)) {}
+
+MainViewModel::~MainViewModel() {
+    if (currentScanTask_)
+        currentScanTask_->cancel();
+}
+
+QString MainViewModel::noRelatedFilesMessage(const QString &appName) {
+    return QStringLiteral("No related files found for \"%1\"").arg(appName);
+}
+
+// --- Setters: an equal value notifies nobody.
+
+void MainViewModel::setState(State state) {
+    if (state_ == state)
+        return;
+    state_ = std::move(state);
+    emit stateChanged();
+}
+
+void MainViewModel::setInstalledApps(std::vector<engine::AppInfo> apps) {
+    if (installedApps_ == apps)
+        return;
+    installedApps_ = std::move(apps);
+    emit installedAppsChanged();
+}
+
+void MainViewModel::setSelectedApp(std::optional<engine::AppInfo> app) {
+    if (selectedApp_ == app)
+        return;
+    selectedApp_ = std::move(app);
+    emit selectedAppChanged();
+}
+
+void MainViewModel::setSearchQuery(const QString &query) {
+    if (searchQuery_ == query)
+        return;
+    searchQuery_ = query;
+    emit searchQueryChanged();
+}
+
+void MainViewModel::setUndoHistory(std::vector<TrashBatch> history) {
+    undoHistory_ = std::move(history);
+    emit undoHistoryChanged();
+}
+
+void MainViewModel::setShowExclusions(bool show) {
+    if (showExclusions_ == show)
+        return;
+    showExclusions_ = show;
+    emit showExclusionsChanged();
+}
+
+void MainViewModel::setSelectedFilePaths(std::set<std::string> paths) {
+    if (selectedFilePaths_ == paths)
+        return;
+    selectedFilePaths_ = std::move(paths);
+    emit selectedFilePathsChanged();
+}
+
+void MainViewModel::setCurrentOperationDetail(std::optional<QString> detail) {
+    if (currentOperationDetail_ == detail)
+        return;
+    currentOperationDetail_ = std::move(detail);
+    emit currentOperationDetailChanged();
+}
+
+void MainViewModel::setScanProgress(double progress) {
+    if (scanProgress_ == progress)
+        return;
+    scanProgress_ = progress;
+    emit scanProgressChanged();
+}
+
+// --- Derived values.
+
+bool MainViewModel::isScanning() const {
+    return state_.is<State::Scanning>() || state_.is<State::LeftoverScanning>();
+}
+
+std::vector<engine::AppInfo> MainViewModel::filteredApps() const {
+    return filterApps(installedApps_, searchQuery_);
+}
+
+// --- Scans.
+
+std::shared_ptr<ScanTask> MainViewModel::replaceScanTask() {
+    // The older walk stops at its next entry instead of running to its end.
+    if (currentScanTask_)
+        currentScanTask_->cancel();
+    setScanProgress(0);
+    currentScanTask_ = std::make_shared<ScanTask>();
+    return currentScanTask_;
+}
+
+std::function<void(const QString &, double)> MainViewModel::progressHandler(const std::shared_ptr<ScanTask> &task) {
+    // The scanner delivers reports as queued main-thread jobs, in order. A report of
+    // an abandoned scan is dropped, so it cannot overwrite a newer scan's progress.
+    QPointer<MainViewModel> self(this);
+    return [self, task](const QString &detail, double fraction) {
+        if (!self || task->isCancelled())
+            return;
+        self->setCurrentOperationDetail(detail);
+        self->setScanProgress(fraction);
+    };
+}
+
+void MainViewModel::countScan() {
+    auto &stats = AppStats::shared();
+    stats.setTotalScans(stats.totalScans() + 1);
+    stats.save();
+}
+
+void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
+    setSelectedApp(app);
+    setSelectedFilePaths({});
+    setState(State{State::Scanning{app}});
+    countScan();
+    const auto task = replaceScanTask();
+    setCurrentOperationDetail(QStringLiteral("Starting scan..."));
+    scanner_->scanRelatedFiles(app, progressHandler(task), task->token())
+        .then(this, [this, task, app](const engine::GroupedResults &result) {
+            if (task->isCancelled())
+                return;
+            setCurrentOperationDetail(std::nullopt);
+            setScanProgress(1);
+            if (!result.empty()) {
+                setState(State{State::Scanned{app, result}});
+                selectAll(result);
+            } else {
+                setState(State{State::Error{noRelatedFilesMessage(app.name)}});
+            }
+        });
+}
+
+void MainViewModel::selectApp(const engine::AppInfo &app) {
+    if (selectedApp_ && selectedApp_->bundleIdentifier == app.bundleIdentifier) {
+        reset();
+        return;
+    }
+    startRelatedFileScan(app);
+}
+
+void MainViewModel::openAppBundle(const std::filesystem::path &url) {
+    std::string text = url.native();
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    const std::filesystem::path bundle(text);
+    if (platform::pathExtension(bundle.filename().native()) != "app") {
+        setState(State{State::Error{QString::fromLatin1(kNotABundle)}});
+        return;
+    }
+    const auto app = engine::appInfoFromBundle(bundle);
+    if (!app) {
+        setState(State{State::Error{QString::fromLatin1(kUnreadableBundle)}});
+        return;
+    }
+    startRelatedFileScan(*app);
+}
+
+void MainViewModel::startDeepScan() {
+    const auto *scanned = state_.as<State::Scanned>();
+    if (!scanned)
+        return;
+    const engine::AppInfo app = scanned->app;
+    const engine::GroupedResults files = scanned->files;
+    setState(State{State::Scanning{app}});
+    const auto task = replaceScanTask();
+    setCurrentOperationDetail(QStringLiteral("Starting deep scan..."));
+    scanner_->deepScan(app, progressHandler(task), task->token())
+        .then(this, [this, task, app, files](const engine::GroupedResults &found) {
+            if (task->isCancelled())
+                return;
+            setCurrentOperationDetail(std::nullopt);
+            setScanProgress(1);
+            const auto merged = mergeDeepScanResults(files, found);
+            setState(State{State::Scanned{app, merged}});
+            selectAll(merged);
+        });
+}
+
+engine::GroupedResults MainViewModel::mergeDeepScanResults(engine::GroupedResults files,
+                                                           const engine::GroupedResults &found) {
+    std::unordered_set<std::string> known;
+    for (const auto &[category, items] : files) {
+        for (const auto &item : items)
+            known.insert(item.pathKey());
+    }
+    for (const auto &[category, items] : found) {
+        std::vector<engine::FileItem> added;
+        for (const auto &item : items) {
+            // Inserting here also drops a path the deep scan named twice.
+            if (known.insert(item.pathKey()).second)
+                added.push_back(item);
+        }
+        if (added.empty())
+            continue;
+        auto &list = files[category];
+        list.insert(list.end(), added.begin(), added.end());
+        engine::sortByName(list);
+    }
+    return files;
+}
+
+void MainViewModel::startLeftoverScan() {
+    setSelectedApp(std::nullopt);
+    setSelectedFilePaths({});
+    setState(State{State::LeftoverScanning{}});
+    countScan();
+    const auto task = replaceScanTask();
+    setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
+    scanner_->scanLeftovers(progressHandler(task), task->token())
+        .then(this, [this, task](const engine::GroupedResults &result) {
+            if (task->isCancelled())
+                return;
+            setCurrentOperationDetail(std::nullopt);
+            setScanProgress(1);
+            if (!result.empty())
+                setState(State{State::LeftoverScanned{result}});
+            else
+                setState(State{State::Idle{}});
+        });
+}
+
+void MainViewModel::cancelScan() {
+    if (currentScanTask_)
+        currentScanTask_->cancel();
+    currentScanTask_.reset();
+    setCurrentOperationDetail(std::nullopt);
+    setState(State{State::Idle{}});
+}
+
+void MainViewModel::reset() {
+    setState(State{State::Idle{}});
+    setSelectedApp(std::nullopt);
+    setSelectedFilePaths({});
+    if (!undoHistory_.empty())
+        setUndoHistory({});
+}
+
+void MainViewModel::refreshInstalledApps() {
+    setInstalledApps(loadInstalledApps(locations_));
+}
+
+// --- Selection.
+
+void MainViewModel::toggleSelection(const std::string &path) {
+    auto paths = selectedFilePaths_;
+    if (!paths.erase(path))
+        paths.insert(path);
+    setSelectedFilePaths(std::move(paths));
+}
+
+void MainViewModel::selectAll(const engine::GroupedResults &files) {
+    std::set<std::string> paths;
+    for (const auto &[category, items] : files) {
+        for (const auto &item : items)
+            paths.insert(item.pathKey());
+    }
+    setSelectedFilePaths(std::move(paths));
+}
+
+void MainViewModel::deselectAll() {
+    setSelectedFilePaths({});
+}
+
+void MainViewModel::setSelection(const std::vector<engine::FileItem> &items, bool ticked) {
+    auto paths = selectedFilePaths_;
+    for (const auto &item : items) {
+        if (ticked)
+            paths.insert(item.pathKey());
+        else
+            paths.erase(item.pathKey());
+    }
+    setSelectedFilePaths(std::move(paths));
+}
+
+int MainViewModel::selectedCount(const engine::GroupedResults &files) const {
+    std::set<std::string> counted;
+    for (const auto &[category, items] : files) {
+        for (const auto &item : items) {
+            if (selectedFilePaths_.contains(item.pathKey()))
+                counted.insert(item.pathKey());
+        }
+    }
+    return int(counted.size());
+}
+
+bool MainViewModel::isSelected(const std::string &path) const {
+    return selectedFilePaths_.contains(path);
+}
+
+// --- Trash and undo.
+
+void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
+    std::vector<engine::FileItem> items;
+    for (const auto &[category, list] : files) {
+        for (const auto &item : list) {
+            if (selectedFilePaths_.contains(item.pathKey()))
+                items.push_back(item);
+        }
+    }
+    if (items.empty()) {
+        setState(State{State::Error{QString::fromLatin1(kNoFilesSelected)}});
+        return;
+    }
+    const std::optional<engine::AppInfo> app = selectedApp_;
+    setState(State{State::Trashing{}});
+    setCurrentOperationDetail(QStringLiteral("Preparing..."));
+
+    QPointer<MainViewModel> self(this);
+    trashService_->trashItems(items, [self](const QString &name) {
+                      if (self)
+                          self->setCurrentOperationDetail(name);
+                  })
+        .then(QtFuture::Launch::Async, [](const TrashResult &result) {
+            // Measuring moved folders walks them: off the main thread.
+            return std::make_pair(result, recoveredBytes(result.trashed));
+        })
+        .then(this, [this, app](const std::pair<TrashResult, std::int64_t> &outcome) {
+            const auto &[result, bytes] = outcome;
+            auto history = undoHistory_;
+            history.push_back(result.trashed);
+            if (history.size() > size_t(kMaxUndoBatches))
+                history.erase(history.begin());
+            setUndoHistory(std::move(history));
+            setCurrentOperationDetail(std::nullopt);
+            auto &stats = AppStats::shared();
+            stats.setTotalItemsTrashed(stats.totalItemsTrashed() + qint64(result.trashed.size()));
+            stats.setTotalBytesRecovered(stats.totalBytesRecovered() + bytes);
+            stats.save();
+            finishTrash(result, app);
+        });
+}
+
+void MainViewModel::finishTrash(const TrashResult &result, const std::optional<engine::AppInfo> &app) {
+    if (!result.failed.empty()) {
+        const bool needsAccess = std::any_of(result.failed.begin(), result.failed.end(), [](const TrashFailure &f) {
+            return f.message.contains(QStringLiteral("Full Disk Access"), Qt::CaseInsensitive);
+        });
+        const QString message = QString::fromLatin1(needsAccess ? kFullDiskAccessNeeded : kSomeFilesNotMoved);
+        if (result.trashed.empty()) {
+            setState(State{State::Error{message}});
+            emit trashFinished();
+            return;
+        }
+        // All or nothing: what did move goes back before the error shows.
+        trashService_->restoreItems(result.trashed).then(this, [this, message](const std::vector<std::filesystem::path> &) {
+            setState(State{State::Error{message}});
+            emit trashFinished();
+        });
+        return;
+    }
+    if (app && !platform::entryExists(app->path)) {
+        auto apps = installedApps_;
+        std::erase_if(apps, [&](const engine::AppInfo &a) { return a.bundleIdentifier == app->bundleIdentifier; });
+        setInstalledApps(std::move(apps));
+    }
+    setState(State{State::Trashed{int(result.trashed.size())}});
+    emit trashFinished();
+}
+
+void MainViewModel::undoLastTrash() {
+    if (undoHistory_.empty())
+        return;
+    const TrashBatch batch = undoHistory_.back();
+    trashService_->restoreItems(batch).then(this, [this, batch](const std::vector<std::filesystem::path> &restored) {
+        if (restored.empty()) {
+            setState(State{State::Error{QString::fromLatin1(kRestoreFailed)}});
+            emit undoFinished();
+            return;
+        }
+        // Remove the batch that was put back; a batch trashed meanwhile stays.
+        auto history = undoHistory_;
+        const auto same = [&](const TrashBatch &other) {
+            return other.size() == batch.size() &&
+                   std::equal(other.begin(), other.end(), batch.begin(), [](const TrashedPair &a, const TrashedPair &b) {
+                       return a.original == b.original && a.trashed == b.trashed;
+                   });
+        };
+        for (auto it = history.rbegin(); it != history.rend(); ++it) {
+            if (same(*it)) {
+                history.erase(std::next(it).base());
+                break;
+            }
+        }
+        setUndoHistory(history);
+        if (!history.empty())
+            setState(State{State::Trashed{int(history.back().size())}});
+        else
+            setState(State{State::Idle{}});
+        emit undoFinished();
+    });
+}
+
+} // namespace app

@@ -1,0 +1,55 @@
+#pragma once
+#include "engine/AppInfo.h"
+#include "engine/GroupedResults.h"
+
+#include <QString>
+
+#include <variant>
+
+namespace app {
+
+// What the detail area shows. Two states are equal when they have the same
+// case and equal payloads; results compare by the ids of their items.
+struct State {
+    struct Scanning {
+        engine::AppInfo app;
+        bool operator==(const Scanning &) const = default;
+    };
+    struct Scanned {
+        engine::AppInfo app;
+        engine::GroupedResults files;
+        bool operator==(const Scanned &other) const { return app == other.app && engine::sameItems(files, other.files); }
+    };
+    struct Trashed {
+        int count = 0;
+        bool operator==(const Trashed &) const = default;
+    };
+    struct LeftoverScanned {
+        engine::GroupedResults files;
+        bool operator==(const LeftoverScanned &other) const { return engine::sameItems(files, other.files); }
+    };
+    struct Error {
+        QString message;
+        bool operator==(const Error &) const = default;
+    };
+    struct Idle {
+        bool operator==(const Idle &) const = default;
+    };
+    struct Trashing {
+        bool operator==(const Trashing &) const = default;
+    };
+    struct LeftoverScanning {
+        bool operator==(const LeftoverScanning &) const = default;
+    };
+
+    std::variant<Scanning, Scanned, Trashed, LeftoverScanned, Error, Idle, Trashing, LeftoverScanning> value = Idle{};
+
+    template <class Case>
+    bool is() const { return std::holds_alternative<Case>(value); }
+    template <class Case>
+    const Case *as() const { return std::get_if<Case>(&value); }
+
+    bool operator==(const State &other) const { return value == other.value; }
+};
+
+} // namespace app
