@@ -1,0 +1,17 @@
+#pragma once
+#include "engine/FileItem.h"
+
+#include <QByteArray>
+
+#include <vector>
+
+namespace app {
+
+// The export text of found items: UTF-8, no byte-order mark, lines ended by
+// LF; the header "name,path,category,size", then one line per item in the
+// order given: name, path and category display name in double quotes (a
+// quote inside doubled), the size as plain decimal digits. A path keeps its
+// exact bytes.
+QByteArray csvText(const std::vector<engine::FileItem> &items);
+
+} // namespace app

@@ -1,0 +1,31 @@
+#include "app/CsvText.h"
+
+#include <gtest/gtest.h>
+
+using namespace app;
+
+namespace {
+engine::FileItem item(const char *name, const std::string &path, engine::FileCategory category, std::int64_t size) {
+    engine::FileItem i;
+    i.name = QString::fromUtf8(name);
+    i.url = path;
+    i.category = category;
+    i.size = size;
+    return i;
+}
+} // namespace
+
+TEST(CsvTextTest, HeaderQuotingAndOrder) {
+    EXPECT_EQ(csvText({}), QByteArray("name,path,category,size\n"));
+    const auto text = csvText({
+        item("Foo.plist", "/Users/u/Library/Preferences/Foo.plist", engine::FileCategory::preferences, 1234),
+        item("say \"hi\", ok", "/h/Library/Caches/say \"hi\", ok", engine::FileCategory::applicationSupport, 0),
+        item("line\nbreak", "/h/x/line\nbreak", engine::FileCategory::webKit, -1),
+        item("bad\xEF\xBF\xBD", std::string("/h/bad\xff"), engine::FileCategory::other, 5),
+    });
+    EXPECT_EQ(text, QByteArray("name,path,category,size\n"
+                               "\"Foo.plist\",\"/Users/u/Library/Preferences/Foo.plist\",\"Preferences\",1234\n"
+                               "\"say \"\"hi\"\", ok\",\"/h/Library/Caches/say \"\"hi\"\", ok\",\"Application Support\",0\n"
+                               "\"line\nbreak\",\"/h/x/line\nbreak\",\"WebKit Storage\",-1\n"
+                               "\"bad\xEF\xBF\xBD\",\"/h/bad\xff\",\"Other\",5\n"));
+}
