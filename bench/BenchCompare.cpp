@@ -1,0 +1,321 @@
+// Times our walks against du and find on one tree, in the same process, so
+// both sides run on a warm cache. bench/compare is the entry point.
+//
+//   brushwick-bench compare DIR [--runs N]   every comparison; DIR/home is the tree
+//   brushwick-bench MODE DIR                 one run of our side (for profiling);
+//                                            MODE: measure, deep, leftover, bundles
+#include "engine/BundleReader.h"
+#include "engine/DeepScan.h"
+#include "engine/Exclusions.h"
+#include "engine/FileItem.h"
+#include "engine/LeftoverScan.h"
+#include "engine/Locations.h"
+#include "engine/ScanContext.h"
+#include "engine/SearchKeys.h"
+#include "engine/SystemBundlePrefixes.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCase.h"
+#include "tests/support/HomeBuilder.h"
+#include "tests/support/SampleHome.h"
+
+#include <QCoreApplication>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+extern char **environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+constexpr int kBundleCount = 300;
+
+double secondsOf(const std::function<void()> &work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// Runs a tool with its output thrown away; answers whether it exited 0.
+bool runTool(const std::vector<std::string> &arguments) {
+    std::vector<char *> argv;
+    for (const auto &argument : arguments)
+        argv.push_back(const_cast<char *>(argument.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (error != 0)
+        return false;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Peak resident memory since the last reset, in KiB (the process's VmHWM).
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+long peakMemoryKib() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::atol(line.c_str() + 6);
+    }
+    return 0;
+}
+
+struct Bench {
+    fs::path dir;
+    fs::path home;
+    engine::Locations locations;
+    engine::ExclusionMatcher noExclusions{QSet<QString>{}};
+    engine::AppInfo app;
+
+    explicit Bench(const fs::path &benchDir)
+        : dir(benchDir), home(benchDir / "home"),
+          // No system application folder: only the tree's own applications count.
+          locations(engine::Locations::forHome(home, home / "System" / "Applications")) {
+        auto info = engine::appInfoFromBundle(home / fixtures::kSampleAppBundle);
+        if (!info) {
+            std::fprintf(stderr, "brushwick-bench: no sample application in %s\n", home.c_str());
+            std::exit(1);
+        }
+        app = *info;
+    }
+
+    engine::ScanContext context() const { return engine::ScanContext{locations, noExclusions, {}, {}}; }
+
+    // The folders the related-file scan would measure for the application.
+    std::vector<fs::path> matchedFolders() const {
+        const auto keys = engine::SearchKeys::of(app);
+        std::vector<fs::path> folders;
+        std::string lowered;
+        for (const auto &entry : locations.categoryPaths) {
+            for (const auto &folder : entry.folders) {
+                const auto names = platform::listDirectory(folder);
+                if (!names)
+                    continue;
+                for (const auto &name : *names) {
+                    platform::lowerUtf8Into(name, lowered);
+                    const fs::path path = folder / name;
+                    if (keys.matchesRelated(lowered, platform::deletingPathExtension(lowered)) &&
+                        fs::is_directory(fs::symlink_status(path)))
+                        folders.push_back(path);
+                }
+            }
+        }
+        return folders;
+    }
+
+    // find over `roots` pruning hidden entries and packages. A root inside
+    // another root is left to the outer walk: our scans walk it on its own
+    // and skip it in the outer one, so both sides see each entry once, and
+    // find needs no costly -path tests for it.
+    // With `packages` false only hidden entries are pruned: find's own cost
+    // for the many name tests is left out, a stricter reference.
+    static std::vector<std::string> findCommand(const std::vector<fs::path> &roots, bool packages = true) {
+        std::vector<std::string> command{"find"};
+        for (const auto &root : roots) {
+            const bool inner = std::any_of(roots.begin(), roots.end(), [&](const fs::path &other) {
+                const std::string &o = other.native();
+                return root.native().size() > o.size() && root.native().starts_with(o) &&
+                       root.native()[o.size()] == '/';
+            });
+            if (!inner && fs::is_directory(root))
+                command.push_back(root.native());
+        }
+        command.insert(command.end(), {"-mindepth", "1", "(", "-name", ".*"});
+        static constexpr const char *extensions[] = {
+            "app", "bundle", "framework", "plugin", "kext", "appex", "xpc", "prefPane", "qlgenerator", "mdimporter",
+            "saver", "wdgt", "component", "pkg", "mpkg", "photoslibrary", "rtfd", "xcodeproj", "xcworkspace",
+            "playground", "dext"};
+        for (const char *extension : extensions) {
+            if (packages)
+                command.insert(command.end(), {"-o", "-name", std::string("*.") + extension});
+        }
+        command.insert(command.end(), {")", "-prune", "-o", "-print"});
+        return command;
+    }
+
+    static std::vector<fs::path> foldersOf(const std::vector<engine::CategoryFolders> &table) {
+        std::vector<fs::path> folders;
+        for (const auto &entry : table)
+            folders.insert(folders.end(), entry.folders.begin(), entry.folders.end());
+        return folders;
+    }
+
+    void measure(const std::vector<fs::path> &folders) const {
+        std::int64_t total = 0;
+        for (const auto &folder : folders)
+            total += engine::directorySize(folder);
+        if (total < 0)
+            std::abort();
+    }
+    void deep() const {
+        if (engine::runDeepScan(app, context()).empty())
+            std::fprintf(stderr, "brushwick-bench: the deep scan found nothing\n");
+    }
+    void leftover() const { engine::runLeftoverScan(engine::makeSystemBundlePrefixes(), context()); }
+
+    // Ours against theirs: a warm-up of each, then `runs` alternating pairs.
+    // Answers the median ratio and our peak memory.
+    std::pair<double, long> compare(const std::function<void()> &ours, const std::vector<std::string> &theirs,
+                                    int runs) const {
+        ours();
+        if (!runTool(theirs)) {
+            std::fprintf(stderr, "brushwick-bench: %s failed\n", theirs.front().c_str());
+            std::exit(1);
+        }
+        std::vector<double> ratios, ourTimes, theirTimes;
+        long peak = 0;
+        for (int i = 0; i < runs; ++i) {
+            resetPeakMemory();
+            const double our = secondsOf(ours);
+            peak = std::max(peak, peakMemoryKib());
+            const double their = secondsOf([&] { runTool(theirs); });
+            ratios.push_back(our / their);
+            ourTimes.push_back(our);
+            theirTimes.push_back(their);
+        }
+        // The absolute times, for the reader; the ratio line is the result.
+        std::fprintf(stderr, "  ours %.3f s, %s %.3f s (medians)\n", median(ourTimes), theirs.front().c_str(),
+                     median(theirTimes));
+        return {median(ratios), peak};
+    }
+
+    fs::path bundleFolder() const { return dir / "bundles"; }
+
+    // 300 bundles with icons, made once per bench folder.
+    void makeBundles() const {
+        const fs::path ready = bundleFolder() / ".ready";
+        if (fs::exists(ready))
+            return;
+        fs::remove_all(bundleFolder());
+        fixtures::HomeBuilder builder(bundleFolder());
+        for (int i = 0; i < kBundleCount; ++i) {
+            fixtures::BundleSpec spec;
+            spec.identifier = QStringLiteral("com.vendor%1.app%2").arg(i % 37).arg(i);
+            spec.bundleName = QStringLiteral("App %1").arg(i);
+            spec.version = QStringLiteral("1.%1").arg(i);
+            spec.binaryPlist = i % 2 == 1;
+            spec.withIcon = true;
+            if (i % 10 == 0)
+                spec.localizedName = QStringLiteral("Localised %1").arg(i);
+            builder.bundle(QStringLiteral("App %1.app").arg(i).toStdString(), spec);
+        }
+        std::ofstream(ready) << "ok\n";
+    }
+
+    void readBundles() const {
+        int read = 0;
+        for (int i = 0; i < kBundleCount; ++i) {
+            if (engine::appInfoFromBundle(bundleFolder() / QStringLiteral("App %1.app").arg(i).toStdString()))
+                ++read;
+        }
+        if (read != kBundleCount)
+            std::fprintf(stderr, "brushwick-bench: read %d of %d bundles\n", read, kBundleCount);
+    }
+};
+
+int usage() {
+    std::fprintf(stderr, "usage: brushwick-bench compare DIR [--runs N] | brushwick-bench "
+                         "measure|deep|leftover|bundles DIR\n");
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    if (argc < 3)
+        return usage();
+    const std::string mode = argv[1];
+    const fs::path dir = fs::absolute(argv[2]);
+    int runs = 5;
+    if (argc == 5 && std::strcmp(argv[3], "--runs") == 0)
+        runs = std::max(1, std::atoi(argv[4]));
+
+    // Nothing below may read the real settings.
+    const std::string config = (dir / "config").native();
+    setenv("HOME", (dir / "home").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    setenv("XDG_DATA_HOME", (dir / "home" / ".local" / "share").c_str(), 1);
+    QCoreApplication application(argc, argv);
+
+    Bench bench(dir);
+    if (mode == "measure") {
+        bench.measure(bench.matchedFolders());
+    } else if (mode == "deep") {
+        bench.deep();
+    } else if (mode == "leftover") {
+        bench.leftover();
+    } else if (mode == "bundles") {
+        bench.makeBundles();
+        bench.readBundles();
+    } else if (mode == "compare") {
+        const auto folders = bench.matchedFolders();
+        std::vector<std::string> du{"du", "-sb"};
+        for (const auto &folder : folders)
+            du.push_back(folder.native());
+        const auto [measureRatio, measurePeak] = bench.compare([&] { bench.measure(folders); }, du, runs);
+        std::printf("measure-vs-du ratio %.2f\n", measureRatio);
+        std::printf("measure-peak-rss-kib %ld\n", measurePeak);
+        std::fflush(stdout);
+
+        const auto [deepRatio, deepPeak] = bench.compare(
+            [&] { bench.deep(); }, Bench::findCommand(Bench::foldersOf(bench.locations.deepScanGroups)), runs);
+        std::printf("deep-vs-find ratio %.2f\n", deepRatio);
+        std::printf("deep-peak-rss-kib %ld\n", deepPeak);
+        std::printf("deep-vs-bare-find ratio %.2f\n",
+                    bench.compare([&] { bench.deep(); },
+                                  Bench::findCommand(Bench::foldersOf(bench.locations.deepScanGroups), false), runs)
+                        .first);
+        std::fflush(stdout);
+
+        const auto [leftoverRatio, leftoverPeak] = bench.compare(
+            [&] { bench.leftover(); }, Bench::findCommand(Bench::foldersOf(bench.locations.categoryPaths)), runs);
+        std::printf("leftover-vs-find ratio %.2f\n", leftoverRatio);
+        std::printf("leftover-peak-rss-kib %ld\n", leftoverPeak);
+        std::printf("leftover-vs-bare-find ratio %.2f\n",
+                    bench.compare([&] { bench.leftover(); },
+                                  Bench::findCommand(Bench::foldersOf(bench.locations.categoryPaths), false), runs)
+                        .first);
+        std::fflush(stdout);
+
+        bench.makeBundles();
+        bench.readBundles();
+        std::vector<double> times;
+        for (int i = 0; i < runs; ++i)
+            times.push_back(secondsOf([&] { bench.readBundles(); }));
+        std::printf("bundle-read-300-ms %.0f\n", median(times) * 1000);
+    } else {
+        return usage();
+    }
+    return 0;
+}
