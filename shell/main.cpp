@@ -1,9 +1,35 @@
+#include "app/MainViewModel.h"
+#include "shell/MainWindow.h"
+
 #include <QApplication>
-#include <QMainWindow>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+bool hasDisplay() {
+    auto set = [](const char *name) {
+        const char *value = std::getenv(name);
+        return value && *value;
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+} // namespace
 
 int main(int argc, char **argv) {
-    QApplication app(argc, argv);
-    QMainWindow window;
+    if (!hasDisplay()) {
+        std::fprintf(stderr, "brushwick: no display found; run it under a virtual display with "
+                             "`xvfb-run -a %s`, or use brushwick-cli\n", argv[0]);
+        return 1;
+    }
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brushwick"));
+    QApplication::setOrganizationName(QStringLiteral("Brushwick"));
+    QApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
+
+    app::MainViewModel viewModel(engine::Locations::fromEnvironment());
+    shell::MainWindow window(viewModel);
     window.show();
-    return app.exec();
+    viewModel.refreshInstalledApps();
+    return application.exec();
 }
