@@ -1,0 +1,458 @@
+#include "app/RecoveredBytes.h"
+#include "app/TrashService.h"
+#include "engine/FileItem.h"
+#include "engine/Locations.h"
+#include "tests/support/HomeBuilder.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+using app::TrashedPair;
+
+namespace {
+
+const QString kNoAccess = QStringLiteral("Full Disk Access is required to delete files. Open System Settings > "
+                                         "Privacy & Security > Full Disk Access and add Brushwick.");
+
+void writeText(const fs::path &path, const std::string &text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string readText(const fs::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream out;
+    out << in.rdbuf();
+    return out.str();
+}
+
+bool standsAt(const fs::path &path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+engine::FileItem itemAt(const fs::path &path) {
+    return engine::FileItem::make(path, QString::fromUtf8(path.filename().native().c_str()),
+                                  engine::FileCategory::other);
+}
+
+std::vector<engine::FileItem> itemsAt(const std::vector<fs::path> &paths) {
+    std::vector<engine::FileItem> items;
+    for (const auto &path : paths)
+        items.push_back(itemAt(path));
+    return items;
+}
+
+template <class T>
+T await(QFuture<T> future) {
+    EXPECT_TRUE(fixtures::waitUntil([&] { return future.isFinished(); }));
+    return future.result();
+}
+
+// Names, types, modes and contents of a tree, as one digest.
+std::string treeChecksum(const fs::path &root) {
+    std::vector<std::string> lines;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        struct stat info {};
+        ::lstat(it->path().c_str(), &info);
+        std::string line = it->path().lexically_relative(root).native() + '\0' + std::to_string(info.st_mode) + '\0';
+        if (S_ISREG(info.st_mode))
+            line += readText(it->path());
+        else if (S_ISLNK(info.st_mode))
+            line += fs::read_symlink(it->path()).native();
+        lines.push_back(std::move(line));
+    }
+    std::sort(lines.begin(), lines.end());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto &line : lines)
+        hash.addData(QByteArrayView(line.data(), qsizetype(line.size() + 1)));
+    return hash.result().toHex().toStdString();
+}
+
+// What trash-list (trash-cli) shows for the home trash below `dataHome`.
+std::string trashList(const fs::path &dataHome) {
+    QProcess process;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_DATA_HOME"), QString::fromStdString(dataHome.native()));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral("/usr/bin/trash-list"), {});
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return process.readAllStandardOutput().toStdString();
+}
+
+struct Home {
+    fixtures::TempDir tmp;
+    fixtures::HomeBuilder builder{tmp.path() / "home"};
+    engine::Locations locations = engine::Locations::forHome(builder.home());
+    fs::path files() const { return locations.trashFolder / "files"; }
+    fs::path info() const { return locations.trashFolder / "info"; }
+};
+
+} // namespace
+
+TEST(TrashService, BatchOfFilesAndAFolderGoesToTheTrashAndComesBack) {
+    Home home;
+    home.builder.withLibraryFolders();
+    const std::vector<std::string> names = {"with space.plist", "100% done", "line\nbreak", "Café ü",
+                                            "quote'\"\\", "-dash", std::string("bad\xff name")};
+    std::vector<fs::path> paths;
+    for (const auto &name : names)
+        paths.push_back(home.builder.file(fs::path("Library/Preferences") / name, 100));
+    const fs::path folder = home.builder.library("/Application Support/com.example.app");
+    fixtures::writeFile(folder / "a.db", 3000);
+    fixtures::writeFile(folder / "deep/b.bin", 5000);
+    paths.push_back(folder);
+    const std::string before = treeChecksum(home.builder.library());
+
+    app::TrashService service(home.locations);
+    QStringList progress;
+    const auto result =
+        await(service.trashItems(itemsAt(paths), [&](const QString &name) { progress.append(name); }));
+    EXPECT_TRUE(result.failed.empty());
+    ASSERT_EQ(result.trashed.size(), paths.size());
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        EXPECT_EQ(result.trashed[i].original, paths[i]);
+        EXPECT_EQ(result.trashed[i].trashed, home.files() / paths[i].filename());
+        EXPECT_FALSE(standsAt(paths[i]));
+    }
+    ASSERT_TRUE(fixtures::waitUntil([&] { return progress.size() == qsizetype(paths.size()); }));
+    EXPECT_EQ(progress.front(), QStringLiteral("with space.plist"));
+    EXPECT_EQ(progress.back(), QStringLiteral("com.example.app"));
+    // The folder counts in full, not as its 4 KiB entry.
+    EXPECT_EQ(app::recoveredBytes(result.trashed), 7 * 100 + 3000 + 5000);
+
+    if (::access("/usr/bin/trash-list", X_OK) == 0) {
+        const std::string listed = trashList(home.locations.trashFolder.parent_path());
+        for (std::size_t i = 0; i + 1 < names.size(); ++i) // trash-list shows bad UTF-8 replaced
+            EXPECT_NE(listed.find(" " + paths[i].native() + "\n"), std::string::npos) << names[i] << "\n" << listed;
+        EXPECT_NE(listed.find(" " + folder.native() + "\n"), std::string::npos);
+    }
+
+    const auto restored = await(service.restoreItems(result.trashed));
+    EXPECT_EQ(restored, paths);
+    EXPECT_EQ(treeChecksum(home.builder.library()), before);
+    EXPECT_TRUE(fs::is_empty(home.files()));
+    EXPECT_TRUE(fs::is_empty(home.info()));
+    if (::access("/usr/bin/trash-list", X_OK) == 0)
+        EXPECT_EQ(trashList(home.locations.trashFolder.parent_path()).find(home.tmp.path().native()),
+                  std::string::npos);
+}
+
+TEST(TrashService, VanishedItemFailsAndTheBatchGoesOn) {
+    Home home;
+    const fs::path a = home.builder.file("Library/Caches/a", 10);
+    const fs::path b = home.builder.file("Library/Caches/b", 10);
+    auto items = itemsAt({a, home.builder.at("Library/Caches/gone"), b});
+    app::TrashService service(home.locations);
+    const auto result = await(service.trashItems(items, {}));
+    ASSERT_EQ(result.failed.size(), 1u);
+    EXPECT_EQ(result.failed[0].url, home.builder.at("Library/Caches/gone"));
+    EXPECT_EQ(result.failed[0].message, QStringLiteral("File not found"));
+    ASSERT_EQ(result.trashed.size(), 2u);
+    EXPECT_EQ(result.trashed[1].original, b);
+}
+
+TEST(TrashService, EmptyBatchAnswersEmptyAtOnce) {
+    Home home;
+    app::TrashService service(home.locations);
+    auto future = service.trashItems({}, {});
+    ASSERT_TRUE(future.isFinished());
+    EXPECT_TRUE(future.result().trashed.empty());
+    EXPECT_TRUE(future.result().failed.empty());
+}
+
+TEST(TrashService, NameAlreadyInTheTrashGetsAFreeName) {
+    Home home;
+    writeText(home.files() / "report.pdf", "older");
+    fs::create_directories(home.info());
+    const fs::path item = home.builder.file("Library/Logs/report.pdf", 10);
+    app::TrashService service(home.locations);
+    const auto result = await(service.trashItems(itemsAt({item}), {}));
+    ASSERT_EQ(result.trashed.size(), 1u);
+    EXPECT_EQ(result.trashed[0].trashed, home.files() / "report.2.pdf");
+    EXPECT_EQ(readText(home.files() / "report.pdf"), "older");
+}
+
+TEST(TrashService, NestedItemsAndRepeatedPathsTravelWithTheirFolder) {
+    Home home;
+    const fs::path parent = home.builder.folder("Library/Containers/com.x");
+    fixtures::writeFile(parent / "c", 100);
+    fixtures::writeFile(parent / "d/e", 200);
+    const std::int64_t folderBytes = engine::directorySize(parent);
+    const std::string before = treeChecksum(home.builder.library());
+    app::TrashService service(home.locations);
+
+    const auto result = await(service.trashItems(itemsAt({parent, parent / "c", parent, parent / "d/e"}), {}));
+    EXPECT_TRUE(result.failed.empty());
+    const fs::path moved = home.files() / "com.x";
+    ASSERT_EQ(result.trashed.size(), 4u);
+    EXPECT_EQ(result.trashed[0].trashed, moved);
+    EXPECT_EQ(result.trashed[1].trashed, moved / "c");
+    EXPECT_EQ(result.trashed[2].trashed, moved);
+    EXPECT_EQ(result.trashed[3].trashed, moved / "d/e");
+    EXPECT_EQ(app::recoveredBytes(result.trashed), folderBytes);
+    EXPECT_EQ(await(service.restoreItems(result.trashed)), std::vector<fs::path>{parent});
+    EXPECT_EQ(treeChecksum(home.builder.library()), before);
+
+    // A child ahead of its folder is trashed on its own and still finds its way back.
+    const auto childFirst = await(service.trashItems(itemsAt({parent / "c", parent}), {}));
+    ASSERT_EQ(childFirst.trashed.size(), 2u);
+    EXPECT_EQ(await(service.restoreItems(childFirst.trashed)), (std::vector<fs::path>{parent / "c", parent}));
+    EXPECT_EQ(treeChecksum(home.builder.library()), before);
+    EXPECT_TRUE(fs::is_empty(home.info()));
+}
+
+TEST(TrashService, RestoreMovesAnOccupantToTheTrashFirst) {
+    Home home;
+    const fs::path item = home.builder.file("Library/Preferences/p.plist", 0);
+    writeText(item, "original");
+    app::TrashService service(home.locations);
+    const auto result = await(service.trashItems(itemsAt({item}), {}));
+    ASSERT_EQ(result.trashed.size(), 1u);
+    writeText(item, "occupant");
+
+    EXPECT_EQ(await(service.restoreItems(result.trashed)), std::vector<fs::path>{item});
+    EXPECT_EQ(readText(item), "original");
+    EXPECT_EQ(readText(home.files() / "p.2.plist"), "occupant");
+    EXPECT_TRUE(standsAt(home.info() / "p.2.plist.trashinfo"));
+    EXPECT_FALSE(standsAt(home.info() / "p.plist.trashinfo"));
+}
+
+TEST(TrashService, RestoreLeavesAPairWhoseFolderOrCopyIsGone) {
+    Home home;
+    const fs::path item = home.builder.file("Library/Logs/App/log.txt", 5);
+    const fs::path other = home.builder.file("Library/Logs/other.txt", 5);
+    app::TrashService service(home.locations);
+    const auto result = await(service.trashItems(itemsAt({item, other}), {}));
+    ASSERT_EQ(result.trashed.size(), 2u);
+    fs::remove_all(home.builder.at("Library/Logs/App"));
+    fs::remove(result.trashed[1].trashed);
+
+    EXPECT_TRUE(await(service.restoreItems(result.trashed)).empty());
+    EXPECT_TRUE(standsAt(result.trashed[0].trashed));
+    EXPECT_FALSE(standsAt(home.builder.at("Library/Logs/App")));
+}
+
+TEST(TrashService, OtherErrorCarriesTheSystemDescription) {
+    Home home;
+    // Too long once ".trashinfo" is added.
+    const std::string name(250, 'n');
+    const fs::path item = home.builder.file(fs::path("Library/Caches") / name, 1);
+    app::TrashService service(home.locations);
+    const auto result = await(service.trashItems(itemsAt({item}), {}));
+    ASSERT_EQ(result.failed.size(), 1u);
+    EXPECT_EQ(result.failed[0].message,
+              QStringLiteral("Could not move \"%1\" to Trash: File name too long").arg(QString::fromStdString(name)));
+    EXPECT_TRUE(standsAt(item));
+    EXPECT_TRUE(fs::is_empty(home.info()));
+}
+
+TEST(TrashService, FallbackDestinationTakesTheFirstFreeNumberedName) {
+    fixtures::TempDir tmp;
+    const fs::path files = tmp.path() / "Trash/files";
+    struct Case {
+        std::string name;
+        std::vector<std::string> present; // in files/, or info/ when ending in .trashinfo
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {"report.pdf", {}, "report.pdf"},
+        {"report.pdf", {"report.pdf", "report (1).pdf"}, "report (2).pdf"},
+        {"README", {"README"}, "README (1)"},
+        {"a.tar.gz", {"a.tar.gz", "a.tar (1).gz.trashinfo"}, "a.tar (2).gz"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(tmp.path() / "Trash");
+        fs::create_directories(files);
+        fs::create_directories(tmp.path() / "Trash/info");
+        for (const auto &entry : c.present) {
+            const bool record = entry.size() > 10 && entry.ends_with(".trashinfo");
+            writeText((record ? tmp.path() / "Trash/info" : files) / entry, "x");
+        }
+        EXPECT_EQ(app::fallbackTrashDestination(files, c.name), files / c.expected);
+    }
+}
+
+TEST(TrashService, PermissionCodesComeFromOneMapping) {
+    EXPECT_EQ(app::permissionErrorCode(EACCES, app::FileAccess::read), 257);
+    EXPECT_EQ(app::permissionErrorCode(EPERM, app::FileAccess::read), 257);
+    EXPECT_EQ(app::permissionErrorCode(EROFS, app::FileAccess::read), 0);
+    EXPECT_EQ(app::permissionErrorCode(EROFS, app::FileAccess::write), 513);
+    EXPECT_EQ(app::permissionErrorCode(EACCES, app::FileAccess::write), 513);
+    EXPECT_EQ(app::permissionErrorCode(ENOENT, app::FileAccess::write), 0);
+}
+
+TEST(TrashService, MissingProbeFolderCountsAsAccess) {
+    Home home;
+    EXPECT_TRUE(app::TrashService(home.locations).hasFullDiskAccess());
+}
+
+// ---- Permission refusals. Root ignores permissions, so as root these bodies
+// run in a second copy of this binary as an unprivileged user.
+
+namespace {
+
+constexpr const char *kLayoutVariable = "BRUSHWICK_UNPRIVILEGED_LAYOUT";
+
+fs::path layoutRoot() { return qgetenv(kLayoutVariable).toStdString(); }
+
+// A home the unprivileged user can reach: an unreadable probe folder, a
+// folder it cannot change, a Trash it can write, and a stand-in for pkexec
+// that reports "not authorised".
+void makeLayout(const fs::path &root) {
+    fs::permissions(root, fs::perms(0755));
+    fs::create_directories(root / "home/Library/Preferences");
+    writeText(root / "home/Library/Preferences/com.x.plist", "x");
+    fs::create_directories(root / "home/Library/Messages");
+    fs::permissions(root / "home/Library/Messages", fs::perms::none);
+    writeText(root / "locked/report.pdf", "locked");
+    fs::permissions(root / "locked", fs::perms(0555));
+    fs::create_directories(root / "home/.local/share/Trash");
+    fs::permissions(root / "home/.local/share/Trash", fs::perms(0777));
+    writeText(root / "elevate", "#!/bin/sh\nexit 127\n");
+    fs::permissions(root / "elevate", fs::perms(0755));
+}
+
+void unmakeLayout(const fs::path &root) {
+    fs::permissions(root / "home/Library/Messages", fs::perms(0755));
+    fs::permissions(root / "locked", fs::perms(0755));
+}
+
+void noFullDiskAccessBody(const fs::path &root) {
+    app::TrashService service(engine::Locations::forHome(root / "home"), root / "elevate");
+    EXPECT_FALSE(service.hasFullDiskAccess());
+
+    // Only protected paths: no probe, so each item gets its own outcome.
+    const auto unprobed = await(service.trashItems(
+        itemsAt({"/Applications/Brushwick Missing.app", "/System/Brushwick Missing"}), {}));
+    ASSERT_EQ(unprobed.failed.size(), 2u);
+    EXPECT_EQ(unprobed.failed[0].message, QStringLiteral("File not found"));
+
+    const fs::path item = root / "home/Library/Preferences/com.x.plist";
+    const auto refused = await(service.trashItems(itemsAt({"/Applications/Brushwick Missing.app", item}), {}));
+    EXPECT_TRUE(refused.trashed.empty());
+    ASSERT_EQ(refused.failed.size(), 2u);
+    EXPECT_EQ(refused.failed[0].message, kNoAccess);
+    EXPECT_EQ(refused.failed[1].url, item);
+    EXPECT_EQ(refused.failed[1].message, kNoAccess);
+    EXPECT_TRUE(standsAt(item));
+}
+
+void refusedWithoutAuthorisationBody(const fs::path &root) {
+    auto locations = engine::Locations::forHome(root / "home");
+    locations.accessProbeFolder = root / "no-probe-here";
+    app::TrashService service(locations, root / "elevate");
+    const auto result = await(service.trashItems(itemsAt({root / "locked/report.pdf"}), {}));
+    ASSERT_EQ(result.failed.size(), 1u);
+    EXPECT_EQ(result.failed[0].message,
+              QStringLiteral("Could not move \"report.pdf\" to Trash. Administrator privileges may be required."));
+    EXPECT_EQ(readText(root / "locked/report.pdf"), "locked");
+    EXPECT_TRUE(fs::is_empty(locations.trashFolder / "info"));
+}
+
+// Runs `body` as an unprivileged user: in this process when we are not root,
+// else in a copy of this binary under setpriv, filtered to `childTest`.
+void runUnprivileged(const char *childTest, void (*body)(const fs::path &)) {
+    fixtures::TempDir tmp;
+    makeLayout(tmp.path());
+    if (::geteuid() != 0) {
+        body(tmp.path());
+        unmakeLayout(tmp.path());
+        return;
+    }
+    if (::access("/usr/bin/setpriv", X_OK) != 0) {
+        unmakeLayout(tmp.path());
+        GTEST_SKIP() << "running as root without setpriv: cannot test a permission refusal";
+    }
+    QProcess child;
+    auto env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(kLayoutVariable), QString::fromStdString(tmp.path().native()));
+    env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QStringLiteral("/usr/bin/setpriv"),
+                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
+                 QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
+                 QStringLiteral("--gtest_filter=TrashServiceAsUser.%1").arg(QString::fromLatin1(childTest))});
+    const bool finished = child.waitForFinished(120000);
+    const std::string output = child.readAll().toStdString();
+    unmakeLayout(tmp.path());
+    ASSERT_TRUE(finished);
+    EXPECT_EQ(child.exitCode(), 0) << output;
+    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+}
+
+} // namespace
+
+TEST(TrashServiceAsUser, DISABLED_NoFullDiskAccess) { noFullDiskAccessBody(layoutRoot()); }
+TEST(TrashServiceAsUser, DISABLED_RefusedWithoutAuthorisation) { refusedWithoutAuthorisationBody(layoutRoot()); }
+
+TEST(TrashService, WithoutFullDiskAccessTheWholeBatchFails) {
+    runUnprivileged("DISABLED_NoFullDiskAccess", noFullDiskAccessBody);
+}
+
+TEST(TrashService, PermissionRefusalWithoutAuthorisationFailsThatItem) {
+    runUnprivileged("DISABLED_RefusedWithoutAuthorisation", refusedWithoutAuthorisationBody);
+}
+
+// The administrator fallback end to end. An immutable folder refuses even
+// root (EPERM); the stand-in for pkexec lifts that, as real authorisation would.
+TEST(TrashService, AdministratorFallbackLandsAtTheFreeNumberedName) {
+    if (::geteuid() != 0 || ::access("/usr/bin/chattr", X_OK) != 0)
+        GTEST_SKIP() << "needs root and chattr to make a folder that refuses the move";
+    Home home;
+    const fs::path locked = home.builder.folder("Library/Logs/locked");
+    const fs::path item = locked / "report.pdf";
+    writeText(item, "mine");
+    writeText(home.files() / "report.pdf", "older");
+    writeText(home.files() / "report (1).pdf", "older");
+    fs::create_directories(home.info());
+
+    const QString lockedText = QString::fromStdString(locked.native());
+    if (QProcess::execute(QStringLiteral("/usr/bin/chattr"), {QStringLiteral("+i"), lockedText}) != 0)
+        GTEST_SKIP() << "this file system has no immutable attribute";
+    struct Unlock {
+        QString path;
+        ~Unlock() { QProcess::execute(QStringLiteral("/usr/bin/chattr"), {QStringLiteral("-i"), path}); }
+    } unlock{lockedText};
+    qputenv("BRUSHWICK_LOCKED_FOLDER", lockedText.toUtf8());
+
+    const fs::path dismiss = home.tmp.path() / "dismiss";
+    writeText(dismiss, "#!/bin/sh\nexit 126\n");
+    fs::permissions(dismiss, fs::perms(0755));
+    const auto dismissed = await(app::TrashService(home.locations, dismiss).trashItems(itemsAt({item}), {}));
+    ASSERT_EQ(dismissed.failed.size(), 1u);
+    EXPECT_EQ(dismissed.failed[0].message,
+              QStringLiteral("Could not move \"report.pdf\" to Trash. Administrator privileges may be required."));
+    EXPECT_TRUE(standsAt(item));
+
+    const fs::path elevate = home.tmp.path() / "elevate";
+    writeText(elevate, "#!/bin/sh\n/usr/bin/chattr -i \"$BRUSHWICK_LOCKED_FOLDER\" || exit 127\nshift\nexec \"$@\"\n");
+    fs::permissions(elevate, fs::perms(0755));
+    app::TrashService service(home.locations, elevate);
+    const auto result = await(service.trashItems(itemsAt({item}), {}));
+    ASSERT_TRUE(result.failed.empty()) << result.failed[0].message.toStdString();
+    ASSERT_EQ(result.trashed.size(), 1u);
+    EXPECT_EQ(result.trashed[0].trashed, home.files() / "report (2).pdf");
+    EXPECT_EQ(readText(home.files() / "report (2).pdf"), "mine");
+    EXPECT_NE(readText(home.info() / "report (2).pdf.trashinfo").find("\nPath=" + locked.native() + "/report.pdf\n"),
+              std::string::npos);
+
+    EXPECT_EQ(await(service.restoreItems(result.trashed)), std::vector<fs::path>{item});
+    EXPECT_EQ(readText(item), "mine");
+    EXPECT_FALSE(standsAt(home.info() / "report (2).pdf.trashinfo"));
+}
