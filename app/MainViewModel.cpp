@@ -28,9 +28,15 @@ const char *const kRestoreFailed = "Could not restore files. They may have been 
 } // namespace
 
 MainViewModel::MainViewModel(engine::Locations locations, QObject *parent)
+    : MainViewModel(std::move(locations), MainViewModelOptions{}, parent) {}
+
+MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions options, QObject *parent)
     : QObject(parent), locations_(std::move(locations)),
       scanner_(std::make_unique<engine::FileScanner>(locations_)),
-      trashService_(std::make_unique<TrashService>(locations_)) {}
+      // An empty program is refused up front by the administrator move: nothing is run.
+      trashService_(std::make_unique<TrashService>(
+          locations_, options.allowElevation ? std::filesystem::path(platform::defaultElevationProgram)
+                                             : std::filesystem::path())) {}
 
 MainViewModel::~MainViewModel() {
     if (currentScanTask_)
@@ -326,9 +332,11 @@ bool MainViewModel::isSelected(const std::string &path) const {
 
 void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
     std::vector<engine::FileItem> items;
+    std::unordered_set<std::string> collected;
     for (const auto &[category, list] : files) {
         for (const auto &item : list) {
-            if (selectedFilePaths_.contains(item.pathKey()))
+            // A path listed under two categories is one file: it is moved once.
+            if (selectedFilePaths_.contains(item.pathKey()) && collected.insert(item.pathKey()).second)
                 items.push_back(item);
         }
     }
@@ -361,6 +369,7 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
             stats.setTotalItemsTrashed(stats.totalItemsTrashed() + qint64(result.trashed.size()));
             stats.setTotalBytesRecovered(stats.totalBytesRecovered() + bytes);
             stats.save();
+            lastTrashFailures_ = result.failed;
             finishTrash(result, app);
         });
 }

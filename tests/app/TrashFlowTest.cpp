@@ -1,0 +1,189 @@
+#include "app/AppStats.h"
+#include "app/MainViewModel.h"
+#include "app/TrashService.h"
+#include "engine/BundleReader.h"
+#include "tests/support/HomeBuilder.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QCryptographicHash>
+#include <QSignalSpy>
+
+#include <fstream>
+
+using namespace app;
+using engine::FileCategory;
+namespace fs = std::filesystem;
+
+namespace {
+// A digest of every path, type and content below `root`.
+QByteArray treeChecksum(const fs::path &root) {
+    std::vector<std::string> lines;
+    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+        std::string line = it->path().lexically_relative(root).native();
+        if (it->is_symlink())
+            line += " -> " + fs::read_symlink(it->path()).native();
+        else if (it->is_regular_file()) {
+            std::ifstream in(it->path(), std::ios::binary);
+            line += " = " + std::string(std::istreambuf_iterator<char>(in), {});
+        }
+        lines.push_back(line);
+    }
+    std::sort(lines.begin(), lines.end());
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const auto &line : lines)
+        hash.addData(QByteArrayView(line.data(), qsizetype(line.size() + 1)));
+    return hash.result();
+}
+} // namespace
+
+class TrashFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home.withLibraryFolders();
+        fooPath = home.bundle("Applications/Foo.app", {.identifier = "com.foo.app", .displayName = "Foo", .payloadBytes = 300});
+        home.file("Library/Preferences/com.foo.app.plist", 10);
+        home.file("Library/Caches/com.foo.app/a", 1000);
+        home.file("Library/Caches/com.foo.app/b", 2000);
+        home.file("Library/Logs/Foo/log.txt", 5);
+    }
+
+    engine::GroupedResults scanFoo() {
+        vm.selectApp(*engine::appInfoFromBundle(fooPath));
+        EXPECT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); }));
+        return vm.state().as<State::Scanned>()->files;
+    }
+    void trash(const engine::GroupedResults &files) {
+        QSignalSpy done(&vm, &MainViewModel::trashFinished);
+        vm.trashSelectedFiles(files);
+        if (!vm.state().is<State::Error>())
+            ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0; }));
+    }
+    void undo() {
+        QSignalSpy done(&vm, &MainViewModel::undoFinished);
+        vm.undoLastTrash();
+        ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0; }));
+    }
+    engine::GroupedResults filesAt(const std::vector<fs::path> &paths) {
+        engine::GroupedResults files;
+        for (const auto &path : paths)
+            files[FileCategory::other].push_back(
+                engine::FileItem::make(path, QString::fromStdString(path.filename().native()), FileCategory::other));
+        vm.selectAll(files);
+        return files;
+    }
+
+    fixtures::TempDir dir;
+    fixtures::HomeBuilder home{dir.path()};
+    engine::Locations locations = engine::Locations::forHome(dir.path(), dir.path() / "SystemApplications");
+    MainViewModel vm{locations};
+    fs::path fooPath;
+    AppStats &stats = AppStats::shared();
+};
+
+TEST_F(TrashFlowTest, BatchMovesTicksCountsAndForgetsTheTrashedApp) {
+    vm.refreshInstalledApps();
+    ASSERT_EQ(vm.installedApps().size(), 1u);
+    const auto files = scanFoo();
+    const auto itemsBefore = stats.totalItemsTrashed();
+    const auto bytesBefore = stats.totalBytesRecovered();
+    const auto checksum = treeChecksum(dir.path() / "Library");
+
+    trash(files);
+    ASSERT_TRUE(vm.state().is<State::Trashed>()) << vm.state().value.index();
+    EXPECT_EQ(vm.state().as<State::Trashed>()->count, 4);
+    EXPECT_EQ(stats.totalItemsTrashed(), itemsBefore + 4);
+    // The folder counts its whole content, as the scan measured it.
+    EXPECT_EQ(stats.totalBytesRecovered(), bytesBefore + 10 + 3000 + 5 + engine::directorySize(
+        vm.undoHistory().back().back().trashed));
+    ASSERT_EQ(vm.undoHistory().size(), 1u);
+    EXPECT_EQ(vm.undoHistory().back().size(), 4u);
+    EXPECT_FALSE(fs::exists(fooPath));
+    EXPECT_TRUE(vm.installedApps().empty());
+    EXPECT_TRUE(vm.selectedApp());
+    EXPECT_EQ(vm.selectedFilePaths().size(), 4u); // ticks stay
+
+    undo();
+    EXPECT_TRUE(vm.state().is<State::Idle>());
+    EXPECT_TRUE(vm.undoHistory().empty());
+    EXPECT_EQ(treeChecksum(dir.path() / "Library"), checksum);
+    EXPECT_TRUE(fs::exists(fooPath));
+}
+
+TEST_F(TrashFlowTest, OneFailureRollsTheBatchBack) {
+    const auto files = scanFoo();
+    fs::remove(dir.path() / "Library/Preferences/com.foo.app.plist"); // vanishes after the scan
+    home.file("Library/Logs/Foo/extra", 1);
+    const auto itemsBefore = stats.totalItemsTrashed();
+    trash(files);
+    ASSERT_TRUE(vm.state().is<State::Error>());
+    EXPECT_EQ(vm.state().as<State::Error>()->message,
+              QStringLiteral("Delete was unsuccessful. Some files could not be moved."));
+    EXPECT_TRUE(fs::exists(dir.path() / "Library/Caches/com.foo.app/b"));
+    EXPECT_TRUE(fs::exists(dir.path() / "Library/Logs/Foo/extra"));
+    EXPECT_TRUE(fs::exists(fooPath));
+    EXPECT_EQ(stats.totalItemsTrashed(), itemsBefore + 3);
+    ASSERT_EQ(vm.undoHistory().size(), 1u);
+    EXPECT_EQ(vm.undoHistory().back().size(), 3u);
+
+    undo(); // the items are back already: nothing to restore
+    ASSERT_TRUE(vm.state().is<State::Error>());
+    EXPECT_EQ(vm.state().as<State::Error>()->message,
+              QStringLiteral("Could not restore files. They may have been permanently deleted."));
+    EXPECT_EQ(vm.undoHistory().size(), 1u);
+}
+
+TEST_F(TrashFlowTest, NothingTickedIsAnError) {
+    const auto files = scanFoo();
+    vm.deselectAll();
+    vm.trashSelectedFiles(files);
+    ASSERT_TRUE(vm.state().is<State::Error>());
+    EXPECT_EQ(vm.state().as<State::Error>()->message, QStringLiteral("No files selected"));
+    EXPECT_TRUE(vm.undoHistory().empty());
+}
+
+TEST_F(TrashFlowTest, UndoHistoryKeepsTenAndUndoesNewestFirst) {
+    std::vector<fs::path> first;
+    for (int batch = 0; batch < 11; ++batch) {
+        std::vector<fs::path> paths;
+        for (int i = 0; i <= batch % 3; ++i)
+            paths.push_back(home.file("Documents/b" + std::to_string(batch) + "-" + std::to_string(i), 1));
+        if (batch == 0)
+            first = paths;
+        trash(filesAt(paths));
+        ASSERT_TRUE(vm.state().is<State::Trashed>());
+    }
+    ASSERT_EQ(vm.undoHistory().size(), 10u);
+    EXPECT_NE(vm.undoHistory().front().front().original, first.front());
+
+    // Batches 10, 9, 8 hold 2, 1 and 3 items.
+    undo();
+    ASSERT_TRUE(vm.state().is<State::Trashed>());
+    EXPECT_EQ(vm.state().as<State::Trashed>()->count, 1);
+    undo();
+    EXPECT_EQ(vm.state().as<State::Trashed>()->count, 3);
+    undo();
+    EXPECT_EQ(vm.undoHistory().size(), 7u);
+    EXPECT_TRUE(fs::exists(dir.path() / "Documents/b8-0"));
+    EXPECT_FALSE(fs::exists(first.front()));
+}
+
+TEST_F(TrashFlowTest, NestedAndRepeatedPathsTravelWithTheirFolder) {
+    const auto folder = home.folder("Documents/Outer");
+    const auto inner = home.file("Documents/Outer/inner.txt", 7);
+    const auto deeper = home.file("Documents/Outer/sub/deeper.txt", 9);
+    engine::GroupedResults files = filesAt({inner, folder, deeper});
+    files[FileCategory::caches].push_back(
+        engine::FileItem::make(inner, QStringLiteral("inner.txt"), FileCategory::caches));
+    vm.selectAll(files);
+    const auto bytesBefore = stats.totalBytesRecovered();
+    trash(files);
+    ASSERT_TRUE(vm.state().is<State::Trashed>()) << vm.state().value.index();
+    EXPECT_EQ(vm.state().as<State::Trashed>()->count, 3);
+    EXPECT_FALSE(fs::exists(folder));
+    EXPECT_EQ(stats.totalBytesRecovered(), bytesBefore + 16);
+    undo();
+    EXPECT_TRUE(fs::exists(inner));
+    EXPECT_TRUE(fs::exists(deeper));
+}
