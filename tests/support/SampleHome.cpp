@@ -136,8 +136,9 @@ SampleStats makeSampleHome(const fs::path &home) {
     b.file("Library/Application Support/Acme Editor/Plugins/Markdown.bundle/Contents/MacOS/Markdown", 60000);
 
     // A link to a large folder: measured as the link, never followed.
+    // Sparse: the sizes count without writing megabytes to disk.
     for (int i = 0; i < 4; ++i)
-        b.file("Movies/Renders/render-" + std::to_string(i) + ".mov", 2 * 1000 * 1000);
+        fs::resize_file(b.file("Movies/Renders/render-" + std::to_string(i) + ".mov"), 2 * 1000 * 1000);
     b.symlink(kSampleLargeLink, b.at("Movies/Renders"));
 
     // Leftovers of applications that are no longer installed.
@@ -148,10 +149,10 @@ SampleStats makeSampleHome(const fs::path &home) {
     b.file("Library/Caches/com.oldvendor.gone/Cache.db", 30000);
     b.file("Library/Saved Application State/com.oldvendor.gone.savedState/windows.plist", 900);
     b.file("Library/LaunchAgents/com.oldvendor.gone.updater.plist", 650);
-    b.file("Library/Containers/com.removed.sandboxed/Data/Library/Preferences/com.removed.sandboxed.plist", 800);
-    b.file("Library/Containers/com.removed.sandboxed/Data/Documents/notes.txt", 4000);
-    b.file("Library/Group Containers/group.com.removed.sandboxed/shared.sqlite", 20000);
-    b.file("Library/Group Containers/QWERT67890.com.removed.sandboxed/Library/cache.db", 8000);
+    b.file("Library/Containers/com.removed.sandboxed.notes/Data/Library/Preferences/com.removed.sandboxed.notes.plist", 800);
+    b.file("Library/Containers/com.removed.sandboxed.notes/Data/Documents/notes.txt", 4000);
+    b.file("Library/Group Containers/group.com.removed.sandboxed.notes/shared.sqlite", 20000);
+    b.file("Library/Group Containers/QWERT67890.com.removed.sandboxed.notes/Library/cache.db", 8000);
 
     // Documents, one named after an application's identifier.
     b.file("Documents/com.acme.editor-export.json", 5000);
