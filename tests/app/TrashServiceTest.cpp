@@ -111,7 +111,7 @@ TEST(TrashService, BatchOfFilesAndAFolderGoesToTheTrashAndComesBack) {
     std::vector<fs::path> paths;
     for (const auto &name : names)
         paths.push_back(home.builder.file(fs::path("Library/Preferences") / name, 100));
-    const fs::path folder = home.builder.library("/Application Support/com.example.app");
+    const fs::path folder = home.builder.library("Application Support/com.example.app");
     fixtures::writeFile(folder / "a.db", 3000);
     fixtures::writeFile(folder / "deep/b.bin", 5000);
     paths.push_back(folder);
