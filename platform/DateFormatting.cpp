@@ -6,6 +6,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
+#include <string>
 
 namespace platform {
 
@@ -18,8 +19,15 @@ QString fromUnicode(const icu::UnicodeString &text) {
 QString formatMediumDate(const QDateTime &date) {
     if (!date.isValid())
         return {};
-    std::unique_ptr<icu::DateFormat> formatter(
-        icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale::getDefault()));
+    // Building an ICU formatter costs far more than formatting; keep one per
+    // thread (a DateFormat must not be shared between threads) and locale.
+    thread_local std::unique_ptr<icu::DateFormat> formatter;
+    thread_local std::string formatterLocale;
+    const char *locale = icu::Locale::getDefault().getName();
+    if (!formatter || formatterLocale != locale) {
+        formatter.reset(icu::DateFormat::createDateInstance(icu::DateFormat::kMedium, icu::Locale::getDefault()));
+        formatterLocale = locale;
+    }
     if (!formatter)
         return date.date().toString(Qt::ISODate);
     icu::UnicodeString out;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QSignalSpy>
 
 using namespace app;
@@ -55,7 +56,8 @@ protected:
     // Lets every queued scan finish and its late jobs run.
     void drain() {
         vm.scanner().waitForIdle();
-        fixtures::waitUntil([] { return false; }, 50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 
     fixtures::TempDir dir;
