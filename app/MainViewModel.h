@@ -39,6 +39,13 @@ private:
     std::stop_source stop_;
 };
 
+// Construction choices: the window keeps the defaults; the command line turns
+// elevation off so it never brings up an authentication dialog.
+struct MainViewModelOptions {
+    // False: an item that needs administrator rights fails instead of asking.
+    bool allowElevation = true;
+};
+
 // The application's state and everything it does. Main thread only: every
 // field is read and written there, and a setter given an equal value notifies
 // nobody. Scans run on the scanner's thread, trash and restore on the trash
@@ -47,6 +54,7 @@ class MainViewModel : public QObject {
     Q_OBJECT
 public:
     explicit MainViewModel(engine::Locations locations, QObject *parent = nullptr);
+    MainViewModel(engine::Locations locations, MainViewModelOptions options, QObject *parent = nullptr);
     ~MainViewModel() override;
 
     // Fields.
@@ -63,6 +71,8 @@ public:
     engine::FileScanner &scanner() { return *scanner_; }
     TrashService &trashService() { return *trashService_; }
     const engine::Locations &locations() const { return locations_; }
+    // The per-item failures of the last finished trash batch (for the command line's report).
+    const std::vector<TrashFailure> &lastTrashFailures() const { return lastTrashFailures_; }
 
     void setSearchQuery(const QString &query);
     void setShowExclusions(bool show);
@@ -138,6 +148,7 @@ private:
     std::optional<QString> currentOperationDetail_;
     double scanProgress_ = 0;
     std::shared_ptr<ScanTask> currentScanTask_;
+    std::vector<TrashFailure> lastTrashFailures_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashService> trashService_;
 };

@@ -1,1 +1,24 @@
-int main() { return 0; }
+// brushwick-cli: the command-line front end over the window's view model.
+#include "cli/CommandLine.h"
+#include "cli/Commands.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+int main(int argc, char **argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const auto parsed = cli::parseCommandLine(args);
+    if (parsed.error) {
+        std::fprintf(stderr, "brushwick-cli: %s (see brushwick-cli --help)\n", parsed.error->c_str());
+        return cli::exitUsage;
+    }
+    QCoreApplication application(argc, argv);
+    // The same settings store as the window.
+    QCoreApplication::setApplicationName(QStringLiteral("Brushwick"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Brushwick"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
+    return cli::runInvocation(parsed.invocation);
+}

@@ -1,0 +1,162 @@
+#include "cli/CommandLine.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace cli {
+
+namespace {
+
+struct CommandRule {
+    Command command;
+    const char *name;
+    std::vector<std::string> flags; // options without a value
+    bool takesSearch = false;
+};
+
+const std::array<CommandRule, 6> &rules() {
+    static const std::array<CommandRule, 6> table = {{
+        {Command::apps, "apps", {}, true},
+        {Command::scan, "scan", {"--deep", "--csv", "--json", "--trash", "--yes", "--dry-run"}},
+        {Command::leftovers, "leftovers", {"--csv", "--json"}},
+        {Command::trash, "trash", {"--yes", "--dry-run"}},
+        {Command::exclusions, "exclusions", {}},
+        {Command::stats, "stats", {}},
+    }};
+    return table;
+}
+
+void applyFlag(Invocation &invocation, const std::string &flag) {
+    if (flag == "--deep")
+        invocation.deep = true;
+    else if (flag == "--csv")
+        invocation.format = Format::csv;
+    else if (flag == "--json")
+        invocation.format = Format::json;
+    else if (flag == "--trash")
+        invocation.trash = true;
+    else if (flag == "--yes")
+        invocation.yes = true;
+    else if (flag == "--dry-run")
+        invocation.dryRun = true;
+}
+
+// Checks that concern the whole command once every argument is read.
+std::optional<std::string> validate(const Invocation &in, bool csv, bool json) {
+    const auto count = in.operands.size();
+    switch (in.command) {
+    case Command::apps:
+    case Command::leftovers:
+    case Command::stats:
+        if (count != 0)
+            return "unexpected argument '" + in.operands.front() + "'";
+        break;
+    case Command::scan:
+        if (count != 1)
+            return count == 0 ? std::string("scan needs one application") : "unexpected argument '" + in.operands[1] + "'";
+        if ((in.yes || in.dryRun) && !in.trash)
+            return "--yes and --dry-run go with --trash";
+        if (in.trash && (csv || json))
+            return "--trash cannot be combined with --csv or --json";
+        break;
+    case Command::trash:
+        if (count == 0)
+            return "trash needs at least one path";
+        break;
+    case Command::exclusions: {
+        const std::string action = count == 0 ? "list" : in.operands.front();
+        if (action == "list" && count <= 1)
+            break;
+        if ((action == "add" || action == "remove") && count == 2)
+            break;
+        if (action == "add" || action == "remove")
+            return "exclusions " + action + " needs exactly one pattern";
+        return "unknown exclusions action '" + action + "' (list, add or remove)";
+    }
+    case Command::none:
+        break;
+    }
+    if (csv && json)
+        return "--csv and --json cannot be combined";
+    return std::nullopt;
+}
+
+} // namespace
+
+const char *commandName(Command command) {
+    for (const auto &rule : rules()) {
+        if (rule.command == command)
+            return rule.name;
+    }
+    return "";
+}
+
+ParseResult parseCommandLine(const std::vector<std::string> &args) {
+    ParseResult result;
+    Invocation &in = result.invocation;
+    const CommandRule *rule = nullptr;
+    bool csv = false, json = false, optionsEnded = false;
+
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &arg = args[i];
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
+        if (!isOption) {
+            if (!rule) {
+                const auto found = std::find_if(rules().begin(), rules().end(),
+                                                [&](const CommandRule &r) { return arg == r.name; });
+                if (found == rules().end()) {
+                    result.error = "unknown command '" + arg + "'";
+                    return result;
+                }
+                rule = &*found;
+                in.command = rule->command;
+            } else {
+                in.operands.push_back(arg);
+            }
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            in.help = true;
+            continue;
+        }
+        if (!rule && arg == "--version") {
+            in.version = true;
+            continue;
+        }
+        if (rule && rule->takesSearch && (arg == "--search" || arg.starts_with("--search="))) {
+            if (arg == "--search") {
+                if (i + 1 >= args.size()) {
+                    result.error = "--search needs a text";
+                    return result;
+                }
+                in.search = args[++i];
+            } else {
+                in.search = arg.substr(std::string("--search=").size());
+            }
+            continue;
+        }
+        if (rule && std::find(rule->flags.begin(), rule->flags.end(), arg) != rule->flags.end()) {
+            csv = csv || arg == "--csv";
+            json = json || arg == "--json";
+            applyFlag(in, arg);
+            continue;
+        }
+        result.error = rule ? "unknown option '" + arg + "' for " + rule->name : "unknown option '" + arg + "'";
+        return result;
+    }
+    if (in.help || in.version)
+        return result;
+    if (!rule) {
+        result.error = "missing command";
+        return result;
+    }
+    result.error = validate(in, csv, json);
+    return result;
+}
+
+} // namespace cli

@@ -1,0 +1,38 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+enum class Command { none, apps, scan, leftovers, trash, exclusions, stats };
+enum class Format { table, csv, json };
+
+// What the user asked for. Operands keep the exact bytes they were given, so
+// a path that is not valid UTF-8 reaches the file system unchanged.
+struct Invocation {
+    Command command = Command::none;
+    bool help = false;
+    bool version = false;
+    std::vector<std::string> operands;
+    std::optional<std::string> search; // apps --search
+    bool deep = false;
+    bool trash = false; // scan --trash
+    bool yes = false;
+    bool dryRun = false;
+    Format format = Format::table;
+};
+
+struct ParseResult {
+    Invocation invocation;
+    std::optional<std::string> error; // a usage error, one line
+};
+
+// Parses the arguments after the program name. Hand-rolled rather than
+// QCommandLineParser, which decodes every argument to text and would lose the
+// bytes of a path that is not valid UTF-8.
+ParseResult parseCommandLine(const std::vector<std::string> &args);
+
+const char *commandName(Command command);
+
+} // namespace cli

@@ -1,0 +1,256 @@
+#include "cli/Commands.h"
+
+#include "app/AppStats.h"
+#include "app/MainViewModel.h"
+#include "cli/AppResolver.h"
+#include "cli/AwaitViewModel.h"
+#include "cli/Confirmation.h"
+#include "cli/HelpText.h"
+#include "cli/OutputFormat.h"
+#include "cli/PathItems.h"
+#include "cli/ProgressBar.h"
+#include "engine/ExclusionStorage.h"
+#include "platform/ByteCountFormatter.h"
+#include "platform/FileSystem.h"
+
+#include <QStringList>
+
+#include <cstdio>
+
+namespace cli {
+
+namespace {
+
+void writeOut(const QByteArray &bytes) {
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}
+
+int fail(int status, const QByteArray &message) {
+    std::fflush(stdout);
+    std::fprintf(stderr, "brushwick-cli: %s\n", message.constData());
+    return status;
+}
+int fail(int status, const QString &message) { return fail(status, message.toUtf8()); }
+int fail(int status, const std::string &message) { return fail(status, QByteArray::fromStdString(message)); }
+
+QByteArray pathBytes(const std::filesystem::path &path) { return QByteArray::fromStdString(path.native()); }
+
+// The command line never asks for administrator rights: an item that needs
+// them fails with its message instead of bringing up a dialog.
+std::unique_ptr<app::MainViewModel> makeViewModel() {
+    app::MainViewModelOptions options;
+    options.allowElevation = false;
+    return std::make_unique<app::MainViewModel>(engine::Locations::fromEnvironment(), options);
+}
+
+QString itemsText(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+}
+
+// --- Trash, through the view model's all-or-nothing flow.
+
+int dryRun(const engine::GroupedResults &files) {
+    QByteArray out;
+    std::size_t count = 0, missing = 0;
+    for (const auto &item : engine::allItems(files)) {
+        if (!platform::entryExists(item.url)) {
+            ++missing;
+            fail(exitFailure, pathBytes(item.url) + ": File not found");
+            continue;
+        }
+        ++count;
+        out += pathBytes(item.url) + "\n";
+    }
+    writeOut(out);
+    if (missing > 0)
+        return fail(exitFailure, QStringLiteral("dry run: the move would fail; nothing moved"));
+    writeOut(QStringLiteral("Dry run: %1 (%2) would move to the Trash; nothing moved.\n")
+                 .arg(itemsText(count), platform::formatByteCount(totalSize(files)))
+                 .toUtf8());
+    return exitSuccess;
+}
+
+int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, const Invocation &in) {
+    if (in.dryRun)
+        return dryRun(files);
+    const std::size_t count = engine::allItems(files).size();
+    const auto consent = askConsent(QStringLiteral("Move %1 (%2) to the Trash?")
+                                        .arg(itemsText(count), platform::formatByteCount(totalSize(files))),
+                                    in.yes);
+    if (consent == Consent::noTerminal)
+        return fail(exitUsage, QStringLiteral("standard input is not a terminal; pass --yes to move files to the Trash"));
+    if (consent == Consent::declined)
+        return fail(exitFailure, QStringLiteral("nothing moved"));
+
+    vm.selectAll(files);
+    bool finished = false;
+    const auto connection = QObject::connect(&vm, &app::MainViewModel::trashFinished, [&] { finished = true; });
+    vm.trashSelectedFiles(files);
+    // "No files selected" is decided at once, without a batch.
+    if (vm.state().is<app::State::Trashing>())
+        awaitSignal(&vm, &app::MainViewModel::trashFinished, [&] { return finished; });
+    QObject::disconnect(connection);
+
+    if (const auto *trashed = vm.state().as<app::State::Trashed>()) {
+        writeOut(QStringLiteral("Moved %1 to the Trash.\n").arg(itemsText(std::size_t(trashed->count))).toUtf8());
+        return exitSuccess;
+    }
+    for (const auto &failure : vm.lastTrashFailures())
+        fail(exitFailure, pathBytes(failure.url) + ": " + failure.message.toUtf8());
+    const auto *error = vm.state().as<app::State::Error>();
+    return fail(exitFailure, error ? error->message : QStringLiteral("the move to the Trash failed"));
+}
+
+// --- Commands.
+
+int appsCommand(const Invocation &in) {
+    auto vm = makeViewModel();
+    vm->refreshInstalledApps();
+    if (in.search)
+        vm->setSearchQuery(QString::fromLocal8Bit(*in.search));
+    writeOut(appsTable(vm->filteredApps()));
+    return exitSuccess;
+}
+
+bool scanning(const app::MainViewModel &vm) { return vm.state().is<app::State::Scanning>(); }
+
+int scanCommand(const Invocation &in) {
+    auto vm = makeViewModel();
+    vm->refreshInstalledApps();
+    const auto choice = resolveApp(in.operands.front(), vm->installedApps());
+    if (!choice.error.empty())
+        return fail(exitUsage, choice.error);
+
+    ProgressBar bar(*vm);
+    if (choice.bundle)
+        vm->openAppBundle(*choice.bundle);
+    else
+        vm->selectApp(*choice.app);
+    awaitSignal(vm.get(), &app::MainViewModel::stateChanged, [&] { return !scanning(*vm); });
+    if (in.deep && vm->state().is<app::State::Scanned>()) {
+        vm->startDeepScan();
+        awaitSignal(vm.get(), &app::MainViewModel::stateChanged, [&] { return !scanning(*vm); });
+    }
+    bar.finish();
+
+    const auto *scanned = vm->state().as<app::State::Scanned>();
+    if (!scanned) {
+        const auto *error = vm->state().as<app::State::Error>();
+        return fail(exitFailure, error ? error->message : QStringLiteral("the scan found nothing"));
+    }
+    // Copies: the trash flow below replaces the state that holds them.
+    const engine::AppInfo app = scanned->app;
+    const engine::GroupedResults files = scanned->files;
+    if (in.format == Format::table)
+        writeOut(appHeading(app));
+    writeOut(formatResults(files, in.format));
+    return in.trash ? trashFiles(*vm, files, in) : exitSuccess;
+}
+
+int leftoversCommand(const Invocation &in) {
+    auto vm = makeViewModel();
+    {
+        ProgressBar bar(*vm);
+        vm->startLeftoverScan();
+        awaitSignal(vm.get(), &app::MainViewModel::stateChanged,
+                    [&] { return !vm->state().is<app::State::LeftoverScanning>(); });
+    }
+    const auto *scanned = vm->state().as<app::State::LeftoverScanned>();
+    if (!scanned) {
+        // A script still gets a well-formed, empty document.
+        if (in.format != Format::table)
+            writeOut(formatResults({}, in.format));
+        return fail(exitFailure, QStringLiteral("No leftover files found"));
+    }
+    writeOut(formatResults(scanned->files, in.format));
+    return exitSuccess;
+}
+
+int trashCommand(const Invocation &in) {
+    auto vm = makeViewModel();
+    const auto items = itemsForPaths(in.operands, vm->locations());
+    if (!items.error.empty())
+        return fail(exitUsage, items.error);
+    return trashFiles(*vm, items.files, in);
+}
+
+// The window's editors drop blanks and tabs at both ends, nothing else.
+QString trimBlanks(const QString &text) {
+    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
+int exclusionsCommand(const Invocation &in) {
+    auto &storage = engine::ExclusionStorage::shared();
+    const std::string action = in.operands.empty() ? "list" : in.operands.front();
+    if (action == "list") {
+        const auto set = storage.exclusions().result();
+        QStringList patterns(set.cbegin(), set.cend());
+        patterns.sort(Qt::CaseInsensitive);
+        QByteArray out;
+        for (const auto &pattern : patterns)
+            out += pattern.toUtf8() + "\n";
+        writeOut(out);
+        return exitSuccess;
+    }
+    const QString pattern = trimBlanks(QString::fromLocal8Bit(in.operands[1]));
+    if (pattern.isEmpty())
+        return exitSuccess;
+    if (action == "add") {
+        storage.addExclusion(pattern).waitForFinished();
+        return exitSuccess;
+    }
+    if (!storage.exclusions().result().contains(pattern))
+        return fail(exitFailure, QStringLiteral("no exclusion pattern \"%1\"").arg(pattern));
+    storage.removeExclusion(pattern).waitForFinished();
+    return exitSuccess;
+}
+
+int statsCommand() {
+    const auto &stats = app::AppStats::shared();
+    writeOut(QStringLiteral("Scans: %1\nItems moved to the Trash: %2\nSpace recovered: %3 (%4 bytes)\n")
+                 .arg(stats.totalScans())
+                 .arg(stats.totalItemsTrashed())
+                 .arg(stats.formattedBytesRecovered())
+                 .arg(stats.totalBytesRecovered())
+                 .toUtf8());
+    return exitSuccess;
+}
+
+} // namespace
+
+int runInvocation(const Invocation &in) {
+    if (in.help) {
+        writeOut(helpText(in.command));
+        return exitSuccess;
+    }
+    if (in.version) {
+        writeOut("brushwick-cli " BRUSHWICK_VERSION "\n");
+        return exitSuccess;
+    }
+    switch (in.command) {
+    case Command::apps:
+        return appsCommand(in);
+    case Command::scan:
+        return scanCommand(in);
+    case Command::leftovers:
+        return leftoversCommand(in);
+    case Command::trash:
+        return trashCommand(in);
+    case Command::exclusions:
+        return exclusionsCommand(in);
+    case Command::stats:
+        return statsCommand();
+    case Command::none:
+        break;
+    }
+    return fail(exitUsage, QStringLiteral("missing command"));
+}
+
+} // namespace cli

@@ -1,0 +1,13 @@
+#pragma once
+#include <QString>
+
+namespace cli {
+
+enum class Consent { granted, declined, noTerminal };
+
+// Asks on the terminal before a move to the Trash. `--yes` grants at once;
+// without it, input that is not a terminal is refused rather than read, so a
+// pipe or a script can never answer for the user.
+Consent askConsent(const QString &question, bool yes);
+
+} // namespace cli

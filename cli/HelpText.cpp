@@ -1,0 +1,126 @@
+#include "cli/HelpText.h"
+
+namespace cli {
+
+const char *helpText(Command command) {
+    switch (command) {
+    case Command::apps:
+        return R"(Usage: brushwick-cli apps [--search TEXT]
+
+Lists the installed applications (/Applications and ~/Applications) as the
+window's sidebar does: name, bundle identifier, version and path, sorted by
+name without regard to case.
+
+  --search TEXT   only applications whose name contains TEXT (any case)
+
+Exit status: 0, also when nothing matches; 2 for a usage error.
+)";
+    case Command::scan:
+        return R"(Usage: brushwick-cli scan APP [--deep] [--csv | --json]
+       brushwick-cli scan APP [--deep] --trash [--yes] [--dry-run]
+
+Finds the files APP leaves in the library folders and lists them by category
+with their sizes and the total.
+
+APP is, in this order of precedence:
+  - a path ending in ".app" that exists, or any path containing "/";
+  - the exact bundle identifier of an installed application;
+  - the name of an installed application (any case).
+When several installed applications match, the command lists them and stops;
+name one of them by its path.
+
+  --deep      also run the deep scan and merge its findings
+  --csv       print the results as the window's CSV export
+  --json      print the results as JSON: a list of objects with name, path,
+              category, size (bytes) and modified (ISO-8601 UTC, or null);
+              a path that is not valid UTF-8 also has pathBytesBase64
+  --trash     move every listed item to the Trash, all or nothing, after a
+              confirmation on the terminal
+  --yes       do not ask (needed when standard input is not a terminal)
+  --dry-run   print what would move and move nothing
+
+The results always include the application bundle itself, so a scan that
+lists anything succeeds.
+
+Exit status: 0 when the scan listed items (and the Trash move, if asked,
+succeeded); 1 when the bundle cannot be read, nothing is found, the move
+fails or is declined; 2 for a usage error or an unknown application.
+)";
+    case Command::leftovers:
+        return R"(Usage: brushwick-cli leftovers [--csv | --json]
+
+Finds files of applications that are no longer installed and lists them by
+category with their sizes and the total.
+
+  --csv       print the results as the window's CSV export
+  --json      print the results as JSON (see `brushwick-cli scan --help`)
+
+Exit status: 0 when something was found; 1 when nothing was found (with
+--csv or --json the empty document is still printed); 2 for a usage error.
+)";
+    case Command::trash:
+        return R"(Usage: brushwick-cli trash [--yes] [--dry-run] [--] PATH...
+
+Moves the given files and folders to the Trash, all or nothing: when any of
+them cannot be moved (for example because it does not exist), the ones that
+did move are put back and the command fails. A symbolic link is moved
+itself, never its target. Administrator rights are never asked for: an item
+that needs them fails.
+
+  --yes       do not ask for confirmation (needed when standard input is
+              not a terminal)
+  --dry-run   print what would move and move nothing
+
+Exit status: 0 when everything moved; 1 when the batch failed, a path is
+missing (also with --dry-run) or the confirmation was declined; 2 for a
+usage error, including a missing --yes without a terminal.
+)";
+    case Command::exclusions:
+        return R"(Usage: brushwick-cli exclusions [list]
+       brushwick-cli exclusions add PATTERN
+       brushwick-cli exclusions remove PATTERN
+
+Shows or changes the exclusion patterns the scans skip; the window sees the
+same list. Blanks and tabs around PATTERN are dropped; an empty pattern is
+ignored. Use -- before a pattern that starts with "-".
+
+Exit status: 0 on success; 1 when the pattern to remove is not in the list;
+2 for a usage error.
+)";
+    case Command::stats:
+        return R"(Usage: brushwick-cli stats
+
+Prints the usage totals the window shows: scans run, items moved to the
+Trash and the space recovered.
+
+Exit status: 0; 2 for a usage error.
+)";
+    case Command::none:
+        break;
+    }
+    return R"(Usage: brushwick-cli COMMAND [OPTIONS]
+
+Finds the files applications leave in the library folders and moves chosen
+ones to the Trash, like the Brushwick window, from the command line.
+
+Commands:
+  apps [--search TEXT]             list the installed applications
+  scan APP [--deep] [--csv|--json] list the files of an application
+  scan APP --trash [--yes] [--dry-run]
+                                   ... and move them to the Trash
+  leftovers [--csv|--json]         list files of removed applications
+  trash [--yes] [--dry-run] PATH...  move files to the Trash
+  exclusions [list|add P|remove P] show or change the exclusion patterns
+  stats                            show the usage totals
+
+Options:
+  -h, --help     help for the program or a command (brushwick-cli scan --help)
+  --version      the program's version
+
+Results go to standard output; progress (on a terminal) and messages to
+standard error. Exit status: 0 success, 1 nothing found or a failed move,
+2 usage error.
+)";
+}
+
+} // namespace cli

@@ -1,0 +1,65 @@
+#include "cli/PathItems.h"
+
+#include "engine/FileItem.h"
+#include "platform/TextCase.h"
+
+#include <set>
+
+namespace cli {
+
+namespace {
+bool isInside(const std::string &path, const std::string &folder) {
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+} // namespace
+
+engine::FileCategory categoryOfPath(const std::filesystem::path &path, const engine::Locations &locations) {
+    engine::FileCategory best = engine::FileCategory::other;
+    std::size_t bestLength = 0;
+    for (const auto &entry : locations.categoryPaths) {
+        for (const auto &folder : entry.folders) {
+            if (isInside(path.native(), folder.native()) && folder.native().size() > bestLength) {
+                best = entry.category;
+                bestLength = folder.native().size();
+            }
+        }
+    }
+    return best;
+}
+
+std::optional<std::filesystem::path> targetPath(const std::string &argument) {
+    std::string text = argument;
+    while (text.size() > 1 && text.back() == '/')
+        text.pop_back();
+    std::filesystem::path path(text);
+    const std::string leaf = path.filename().native();
+    if (text == "/" || leaf.empty() || leaf == "." || leaf == "..")
+        return std::nullopt;
+    std::error_code error;
+    if (!path.is_absolute())
+        path = std::filesystem::current_path(error) / path;
+    const auto parent = std::filesystem::canonical(path.parent_path(), error);
+    // A parent that cannot be resolved is kept as given: the move then fails
+    // with the item's own message.
+    return error ? path : parent / leaf;
+}
+
+PathItems itemsForPaths(const std::vector<std::string> &arguments, const engine::Locations &locations) {
+    PathItems result;
+    std::set<std::string> seen;
+    for (const auto &argument : arguments) {
+        const auto path = targetPath(argument);
+        if (!path) {
+            result.error = "refusing to move '" + argument + "' to the Trash";
+            return result;
+        }
+        if (!seen.insert(path->native()).second)
+            continue;
+        const auto category = categoryOfPath(*path, locations);
+        result.files[category].push_back(
+            engine::FileItem::make(*path, platform::displayText(path->filename().native()), category));
+    }
+    return result;
+}
+
+} // namespace cli

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/GroupedResults.h"
+#include "engine/Locations.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace cli {
+
+// The category of a path from the library folder it lies in (the deepest
+// matching folder wins, so Preferences/ByHost is "other"); `other` outside them.
+engine::FileCategory categoryOfPath(const std::filesystem::path &path, const engine::Locations &locations);
+
+// The place a path argument names: absolute, the parent's links and dot
+// components resolved, the last component kept as given so that a link is
+// itself the item. Nothing for "/", "." or "..", which are never moved.
+std::optional<std::filesystem::path> targetPath(const std::string &argument);
+
+struct PathItems {
+    engine::GroupedResults files; // each path once, in the order given within a category
+    std::string error;            // a usage error
+};
+
+// Found items for the paths of `trash PATH...`. A missing path still becomes
+// an item: the trash flow reports it and fails the batch.
+PathItems itemsForPaths(const std::vector<std::string> &arguments, const engine::Locations &locations);
+
+} // namespace cli
