@@ -95,7 +95,7 @@ QByteArray resultsJson(const engine::GroupedResults &results) {
             {QStringLiteral("category"), engine::rawValue(item.category)},
             {QStringLiteral("size"), qint64(item.size)},
             {QStringLiteral("modified"), item.dateModified && item.dateModified->isValid()
-                                             ? QJsonValue(item.dateModified->toUTC().toString(Qt::ISODate))
+                                             ? QJsonValue(item.dateModified->toUTC().toString(Qt::ISODateWithMs))
                                              : QJsonValue(QJsonValue::Null)},
         };
         // JSON text must be UTF-8, so such a path's exact bytes travel beside it.

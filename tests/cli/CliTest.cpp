@@ -1,0 +1,340 @@
+// Runs the built brushwick-cli on small fixture homes; each test gives the
+// child its own HOME and XDG folders, so nothing touches the real ones.
+#include "app/CsvText.h"
+#include "app/MainViewModel.h"
+#include "engine/GroupedResults.h"
+#include "engine/Locations.h"
+#include "tests/support/HomeBuilder.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <unistd.h>
+
+#include <filesystem>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct CliRun {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+QString q(const fs::path &path) { return QString::fromStdString(path.native()); }
+
+class CliTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(cliPath().isEmpty()) << "BRUSHWICK_CLI is not set";
+        builder.withLibraryFolders();
+        fixtures::BundleSpec spec;
+        spec.identifier = QStringLiteral("com.example.foo");
+        spec.bundleName = QStringLiteral("Foo Writer");
+        spec.version = QStringLiteral("2.1");
+        bundle = builder.bundle("Applications/Foo Writer.app", spec);
+        spec.identifier = QStringLiteral("org.example.bar");
+        spec.bundleName = QStringLiteral("bar");
+        spec.version.reset();
+        builder.bundle("Applications/Bar.app", spec);
+        prefs = builder.file("Library/Preferences/com.example.foo.plist", 100);
+        cache = builder.file("Library/Caches/com.example.foo/data", 2000);
+        builder.file("Library/Application Support/Foo Writer/state", 500);
+        leftover = builder.file("Library/Preferences/com.gone.vendor.plist", 300);
+    }
+
+    static QString cliPath() { return qEnvironmentVariable("BRUSHWICK_CLI"); }
+    fs::path dataHome() const { return root.path() / "data"; }
+    fs::path home() const { return builder.home(); }
+    engine::Locations locations() const { return engine::Locations::forHome(home(), "/Applications", dataHome() / "Trash"); }
+
+    QProcessEnvironment environment() const {
+        auto env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), q(home()));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), q(root.path() / "config"));
+        env.insert(QStringLiteral("XDG_DATA_HOME"), q(dataHome()));
+        env.insert(QStringLiteral("XDG_CACHE_HOME"), q(root.path() / "cache"));
+        return env;
+    }
+
+    // Standard input is a pipe, never a terminal.
+    CliRun runProgram(const QString &program, const QStringList &args, const QByteArray &input = {}) const {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setWorkingDirectory(q(root.path()));
+        process.start(program, args);
+        EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
+        process.write(input);
+        process.closeWriteChannel();
+        EXPECT_TRUE(process.waitForFinished(120000));
+        CliRun run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
+    }
+    CliRun cli(const QStringList &args, const QByteArray &input = {}) const { return runProgram(cliPath(), args, input); }
+
+    // The same related-file scan in this process, through the view model.
+    engine::GroupedResults scanInProcess(const QString &identifier) const {
+        app::MainViewModel vm(locations());
+        vm.refreshInstalledApps();
+        for (const auto &app : vm.installedApps()) {
+            if (app.bundleIdentifier == identifier)
+                vm.selectApp(app);
+        }
+        EXPECT_TRUE(fixtures::waitUntil([&] { return !vm.state().is<app::State::Scanning>(); }));
+        const auto *scanned = vm.state().as<app::State::Scanned>();
+        return scanned ? scanned->files : engine::GroupedResults{};
+    }
+
+    QByteArray trashList() const { return runProgram(QStringLiteral("trash-list"), {}).out; }
+
+    fixtures::TempDir root;
+    fixtures::HomeBuilder builder{root.path() / "home"};
+    fs::path bundle, prefs, cache, leftover;
+};
+
+TEST_F(CliTest, UsageErrorsExitTwoWithOneLine) {
+    const std::vector<QStringList> cases = {
+        {},
+        {"frobnicate"},
+        {"scan"},
+        {"scan", "Foo Writer", "extra"},
+        {"scan", "Foo Writer", "--csv", "--json"},
+        {"scan", "Foo Writer", "--yes"},
+        {"scan", "Foo Writer", "--trash", "--csv"},
+        {"apps", "--bogus"},
+        {"apps", "--search"},
+        {"leftovers", "--deep"},
+        {"trash"},
+        {"trash", "--yes", "."},
+        {"exclusions", "drop", "x"},
+        {"exclusions", "add"},
+        {"stats", "now"},
+    };
+    for (const auto &args : cases) {
+        const auto run = cli(args);
+        EXPECT_EQ(run.exitCode, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.out.isEmpty()) << args.join(' ').toStdString();
+        EXPECT_TRUE(run.err.startsWith("brushwick-cli: ")) << run.err.toStdString();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+}
+
+TEST_F(CliTest, HelpForEveryCommandAndVersion) {
+    for (const QString command : {"apps", "scan", "leftovers", "trash", "exclusions", "stats"}) {
+        const auto run = cli({command, "--help"});
+        EXPECT_EQ(run.exitCode, 0);
+        EXPECT_TRUE(run.out.startsWith("Usage: brushwick-cli " + command.toUtf8())) << run.out.toStdString();
+    }
+    EXPECT_TRUE(cli({"--help"}).out.contains("Commands:"));
+    const auto version = cli({"--version"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, QByteArray("brushwick-cli " BRUSHWICK_VERSION "\n"));
+}
+
+TEST_F(CliTest, AppsListsSortedAndFilters) {
+    const auto all = cli({"apps"});
+    ASSERT_EQ(all.exitCode, 0) << all.err.toStdString();
+    const auto lines = all.out.split('\n');
+    ASSERT_GE(lines.size(), 3);
+    EXPECT_TRUE(lines[0].startsWith("NAME"));
+    // Sorted by name without regard to case: "bar" before "Foo Writer".
+    EXPECT_TRUE(lines[1].startsWith("bar ")) << all.out.toStdString();
+    EXPECT_TRUE(lines[1].contains("org.example.bar") && lines[1].contains(" - "));
+    EXPECT_TRUE(lines[2].startsWith("Foo Writer ") && lines[2].contains("com.example.foo") && lines[2].contains("2.1"));
+    EXPECT_TRUE(lines[2].endsWith(QByteArray::fromStdString(bundle.native())));
+
+    const auto filtered = cli({"apps", "--search", "WRIT"});
+    EXPECT_EQ(filtered.exitCode, 0);
+    EXPECT_TRUE(filtered.out.contains("Foo Writer"));
+    EXPECT_FALSE(filtered.out.contains("org.example.bar"));
+}
+
+TEST_F(CliTest, ScanNamesTheAppByPathIdentifierOrName) {
+    const std::vector<QString> names = {q(bundle), q(bundle) + "/", "com.example.foo", "foo writer",
+                                        "home/Applications/Foo Writer.app"};
+    QByteArray first;
+    for (const auto &name : names) {
+        const auto run = cli({"scan", name});
+        ASSERT_EQ(run.exitCode, 0) << name.toStdString() << ": " << run.err.toStdString();
+        if (first.isEmpty())
+            first = run.out;
+        EXPECT_EQ(run.out, first) << name.toStdString();
+    }
+    EXPECT_TRUE(first.startsWith("Foo Writer (com.example.foo) 2.1\n"));
+    EXPECT_TRUE(first.contains("Preferences (1 item, 100 bytes)\n"));
+    EXPECT_TRUE(first.contains(QByteArray::fromStdString(prefs.native())));
+    EXPECT_TRUE(first.contains("Caches (1 item, 2 KB)"));
+    EXPECT_TRUE(first.contains("Total: 4 items,"));
+}
+
+TEST_F(CliTest, ScanRefusesUnknownAndAmbiguousApps) {
+    fixtures::BundleSpec twin;
+    twin.identifier = QStringLiteral("com.example.foo");
+    const auto copy = builder.bundle("Applications/Foo Copy.app", twin);
+
+    const auto ambiguous = cli({"scan", "com.example.foo"});
+    EXPECT_EQ(ambiguous.exitCode, 2);
+    EXPECT_TRUE(ambiguous.err.contains(QByteArray::fromStdString(bundle.native())));
+    EXPECT_TRUE(ambiguous.err.contains(QByteArray::fromStdString(copy.native())));
+    EXPECT_EQ(cli({"scan", q(copy)}).exitCode, 0); // a path settles it
+
+    EXPECT_EQ(cli({"scan", "No Such App"}).exitCode, 2);
+    EXPECT_EQ(cli({"scan", q(home() / "Missing.app")}).exitCode, 2);
+
+    // An existing folder that is not a bundle: the view model's message.
+    const auto notBundle = cli({"scan", q(home() / "Documents")});
+    EXPECT_EQ(notBundle.exitCode, 1);
+    EXPECT_EQ(notBundle.err, "brushwick-cli: Not an application bundle\n");
+}
+
+TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
+    // A name that is not valid UTF-8 travels by its bytes.
+    const auto odd = builder.file(fs::path("Library/Preferences") / std::string("com.example.foo.\xff\xfe.plist"), 7);
+    const auto expected = scanInProcess(QStringLiteral("com.example.foo"));
+    const auto items = engine::allItems(expected);
+    ASSERT_GE(items.size(), 5u);
+
+    for (const QStringList &extra : {QStringList{}, QStringList{"--deep"}}) {
+        const auto csv = cli(QStringList{"scan", "com.example.foo", "--csv"} + extra);
+        ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+        EXPECT_EQ(csv.out, app::csvText(items));
+    }
+    EXPECT_TRUE(cli({"scan", "com.example.foo", "--csv"}).out.contains(QByteArray::fromStdString(odd.native())));
+
+    const auto json = cli({"scan", "com.example.foo", "--json"});
+    ASSERT_EQ(json.exitCode, 0);
+    QJsonParseError error;
+    const auto list = QJsonDocument::fromJson(json.out, &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError);
+    ASSERT_EQ(list.size(), qsizetype(items.size()));
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        const auto object = list[i].toObject();
+        const auto &item = items[size_t(i)];
+        EXPECT_EQ(object["name"].toString(), item.name);
+        EXPECT_EQ(object["path"].toString(), item.displayPath());
+        EXPECT_EQ(object["category"].toString(), engine::rawValue(item.category));
+        EXPECT_EQ(object["size"].toInteger(), item.size);
+        ASSERT_TRUE(item.dateModified);
+        EXPECT_EQ(QDateTime::fromString(object["modified"].toString(), Qt::ISODate), *item.dateModified);
+        const bool isOdd = item.url == odd;
+        EXPECT_EQ(object.contains("pathBytesBase64"), isOdd);
+        if (isOdd)
+            EXPECT_EQ(QByteArray::fromBase64(object["pathBytesBase64"].toString().toLatin1()),
+                      QByteArray::fromStdString(odd.native()));
+    }
+}
+
+TEST_F(CliTest, LeftoversListOrFailWhenNothingIsFound) {
+    const auto table = cli({"leftovers"});
+    ASSERT_EQ(table.exitCode, 0) << table.err.toStdString();
+    EXPECT_TRUE(table.out.contains(QByteArray::fromStdString(leftover.native())));
+    EXPECT_FALSE(table.out.contains("com.example.foo"));
+    EXPECT_TRUE(cli({"leftovers", "--csv"}).out.startsWith("name,path,category,size\n\"com.gone.vendor.plist\""));
+
+    fs::remove(leftover);
+    for (const auto &[format, document] : {std::pair{"--csv", QByteArray("name,path,category,size\n")},
+                                           std::pair{"--json", QByteArray("[\n]\n")}}) {
+        const auto empty = cli({"leftovers", format});
+        EXPECT_EQ(empty.exitCode, 1);
+        EXPECT_EQ(empty.out, document);
+        EXPECT_EQ(empty.err, "brushwick-cli: No leftover files found\n");
+    }
+}
+
+TEST_F(CliTest, TrashNeedsYesWithoutATerminalAndDryRunMovesNothing) {
+    for (const QStringList &args : {QStringList{"trash", q(cache)}, QStringList{"scan", "Foo Writer", "--trash"}}) {
+        const auto refused = cli(args, "y\n");
+        EXPECT_EQ(refused.exitCode, 2);
+        EXPECT_TRUE(refused.err.contains("--yes"));
+    }
+    const auto dry = cli({"trash", "--dry-run", q(cache), q(prefs)});
+    EXPECT_EQ(dry.exitCode, 0);
+    EXPECT_TRUE(dry.out.startsWith(QByteArray::fromStdString(prefs.native() + "\n" + cache.native() + "\n")))
+        << dry.out.toStdString();
+    EXPECT_EQ(cli({"scan", "Foo Writer", "--trash", "--dry-run"}).exitCode, 0);
+    EXPECT_EQ(cli({"trash", "--dry-run", q(home() / "gone")}).exitCode, 1);
+
+    EXPECT_TRUE(fs::exists(cache) && fs::exists(prefs) && fs::exists(bundle));
+    EXPECT_TRUE(trashList().isEmpty());
+}
+
+TEST_F(CliTest, TrashMovesPathsThatTrashListShows) {
+    // A link is moved itself; its target stays.
+    const auto link = builder.symlink("Library/Caches/link-to-prefs", prefs);
+    const auto run = cli({"trash", "--yes", q(cache), q(link)});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "Moved 2 items to the Trash.\n");
+    EXPECT_FALSE(fs::exists(cache));
+    EXPECT_FALSE(fs::is_symlink(link));
+    EXPECT_TRUE(fs::exists(prefs));
+    const auto listed = trashList();
+    EXPECT_TRUE(listed.contains(QByteArray::fromStdString(" " + cache.native() + "\n"))) << listed.toStdString();
+    EXPECT_TRUE(listed.contains(QByteArray::fromStdString(" " + link.native() + "\n")));
+    EXPECT_TRUE(cli({"stats"}).out.contains("Items moved to the Trash: 2\n"));
+}
+
+TEST_F(CliTest, TrashIsAllOrNothing) {
+    const auto run = cli({"trash", "--yes", q(cache), q(home() / "not-there")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_TRUE(run.err.endsWith("brushwick-cli: Delete was unsuccessful. Some files could not be moved.\n"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("not-there: File not found\n"));
+    EXPECT_TRUE(fs::exists(cache)); // moved, then put back
+    EXPECT_TRUE(trashList().isEmpty());
+}
+
+TEST_F(CliTest, ScanTrashMovesEverythingFound) {
+    const auto run = cli({"scan", "Foo Writer", "--trash", "--yes"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("Moved 4 items to the Trash.\n"));
+    EXPECT_FALSE(fs::exists(bundle) || fs::exists(prefs) || fs::exists(cache.parent_path()));
+    EXPECT_TRUE(fs::exists(leftover));
+    EXPECT_TRUE(trashList().contains(QByteArray::fromStdString(" " + bundle.native() + "\n")));
+}
+
+TEST_F(CliTest, AnItemNeedingAdministratorRightsFailsWithoutAsking) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to run the command as an unprivileged user";
+    // The child runs as nobody: the tree must be reachable by it, and the
+    // item's folder stays root's so the move is refused.
+    fs::permissions(root.path(), fs::perms::others_exec | fs::perms::others_read, fs::perm_options::add);
+    for (const auto &entry : fs::recursive_directory_iterator(root.path()))
+        ::lchown(entry.path().c_str(), 65534, 65534);
+    ::lchown(root.path().c_str(), 65534, 65534);
+    const auto locked = builder.file("Library/Caches/locked/blob", 10); // made by root after the chown
+    const auto run = runProgram(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups",
+                                                             cliPath(), "trash", "--yes", q(locked), q(prefs)});
+    EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("Could not move \"blob\" to Trash. Administrator privileges may be required.\n"))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith("Delete was unsuccessful. Some files could not be moved.\n"));
+    EXPECT_TRUE(fs::exists(locked) && fs::exists(prefs));
+}
+
+TEST_F(CliTest, ExclusionsAndStatsUseTheStoredSettings) {
+    EXPECT_EQ(cli({"exclusions", "add", " \tcom.example.*\t "}).exitCode, 0);
+    EXPECT_EQ(cli({"exclusions", "add", "--", "-odd"}).exitCode, 0);
+    EXPECT_EQ(cli({"exclusions", "add", " \t "}).exitCode, 0); // ignored
+    EXPECT_EQ(cli({"exclusions"}).out, "-odd\ncom.example.*\n");
+    EXPECT_EQ(cli({"exclusions", "remove", "-odd"}).exitCode, 2); // an option without --
+    EXPECT_EQ(cli({"exclusions", "remove", "--", "-odd"}).exitCode, 0);
+    EXPECT_EQ(cli({"exclusions", "remove", "nothing"}).exitCode, 1);
+    EXPECT_EQ(cli({"exclusions", "list"}).out, "com.example.*\n");
+
+    EXPECT_EQ(cli({"stats"}).out, "Scans: 0\nItems moved to the Trash: 0\nSpace recovered: 0 bytes (0 bytes)\n");
+    cli({"scan", "Foo Writer"});
+    cli({"leftovers"});
+    EXPECT_TRUE(cli({"stats"}).out.startsWith("Scans: 2\n"));
+}
+
+} // namespace
