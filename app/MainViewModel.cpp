@@ -7,6 +7,7 @@
 #include "engine/BundleReader.h"
 #include "engine/FileScanner.h"
 #include "platform/FileSystem.h"
+#include "platform/QueuedContinuation.h"
 
 #include <QPointer>
 
@@ -49,65 +50,46 @@ QString MainViewModel::noRelatedFilesMessage(const QString &appName) {
 
 // --- Setters: an equal value notifies nobody.
 
-void MainViewModel::setState(State state) {
-    if (state_ == state)
+template <class T>
+void MainViewModel::assign(T &field, T value, void (MainViewModel::*changed)()) {
+    if (field == value)
         return;
-    state_ = std::move(state);
-    emit stateChanged();
+    field = std::move(value);
+    emit(this->*changed)();
 }
 
+void MainViewModel::setState(State state) { assign(state_, std::move(state), &MainViewModel::stateChanged); }
+
 void MainViewModel::setInstalledApps(std::vector<engine::AppInfo> apps) {
-    if (installedApps_ == apps)
-        return;
-    installedApps_ = std::move(apps);
-    emit installedAppsChanged();
+    assign(installedApps_, std::move(apps), &MainViewModel::installedAppsChanged);
 }
 
 void MainViewModel::setSelectedApp(std::optional<engine::AppInfo> app) {
-    if (selectedApp_ == app)
-        return;
-    selectedApp_ = std::move(app);
-    emit selectedAppChanged();
+    assign(selectedApp_, std::move(app), &MainViewModel::selectedAppChanged);
 }
 
 void MainViewModel::setSearchQuery(const QString &query) {
-    if (searchQuery_ == query)
-        return;
-    searchQuery_ = query;
-    emit searchQueryChanged();
+    assign(searchQuery_, query, &MainViewModel::searchQueryChanged);
 }
 
 void MainViewModel::setUndoHistory(std::vector<TrashBatch> history) {
+    // Batches have no equality of their own; every change is a real one here.
     undoHistory_ = std::move(history);
     emit undoHistoryChanged();
 }
 
-void MainViewModel::setShowExclusions(bool show) {
-    if (showExclusions_ == show)
-        return;
-    showExclusions_ = show;
-    emit showExclusionsChanged();
-}
+void MainViewModel::setShowExclusions(bool show) { assign(showExclusions_, show, &MainViewModel::showExclusionsChanged); }
 
 void MainViewModel::setSelectedFilePaths(std::set<std::string> paths) {
-    if (selectedFilePaths_ == paths)
-        return;
-    selectedFilePaths_ = std::move(paths);
-    emit selectedFilePathsChanged();
+    assign(selectedFilePaths_, std::move(paths), &MainViewModel::selectedFilePathsChanged);
 }
 
 void MainViewModel::setCurrentOperationDetail(std::optional<QString> detail) {
-    if (currentOperationDetail_ == detail)
-        return;
-    currentOperationDetail_ = std::move(detail);
-    emit currentOperationDetailChanged();
+    assign(currentOperationDetail_, std::move(detail), &MainViewModel::currentOperationDetailChanged);
 }
 
 void MainViewModel::setScanProgress(double progress) {
-    if (scanProgress_ == progress)
-        return;
-    scanProgress_ = progress;
-    emit scanProgressChanged();
+    assign(scanProgress_, progress, &MainViewModel::scanProgressChanged);
 }
 
 // --- Derived values.
@@ -156,8 +138,8 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
     countScan();
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting scan..."));
-    scanner_->scanRelatedFiles(app, progressHandler(task), task->token())
-        .then(this, [this, task, app](const engine::GroupedResults &result) {
+    platform::whenFinished(scanner_->scanRelatedFiles(app, progressHandler(task), task->token()), this,
+        [this, task, app](const engine::GroupedResults &result) {
             if (task->isCancelled())
                 return;
             setCurrentOperationDetail(std::nullopt);
@@ -205,8 +187,8 @@ void MainViewModel::startDeepScan() {
     setState(State{State::Scanning{app}});
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting deep scan..."));
-    scanner_->deepScan(app, progressHandler(task), task->token())
-        .then(this, [this, task, app, files](const engine::GroupedResults &found) {
+    platform::whenFinished(scanner_->deepScan(app, progressHandler(task), task->token()), this,
+        [this, task, app, files](const engine::GroupedResults &found) {
             if (task->isCancelled())
                 return;
             setCurrentOperationDetail(std::nullopt);
@@ -247,8 +229,8 @@ void MainViewModel::startLeftoverScan() {
     countScan();
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
-    scanner_->scanLeftovers(progressHandler(task), task->token())
-        .then(this, [this, task](const engine::GroupedResults &result) {
+    platform::whenFinished(scanner_->scanLeftovers(progressHandler(task), task->token()), this,
+        [this, task](const engine::GroupedResults &result) {
             if (task->isCancelled())
                 return;
             setCurrentOperationDetail(std::nullopt);
@@ -349,15 +331,17 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
     setCurrentOperationDetail(QStringLiteral("Preparing..."));
 
     QPointer<MainViewModel> self(this);
-    trashService_->trashItems(items, [self](const QString &name) {
-                      if (self)
-                          self->setCurrentOperationDetail(name);
-                  })
-        .then(QtFuture::Launch::Async, [](const TrashResult &result) {
-            // Measuring moved folders walks them: off the main thread.
-            return std::make_pair(result, recoveredBytes(result.trashed));
-        })
-        .then(this, [this, app](const std::pair<TrashResult, std::int64_t> &outcome) {
+    auto measured = trashService_
+                        ->trashItems(items,
+                                     [self](const QString &name) {
+                                         if (self)
+                                             self->setCurrentOperationDetail(name);
+                                     })
+                        .then(QtFuture::Launch::Async, [](const TrashResult &result) {
+                            // Measuring moved folders walks them: off the main thread.
+                            return std::make_pair(result, recoveredBytes(result.trashed));
+                        });
+    platform::whenFinished(measured, this, [this, app](const std::pair<TrashResult, std::int64_t> &outcome) {
             const auto &[result, bytes] = outcome;
             auto history = undoHistory_;
             history.push_back(result.trashed);
@@ -386,7 +370,8 @@ void MainViewModel::finishTrash(const TrashResult &result, const std::optional<e
             return;
         }
         // All or nothing: what did move goes back before the error shows.
-        trashService_->restoreItems(result.trashed).then(this, [this, message](const std::vector<std::filesystem::path> &) {
+        platform::whenFinished(trashService_->restoreItems(result.trashed), this,
+                               [this, message](const std::vector<std::filesystem::path> &) {
             setState(State{State::Error{message}});
             emit trashFinished();
         });
@@ -405,7 +390,8 @@ void MainViewModel::undoLastTrash() {
     if (undoHistory_.empty())
         return;
     const TrashBatch batch = undoHistory_.back();
-    trashService_->restoreItems(batch).then(this, [this, batch](const std::vector<std::filesystem::path> &restored) {
+    platform::whenFinished(trashService_->restoreItems(batch), this,
+                           [this, batch](const std::vector<std::filesystem::path> &restored) {
         if (restored.empty()) {
             setState(State{State::Error{QString::fromLatin1(kRestoreFailed)}});
             emit undoFinished();

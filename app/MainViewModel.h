@@ -123,6 +123,8 @@ signals:
     void undoFinished();
 
 private:
+    template <class T>
+    void assign(T &field, T value, void (MainViewModel::*changed)());
     void setState(State state);
     void setInstalledApps(std::vector<engine::AppInfo> apps);
     void setSelectedApp(std::optional<engine::AppInfo> app);

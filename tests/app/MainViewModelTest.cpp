@@ -155,7 +155,8 @@ TEST_F(ViewModelTest, OpeningBundles) {
     ASSERT_TRUE(waitForScanned());
     // Opening the selected application again scans it anew instead of toggling it off.
     vm.openAppBundle(fooPath);
-    EXPECT_TRUE(vm.state().is<State::Scanning>());
+    EXPECT_TRUE(vm.state().is<State::Scanning>()) << vm.state().value.index() << " "
+        << (vm.state().is<State::Error>() ? vm.state().as<State::Error>()->message.toStdString() : "");
     ASSERT_TRUE(waitForScanned());
     EXPECT_EQ(stats.totalScans(), scansBefore + 2);
 }
