@@ -49,7 +49,13 @@ protected:
         leftover = builder.file("Library/Preferences/com.gone.vendor.plist", 300);
     }
 
-    static QString cliPath() { return qEnvironmentVariable("BRUSHWICK_CLI"); }
+    static QString cliPath() {
+#ifdef BRUSHWICK_CLI_BUILT
+        return qEnvironmentVariable("BRUSHWICK_CLI", QStringLiteral(BRUSHWICK_CLI_BUILT));
+#else
+        return qEnvironmentVariable("BRUSHWICK_CLI");
+#endif
+    }
     fs::path dataHome() const { return root.path() / "data"; }
     fs::path home() const { return builder.home(); }
     engine::Locations locations() const { return engine::Locations::forHome(home(), "/Applications", dataHome() / "Trash"); }
