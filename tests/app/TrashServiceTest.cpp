@@ -146,9 +146,10 @@ TEST(TrashService, BatchOfFilesAndAFolderGoesToTheTrashAndComesBack) {
     EXPECT_EQ(treeChecksum(home.builder.library()), before);
     EXPECT_TRUE(fs::is_empty(home.files()));
     EXPECT_TRUE(fs::is_empty(home.info()));
-    if (::access("/usr/bin/trash-list", X_OK) == 0)
+    if (::access("/usr/bin/trash-list", X_OK) == 0) {
         EXPECT_EQ(trashList(home.locations.trashFolder.parent_path()).find(home.tmp.path().native()),
                   std::string::npos);
+    }
 }
 
 TEST(TrashService, VanishedItemFailsAndTheBatchGoesOn) {

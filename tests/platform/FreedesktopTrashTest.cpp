@@ -267,7 +267,7 @@ TEST(AdminMove, MovesExactBytesOnlyToAFreeDestination) {
     writeText(tmp.path() / "src/one", "one");
     writeText(tmp.path() / "occupied", "occupant");
     fs::create_directories(tmp.path() / "folder");
-    for (const fs::path dest : {tmp.path() / "occupied", tmp.path() / "folder"}) {
+    for (const fs::path &dest : {tmp.path() / "occupied", tmp.path() / "folder"}) {
         const auto outcome = platform::moveWithAdminPrivileges(tmp.path() / "src/one", dest, elevate);
         EXPECT_FALSE(outcome.moved);
         EXPECT_EQ(outcome.exitStatus, -1);
