@@ -8,7 +8,7 @@ packages=(
   libplist-dev libicu-dev
   fonts-material-design-icons-iconfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  trash-cli libglib2.0-bin util-linux xvfb xauth
+  trash-cli libglib2.0-bin util-linux e2fsprogs xvfb xauth
 )
 
 missing=()

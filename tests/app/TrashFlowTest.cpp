@@ -4,6 +4,7 @@
 #include "engine/BundleReader.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -186,4 +187,49 @@ TEST_F(TrashFlowTest, NestedAndRepeatedPathsTravelWithTheirFolder) {
     undo();
     EXPECT_TRUE(fs::exists(inner));
     EXPECT_TRUE(fs::exists(deeper));
+}
+
+// Without Full Disk Access nothing moves: the batch fails whole, with the
+// message that says how to grant it, and an empty batch is pushed.
+namespace {
+constexpr auto kFlowLayout = "BRUSHWICK_FLOW_LAYOUT";
+
+void refusedWithoutFullDiskAccessBody(const fs::path &root) {
+    const auto locations = engine::Locations::forHome(root / "home", root / "no-apps");
+    MainViewModel vm{locations};
+    engine::GroupedResults files;
+    const fs::path item = root / "home/Library/Preferences/com.x.plist";
+    files[FileCategory::preferences].push_back(engine::FileItem::make(item, QStringLiteral("com.x.plist"), FileCategory::preferences));
+    vm.selectAll(files);
+    QSignalSpy done(&vm, &MainViewModel::trashFinished);
+    vm.trashSelectedFiles(files);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0; }));
+    ASSERT_TRUE(vm.state().is<State::Error>());
+    EXPECT_EQ(vm.state().as<State::Error>()->message,
+              QStringLiteral("Delete was unsuccessful. Full Disk Access is required. Open System Settings > Privacy & "
+                             "Security > Full Disk Access and add Brushwick."));
+    ASSERT_EQ(vm.undoHistory().size(), 1u);
+    EXPECT_TRUE(vm.undoHistory().front().empty());
+    EXPECT_TRUE(fs::exists(item));
+}
+} // namespace
+
+TEST(TrashFlowAsUser, DISABLED_RefusedWithoutFullDiskAccess) {
+    refusedWithoutFullDiskAccessBody(qgetenv(kFlowLayout).toStdString());
+}
+
+TEST(TrashFlowRefusal, WithoutFullDiskAccessTheBatchFailsWhole) {
+    if (!fixtures::canRunUnprivileged())
+        GTEST_SKIP() << "running as root without setpriv: cannot test a permission refusal";
+    fixtures::TempDir tmp;
+    fs::permissions(tmp.path(), fs::perms(0755));
+    fixtures::HomeBuilder home(tmp.path() / "home");
+    home.file("Library/Preferences/com.x.plist", 3);
+    const auto probe = home.folder("Library/Messages");
+    fs::permissions(probe, fs::perms::none);
+    const auto failure = fixtures::runDisabledTestUnprivileged(
+        QStringLiteral("TrashFlowAsUser.DISABLED_RefusedWithoutFullDiskAccess"), QString::fromLatin1(kFlowLayout),
+        QString::fromStdString(tmp.path().native()));
+    fs::permissions(probe, fs::perms(0755));
+    EXPECT_FALSE(failure) << *failure;
 }

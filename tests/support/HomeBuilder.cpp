@@ -59,10 +59,15 @@ void writeStringsFile(const fs::path &path, const QVariantMap &table) {
 
 HomeBuilder::HomeBuilder(fs::path home) : home_(std::move(home)) { fs::create_directories(home_); }
 
-fs::path HomeBuilder::at(const fs::path &relative) const { return home_ / relative; }
+// Joining an absolute path would drop the home and reach the real file system.
+fs::path HomeBuilder::at(const fs::path &relative) const {
+    if (relative.is_absolute())
+        throw std::invalid_argument("fixture paths are relative to the home: " + relative.native());
+    return home_ / relative;
+}
 
 fs::path HomeBuilder::library(const std::string &suffix) const {
-    return suffix.empty() ? home_ / "Library" : home_ / "Library" / suffix;
+    return suffix.empty() ? home_ / "Library" : at(fs::path("Library") / fs::path(suffix).relative_path());
 }
 
 HomeBuilder &HomeBuilder::withLibraryFolders() {
