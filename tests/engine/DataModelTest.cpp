@@ -6,6 +6,8 @@
 #include "platform/DateFormatting.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Unprivileged.h"
+#include "engine/RelatedFileScan.h"
 
 #include <gtest/gtest.h>
 
@@ -195,4 +197,45 @@ TEST_F(MeasureTest, DeeperThanPathMaxAndUnreadableFolders) {
         ::unlinkat(fds[size_t(i - 1)], "level-xxxx", AT_REMOVEDIR);
     }
     ::close(fds[0]);
+}
+
+// Unreadable folders: what can be read is measured and scanned, the rest skipped.
+namespace {
+constexpr auto kUnreadableLayout = "BRUSHWICK_UNREADABLE_LAYOUT";
+}
+
+TEST(UnreadableAsUser, DISABLED_SkipsWhatItCannotRead) {
+    const fs::path root = qgetenv(kUnreadableLayout).toStdString();
+    EXPECT_EQ(directorySize(root / "tree"), 5);
+    const auto app = appInfoFromBundle(root / "Foo.app");
+    ASSERT_TRUE(app);
+    const auto locations = Locations::forHome(root / "home", root / "none");
+    const ExclusionMatcher matcher({});
+    const auto results = runRelatedFileScan(*app, ScanContext{locations, matcher, {}, {}});
+    ASSERT_TRUE(results.contains(FileCategory::preferences));
+    EXPECT_FALSE(results.contains(FileCategory::caches));
+}
+
+TEST(UnreadableTest, MeasuringAndScanningSkipUnreadableFolders) {
+    if (!fixtures::canRunUnprivileged())
+        GTEST_SKIP() << "running as root without setpriv: cannot test a permission refusal";
+    fixtures::TempDir tmp;
+    fs::permissions(tmp.path(), fs::perms(0755));
+    fixtures::HomeBuilder root(tmp.path());
+    root.file("tree/readable", 5);
+    root.file("tree/locked/hidden-size", 100);
+    root.bundle("Foo.app", {.identifier = "com.foo.app"});
+    fixtures::HomeBuilder home(tmp.path() / "home");
+    home.withLibraryFolders();
+    home.file("Library/Preferences/com.foo.app.plist", 1);
+    home.file("Library/Caches/com.foo.app", 1);
+    const fs::path locked[] = {tmp.path() / "tree/locked", tmp.path() / "home/Library/Caches"};
+    for (const auto &folder : locked)
+        fs::permissions(folder, fs::perms::none);
+    const auto failure = fixtures::runDisabledTestUnprivileged(QStringLiteral("UnreadableAsUser.DISABLED_SkipsWhatItCannotRead"),
+                                                               QString::fromLatin1(kUnreadableLayout),
+                                                               QString::fromStdString(tmp.path().native()));
+    for (const auto &folder : locked)
+        fs::permissions(folder, fs::perms(0755));
+    EXPECT_FALSE(failure) << *failure;
 }
