@@ -4,6 +4,7 @@
 #include "engine/Locations.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -365,36 +366,17 @@ void refusedWithoutAuthorisationBody(const fs::path &root) {
     EXPECT_TRUE(fs::is_empty(locations.trashFolder / "info"));
 }
 
-// Runs `body` as an unprivileged user: in this process when we are not root,
-// else in a copy of this binary under setpriv, filtered to `childTest`.
-void runUnprivileged(const char *childTest, void (*body)(const fs::path &)) {
+// Runs `body` as an unprivileged user, in a copy of this binary filtered to `childTest`.
+void runUnprivileged(const char *childTest) {
+    if (!fixtures::canRunUnprivileged())
+        GTEST_SKIP() << "running as root without setpriv: cannot test a permission refusal";
     fixtures::TempDir tmp;
     makeLayout(tmp.path());
-    if (::geteuid() != 0) {
-        body(tmp.path());
-        unmakeLayout(tmp.path());
-        return;
-    }
-    if (::access("/usr/bin/setpriv", X_OK) != 0) {
-        unmakeLayout(tmp.path());
-        GTEST_SKIP() << "running as root without setpriv: cannot test a permission refusal";
-    }
-    QProcess child;
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QString::fromLatin1(kLayoutVariable), QString::fromStdString(tmp.path().native()));
-    env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
-    child.setProcessEnvironment(env);
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(QStringLiteral("/usr/bin/setpriv"),
-                {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"), QStringLiteral("--clear-groups"),
-                 QCoreApplication::applicationFilePath(), QStringLiteral("--gtest_also_run_disabled_tests"),
-                 QStringLiteral("--gtest_filter=TrashServiceAsUser.%1").arg(QString::fromLatin1(childTest))});
-    const bool finished = child.waitForFinished(120000);
-    const std::string output = child.readAll().toStdString();
+    const auto failure = fixtures::runDisabledTestUnprivileged(
+        QStringLiteral("TrashServiceAsUser.%1").arg(QString::fromLatin1(childTest)), QString::fromLatin1(kLayoutVariable),
+        QString::fromStdString(tmp.path().native()));
     unmakeLayout(tmp.path());
-    ASSERT_TRUE(finished);
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[  PASSED  ] 1 test."), std::string::npos) << output;
+    EXPECT_FALSE(failure) << *failure;
 }
 
 } // namespace
@@ -403,11 +385,11 @@ TEST(TrashServiceAsUser, DISABLED_NoFullDiskAccess) { noFullDiskAccessBody(layou
 TEST(TrashServiceAsUser, DISABLED_RefusedWithoutAuthorisation) { refusedWithoutAuthorisationBody(layoutRoot()); }
 
 TEST(TrashService, WithoutFullDiskAccessTheWholeBatchFails) {
-    runUnprivileged("DISABLED_NoFullDiskAccess", noFullDiskAccessBody);
+    runUnprivileged("DISABLED_NoFullDiskAccess");
 }
 
 TEST(TrashService, PermissionRefusalWithoutAuthorisationFailsThatItem) {
-    runUnprivileged("DISABLED_RefusedWithoutAuthorisation", refusedWithoutAuthorisationBody);
+    runUnprivileged("DISABLED_RefusedWithoutAuthorisation");
 }
 
 // The administrator fallback end to end. An immutable folder refuses even
