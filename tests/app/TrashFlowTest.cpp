@@ -2,6 +2,7 @@
 #include "app/MainViewModel.h"
 #include "app/TrashService.h"
 #include "engine/BundleReader.h"
+#include "tests/support/FileChecks.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Unprivileged.h"
@@ -17,27 +18,6 @@ using namespace app;
 using engine::FileCategory;
 namespace fs = std::filesystem;
 
-namespace {
-// A digest of every path, type and content below `root`.
-QByteArray treeChecksum(const fs::path &root) {
-    std::vector<std::string> lines;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        std::string line = it->path().lexically_relative(root).native();
-        if (it->is_symlink())
-            line += " -> " + fs::read_symlink(it->path()).native();
-        else if (it->is_regular_file()) {
-            std::ifstream in(it->path(), std::ios::binary);
-            line += " = " + std::string(std::istreambuf_iterator<char>(in), {});
-        }
-        lines.push_back(line);
-    }
-    std::sort(lines.begin(), lines.end());
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const auto &line : lines)
-        hash.addData(QByteArrayView(line.data(), qsizetype(line.size() + 1)));
-    return hash.result();
-}
-} // namespace
 
 class TrashFlowTest : public ::testing::Test {
 protected:
@@ -58,8 +38,9 @@ protected:
     void trash(const engine::GroupedResults &files) {
         QSignalSpy done(&vm, &MainViewModel::trashFinished);
         vm.trashSelectedFiles(files);
-        if (!vm.state().is<State::Error>())
+        if (!vm.state().is<State::Error>()) {
             ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0; }));
+        }
     }
     void undo() {
         QSignalSpy done(&vm, &MainViewModel::undoFinished);
@@ -89,7 +70,7 @@ TEST_F(TrashFlowTest, BatchMovesTicksCountsAndForgetsTheTrashedApp) {
     const auto files = scanFoo();
     const auto itemsBefore = stats.totalItemsTrashed();
     const auto bytesBefore = stats.totalBytesRecovered();
-    const auto checksum = treeChecksum(dir.path() / "Library");
+    const auto checksum = fixtures::treeChecksum(dir.path() / "Library");
 
     trash(files);
     ASSERT_TRUE(vm.state().is<State::Trashed>()) << vm.state().value.index();
@@ -108,7 +89,7 @@ TEST_F(TrashFlowTest, BatchMovesTicksCountsAndForgetsTheTrashedApp) {
     undo();
     EXPECT_TRUE(vm.state().is<State::Idle>());
     EXPECT_TRUE(vm.undoHistory().empty());
-    EXPECT_EQ(treeChecksum(dir.path() / "Library"), checksum);
+    EXPECT_EQ(fixtures::treeChecksum(dir.path() / "Library"), checksum);
     EXPECT_TRUE(fs::exists(fooPath));
 }
 

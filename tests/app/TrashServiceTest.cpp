@@ -3,6 +3,7 @@
 #include "engine/FileItem.h"
 #include "engine/Locations.h"
 #include "tests/support/HomeBuilder.h"
+#include "tests/support/FileChecks.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Unprivileged.h"
 
@@ -25,25 +26,14 @@ using app::TrashedPair;
 
 namespace {
 
+using fixtures::readText;
+using fixtures::standsAt;
+using fixtures::treeChecksum;
+using fixtures::writeText;
+
 const QString kNoAccess = QStringLiteral("Full Disk Access is required to delete files. Open System Settings > "
                                          "Privacy & Security > Full Disk Access and add Brushwick.");
 
-void writeText(const fs::path &path, const std::string &text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-std::string readText(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
-
-bool standsAt(const fs::path &path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
 
 engine::FileItem itemAt(const fs::path &path) {
     return engine::FileItem::make(path, QString::fromUtf8(path.filename().native().c_str()),
@@ -63,25 +53,6 @@ T await(QFuture<T> future) {
     return future.result();
 }
 
-// Names, types, modes and contents of a tree, as one digest.
-std::string treeChecksum(const fs::path &root) {
-    std::vector<std::string> lines;
-    for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
-        struct stat info {};
-        ::lstat(it->path().c_str(), &info);
-        std::string line = it->path().lexically_relative(root).native() + '\0' + std::to_string(info.st_mode) + '\0';
-        if (S_ISREG(info.st_mode))
-            line += readText(it->path());
-        else if (S_ISLNK(info.st_mode))
-            line += fs::read_symlink(it->path()).native();
-        lines.push_back(std::move(line));
-    }
-    std::sort(lines.begin(), lines.end());
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const auto &line : lines)
-        hash.addData(QByteArrayView(line.data(), qsizetype(line.size() + 1)));
-    return hash.result().toHex().toStdString();
-}
 
 // What trash-list (trash-cli) shows for the home trash below `dataHome`.
 std::string trashList(const fs::path &dataHome) {

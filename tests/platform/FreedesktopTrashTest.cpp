@@ -1,5 +1,6 @@
 #include "platform/AdminMove.h"
 #include "platform/FreedesktopTrash.h"
+#include "tests/support/FileChecks.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void writeText(const fs::path &path, const std::string &text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
+using fixtures::readText;
+using fixtures::standsAt;
+using fixtures::writeText;
 
-std::string readText(const fs::path &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream out;
-    out << in.rdbuf();
-    return out.str();
-}
 
 std::string pathLine(const fs::path &infoFile) {
     std::istringstream in(readText(infoFile));
@@ -38,10 +32,6 @@ std::string pathLine(const fs::path &infoFile) {
     return {};
 }
 
-bool standsAt(const fs::path &path) {
-    struct stat info {};
-    return ::lstat(path.c_str(), &info) == 0;
-}
 
 // Names a user may well have; each must survive byte for byte.
 const std::vector<std::string> &hostileNames() {
