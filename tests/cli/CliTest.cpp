@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QStandardPaths>
 
 #include <unistd.h>
 
@@ -214,7 +215,9 @@ TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
         ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
         EXPECT_EQ(csv.out, app::csvText(items));
     }
-    EXPECT_TRUE(cli({"scan", "com.example.foo", "--csv"}).out.contains(QByteArray::fromStdString(odd.native())));
+    const auto table = cli({"scan", "com.example.foo"});
+    EXPECT_EQ(table.exitCode, 0);
+    EXPECT_TRUE(table.out.contains(QByteArray::fromStdString(odd.native() + "\n")));
 
     const auto json = cli({"scan", "com.example.foo", "--json"});
     ASSERT_EQ(json.exitCode, 0);
@@ -271,6 +274,24 @@ TEST_F(CliTest, TrashNeedsYesWithoutATerminalAndDryRunMovesNothing) {
 
     EXPECT_TRUE(fs::exists(cache) && fs::exists(prefs) && fs::exists(bundle));
     EXPECT_TRUE(trashList().isEmpty());
+}
+
+TEST_F(CliTest, OnATerminalTheAnswerDecides) {
+    if (QStandardPaths::findExecutable(QStringLiteral("script")).isEmpty())
+        GTEST_SKIP() << "script (util-linux) is needed for a terminal";
+    // script gives the command a terminal and feeds it our input; -e passes its exit status on.
+    const auto onTerminal = [&](const QByteArray &answer) {
+        const QString command = "'" + cliPath() + "' trash '" + q(cache) + "'";
+        return runProgram(QStringLiteral("script"), {"-qec", command, "/dev/null"}, answer);
+    };
+    const auto declined = onTerminal("n\n");
+    EXPECT_EQ(declined.exitCode, 1);
+    EXPECT_TRUE(declined.out.contains("Move 1 item (2 KB) to the Trash? [y/N]")) << declined.out.toStdString();
+    EXPECT_TRUE(fs::exists(cache));
+    const auto accepted = onTerminal("y\n");
+    EXPECT_EQ(accepted.exitCode, 0) << accepted.out.toStdString();
+    EXPECT_TRUE(accepted.out.contains("Moved 1 item to the Trash."));
+    EXPECT_FALSE(fs::exists(cache));
 }
 
 TEST_F(CliTest, TrashMovesPathsThatTrashListShows) {
