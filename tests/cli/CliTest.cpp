@@ -89,7 +89,7 @@ protected:
     CliRun cli(const QStringList &args, const QByteArray &input = {}) const { return runProgram(cliPath(), args, input); }
 
     // The same related-file scan in this process, through the view model.
-    engine::GroupedResults scanInProcess(const QString &identifier) const {
+    engine::GroupedResults scanInProcess(const QString &identifier, bool deep = false) const {
         app::MainViewModel vm(locations());
         vm.refreshInstalledApps();
         for (const auto &app : vm.installedApps()) {
@@ -97,6 +97,10 @@ protected:
                 vm.selectApp(app);
         }
         EXPECT_TRUE(fixtures::waitUntil([&] { return !vm.state().is<app::State::Scanning>(); }));
+        if (deep) {
+            vm.startDeepScan();
+            EXPECT_TRUE(fixtures::waitUntil([&] { return !vm.state().is<app::State::Scanning>(); }));
+        }
         const auto *scanned = vm.state().as<app::State::Scanned>();
         return scanned ? scanned->files : engine::GroupedResults{};
     }
@@ -206,15 +210,17 @@ TEST_F(CliTest, ScanRefusesUnknownAndAmbiguousApps) {
 TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
     // A name that is not valid UTF-8 travels by its bytes.
     const auto odd = builder.file(fs::path("Library/Preferences") / std::string("com.example.foo.\xff\xfe.plist"), 7);
-    const auto expected = scanInProcess(QStringLiteral("com.example.foo"));
-    const auto items = engine::allItems(expected);
+    // Only the deep scan finds this one.
+    builder.file("Documents/Foo Writer notes.txt", 5);
+    const auto items = engine::allItems(scanInProcess(QStringLiteral("com.example.foo")));
+    const auto deepItems = engine::allItems(scanInProcess(QStringLiteral("com.example.foo"), true));
     ASSERT_GE(items.size(), 5u);
+    ASSERT_GT(deepItems.size(), items.size());
 
-    for (const QStringList &extra : {QStringList{}, QStringList{"--deep"}}) {
-        const auto csv = cli(QStringList{"scan", "com.example.foo", "--csv"} + extra);
-        ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
-        EXPECT_EQ(csv.out, app::csvText(items));
-    }
+    const auto csv = cli({"scan", "com.example.foo", "--csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out, app::csvText(items));
+    EXPECT_EQ(cli({"scan", "com.example.foo", "--csv", "--deep"}).out, app::csvText(deepItems));
     const auto table = cli({"scan", "com.example.foo"});
     EXPECT_EQ(table.exitCode, 0);
     EXPECT_TRUE(table.out.contains(QByteArray::fromStdString(odd.native() + "\n")));
