@@ -242,9 +242,10 @@ TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
         EXPECT_EQ(QDateTime::fromString(object["modified"].toString(), Qt::ISODate), *item.dateModified);
         const bool isOdd = item.url == odd;
         EXPECT_EQ(object.contains("pathBytesBase64"), isOdd);
-        if (isOdd)
+        if (isOdd) {
             EXPECT_EQ(QByteArray::fromBase64(object["pathBytesBase64"].toString().toLatin1()),
                       QByteArray::fromStdString(odd.native()));
+        }
     }
 }
 
