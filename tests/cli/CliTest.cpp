@@ -35,15 +35,15 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(cliPath().isEmpty()) << "BRUSHWICK_CLI is not set";
         builder.withLibraryFolders();
-        fixtures::BundleSpec spec;
-        spec.identifier = QStringLiteral("com.example.foo");
-        spec.bundleName = QStringLiteral("Foo Writer");
-        spec.version = QStringLiteral("2.1");
-        bundle = builder.bundle("Applications/Foo Writer.app", spec);
-        spec.identifier = QStringLiteral("org.example.bar");
-        spec.bundleName = QStringLiteral("bar");
-        spec.version.reset();
-        builder.bundle("Applications/Bar.app", spec);
+        fixtures::BundleSpec bundleInfo;
+        bundleInfo.identifier = QStringLiteral("com.example.foo");
+        bundleInfo.bundleName = QStringLiteral("Foo Writer");
+        bundleInfo.version = QStringLiteral("2.1");
+        bundle = builder.bundle("Applications/Foo Writer.app", bundleInfo);
+        bundleInfo.identifier = QStringLiteral("org.example.bar");
+        bundleInfo.bundleName = QStringLiteral("bar");
+        bundleInfo.version.reset();
+        builder.bundle("Applications/Bar.app", bundleInfo);
         prefs = builder.file("Library/Preferences/com.example.foo.plist", 100);
         cache = builder.file("Library/Caches/com.example.foo/data", 2000);
         builder.file("Library/Application Support/Foo Writer/state", 500);
