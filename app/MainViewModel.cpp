@@ -162,10 +162,7 @@ void MainViewModel::selectApp(const engine::AppInfo &app) {
 }
 
 void MainViewModel::openAppBundle(const std::filesystem::path &url) {
-    std::string text = url.native();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    const std::filesystem::path bundle(text);
+    const std::filesystem::path bundle(platform::withoutTrailingSlashes(url.native()));
     if (platform::pathExtension(bundle.filename().native()) != "app") {
         setState(State{State::Error{QString::fromLatin1(kNotABundle)}});
         return;

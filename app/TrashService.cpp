@@ -29,13 +29,7 @@ QString otherTrashErrorMessage(const QString &name, int error) {
     return QStringLiteral("Could not move \"%1\" to Trash: %2").arg(name, qt_error_string(error));
 }
 
-// The path without trailing slashes, so paths compare by whole components.
-std::string cleanPath(const std::filesystem::path &path) {
-    std::string text = path.native();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
-}
+std::string cleanPath(const std::filesystem::path &path) { return platform::withoutTrailingSlashes(path.native()); }
 
 std::string lastComponent(const std::string &clean) {
     const auto slash = clean.rfind('/');

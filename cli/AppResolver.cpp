@@ -17,11 +17,7 @@ std::filesystem::path absoluteFromCwd(const std::string &argument) {
     return error ? std::filesystem::path(argument) : cwd / argument;
 }
 
-std::string withoutTrailingSlashes(std::string text) {
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
-}
+
 
 std::string pathList(const std::vector<engine::AppInfo> &apps) {
     std::string out;
@@ -34,7 +30,7 @@ std::string pathList(const std::vector<engine::AppInfo> &apps) {
 
 AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppInfo> &installed) {
     AppChoice choice;
-    const std::string trimmed = withoutTrailingSlashes(argument);
+    const std::string trimmed = platform::withoutTrailingSlashes(argument);
     const bool looksLikeBundle = trimmed.ends_with(".app") && platform::entryExists(absoluteFromCwd(trimmed));
     if (looksLikeBundle || argument.find('/') != std::string::npos) {
         const auto path = absoluteFromCwd(argument);

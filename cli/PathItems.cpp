@@ -1,6 +1,7 @@
 #include "cli/PathItems.h"
 
 #include "engine/FileItem.h"
+#include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
 #include <set>
@@ -28,9 +29,7 @@ engine::FileCategory categoryOfPath(const std::filesystem::path &path, const eng
 }
 
 std::optional<std::filesystem::path> targetPath(const std::string &argument) {
-    std::string text = argument;
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
+    const std::string text = platform::withoutTrailingSlashes(argument);
     std::filesystem::path path(text);
     const std::string leaf = path.filename().native();
     if (text == "/" || leaf.empty() || leaf == "." || leaf == "..")

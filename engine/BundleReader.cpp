@@ -109,10 +109,7 @@ std::optional<QString> bundleIdentifier(const fs::path &bundle) {
 }
 
 std::optional<AppInfo> appInfoFromBundle(const fs::path &bundleIn) {
-    std::string text = bundleIn.native();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    const fs::path bundle(text);
+    const fs::path bundle(platform::withoutTrailingSlashes(bundleIn.native()));
     if (!platform::isDirectory(bundle))
         return std::nullopt;
     auto info = platform::readPropertyListDictionary(bundle / "Contents" / "Info.plist");

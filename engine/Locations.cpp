@@ -1,16 +1,15 @@
 #include "engine/Locations.h"
 
+#include "platform/FileSystem.h"
+
 #include <QDir>
 #include <QtGlobal>
 
 namespace engine {
 
 namespace {
-std::filesystem::path withoutTrailingSlash(std::filesystem::path path) {
-    std::string text = path.native();
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
+std::filesystem::path withoutTrailingSlash(const std::filesystem::path &path) {
+    return platform::withoutTrailingSlashes(path.native());
 }
 } // namespace
 

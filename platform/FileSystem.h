@@ -45,6 +45,10 @@ std::optional<QByteArray> readFileBytes(const std::filesystem::path &path, std::
 // Replaces `path` with `bytes` atomically (temporary file, then rename).
 bool writeFileBytes(const std::filesystem::path &path, const QByteArray &bytes);
 
+// The path without trailing slashes ("/" stays "/"), so that paths compare
+// and split by whole components.
+std::string withoutTrailingSlashes(std::string path);
+
 // The last component's extension: the text after the last dot, empty for a
 // name without one, a name that starts with its only dot, or one that ends in a dot.
 std::string_view pathExtension(std::string_view name);

@@ -1,5 +1,7 @@
 #include "platform/FreedesktopTrash.h"
 
+#include "platform/FileSystem.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -17,12 +19,6 @@ bool isAbsolute(const std::filesystem::path &path) {
     return !path.native().empty() && path.native().front() == '/';
 }
 
-// The path without trailing slashes ("/" stays "/").
-std::string withoutTrailingSlashes(std::string text) {
-    while (text.size() > 1 && text.back() == '/')
-        text.pop_back();
-    return text;
-}
 
 std::string leafName(const std::string &clean) {
     const auto slash = clean.rfind('/');
