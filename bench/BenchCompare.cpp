@@ -220,15 +220,15 @@ struct Bench {
         fs::remove_all(bundleFolder());
         fixtures::HomeBuilder builder(bundleFolder());
         for (int i = 0; i < kBundleCount; ++i) {
-            fixtures::BundleSpec spec;
-            spec.identifier = QStringLiteral("com.vendor%1.app%2").arg(i % 37).arg(i);
-            spec.bundleName = QStringLiteral("App %1").arg(i);
-            spec.version = QStringLiteral("1.%1").arg(i);
-            spec.binaryPlist = i % 2 == 1;
-            spec.withIcon = true;
+            fixtures::BundleSpec recipe;
+            recipe.identifier = QStringLiteral("com.vendor%1.app%2").arg(i % 37).arg(i);
+            recipe.bundleName = QStringLiteral("App %1").arg(i);
+            recipe.version = QStringLiteral("1.%1").arg(i);
+            recipe.binaryPlist = i % 2 == 1;
+            recipe.withIcon = true;
             if (i % 10 == 0)
-                spec.localizedName = QStringLiteral("Localised %1").arg(i);
-            builder.bundle(QStringLiteral("App %1.app").arg(i).toStdString(), spec);
+                recipe.localizedName = QStringLiteral("Localised %1").arg(i);
+            builder.bundle(QStringLiteral("App %1.app").arg(i).toStdString(), recipe);
         }
         std::ofstream(ready) << "ok\n";
     }

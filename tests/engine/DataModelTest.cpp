@@ -65,7 +65,7 @@ protected:
 TEST_F(BundleReaderTest, NameFallbacks) {
     struct Case {
         const char *file;
-        fixtures::BundleSpec spec;
+        fixtures::BundleSpec recipe;
         const char *expectedName;
     };
     const Case cases[] = {
@@ -77,7 +77,7 @@ TEST_F(BundleReaderTest, NameFallbacks) {
         {"F.app", {.identifier = "", .displayName = ""}, ""},
     };
     for (const auto &c : cases) {
-        const auto app = appInfoFromBundle(home.bundle(fs::path("Applications") / c.file, c.spec));
+        const auto app = appInfoFromBundle(home.bundle(fs::path("Applications") / c.file, c.recipe));
         ASSERT_TRUE(app) << c.file;
         EXPECT_EQ(app->name, QString::fromUtf8(c.expectedName)) << c.file;
         EXPECT_EQ(app->path, home.at(fs::path("Applications") / c.file));

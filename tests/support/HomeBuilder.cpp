@@ -100,30 +100,30 @@ fs::path HomeBuilder::symlink(const fs::path &relative, const fs::path &target) 
     return path;
 }
 
-fs::path HomeBuilder::bundle(const fs::path &relative, const BundleSpec &spec) {
+fs::path HomeBuilder::bundle(const fs::path &relative, const BundleSpec &recipe) {
     const auto path = at(relative);
     const auto contents = path / "Contents";
     fs::create_directories(contents / "MacOS");
     QVariantMap info;
-    if (spec.identifier)
-        info.insert(QStringLiteral("CFBundleIdentifier"), *spec.identifier);
-    if (spec.displayName)
-        info.insert(QStringLiteral("CFBundleDisplayName"), *spec.displayName);
-    if (spec.bundleName)
-        info.insert(QStringLiteral("CFBundleName"), *spec.bundleName);
-    if (spec.version)
-        info.insert(QStringLiteral("CFBundleShortVersionString"), *spec.version);
+    if (recipe.identifier)
+        info.insert(QStringLiteral("CFBundleIdentifier"), *recipe.identifier);
+    if (recipe.displayName)
+        info.insert(QStringLiteral("CFBundleDisplayName"), *recipe.displayName);
+    if (recipe.bundleName)
+        info.insert(QStringLiteral("CFBundleName"), *recipe.bundleName);
+    if (recipe.version)
+        info.insert(QStringLiteral("CFBundleShortVersionString"), *recipe.version);
     info.insert(QStringLiteral("CFBundlePackageType"), QStringLiteral("APPL"));
-    if (spec.withIcon) {
+    if (recipe.withIcon) {
         info.insert(QStringLiteral("CFBundleIconFile"), QStringLiteral("AppIcon"));
         writeIcns(contents / "Resources" / "AppIcon.icns");
     }
-    platform::writePropertyList(contents / "Info.plist", info, spec.binaryPlist);
-    if (spec.localizedName) {
+    platform::writePropertyList(contents / "Info.plist", info, recipe.binaryPlist);
+    if (recipe.localizedName) {
         writeStringsFile(contents / "Resources" / "en.lproj" / "InfoPlist.strings",
-                         {{QStringLiteral("CFBundleDisplayName"), *spec.localizedName}});
+                         {{QStringLiteral("CFBundleDisplayName"), *recipe.localizedName}});
     }
-    writeFile(contents / "MacOS" / path.stem(), spec.payloadBytes);
+    writeFile(contents / "MacOS" / path.stem(), recipe.payloadBytes);
     return path;
 }
 

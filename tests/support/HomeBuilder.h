@@ -38,7 +38,7 @@ public:
     std::filesystem::path symlink(const std::filesystem::path &relative, const std::filesystem::path &target);
 
     // An application bundle at `relative` (for example "Applications/Foo.app").
-    std::filesystem::path bundle(const std::filesystem::path &relative, const BundleSpec &spec);
+    std::filesystem::path bundle(const std::filesystem::path &relative, const BundleSpec &recipe);
 
     // Absolute path below the home.
     std::filesystem::path at(const std::filesystem::path &relative) const;

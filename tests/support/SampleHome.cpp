@@ -89,20 +89,20 @@ SampleStats makeSampleHome(const fs::path &home) {
 
     for (size_t i = 0; i < kApps.size(); ++i) {
         const SampleApp &app = kApps[i];
-        BundleSpec spec;
+        BundleSpec recipe;
         if (app.identifier)
-            spec.identifier = QString::fromUtf8(app.identifier);
+            recipe.identifier = QString::fromUtf8(app.identifier);
         if (i % 2 == 0)
-            spec.displayName = QString::fromUtf8(app.name);
+            recipe.displayName = QString::fromUtf8(app.name);
         else
-            spec.bundleName = QString::fromUtf8(app.name);
-        spec.version = QStringLiteral("%1.%2").arg(1 + i % 4).arg(i);
-        spec.binaryPlist = app.binaryPlist;
-        spec.withIcon = app.withIcon;
-        spec.payloadBytes = 40000 + std::int64_t(i) * 5000;
+            recipe.bundleName = QString::fromUtf8(app.name);
+        recipe.version = QStringLiteral("%1.%2").arg(1 + i % 4).arg(i);
+        recipe.binaryPlist = app.binaryPlist;
+        recipe.withIcon = app.withIcon;
+        recipe.payloadBytes = 40000 + std::int64_t(i) * 5000;
         if (std::string_view(app.bundle) == kSampleLocalizedBundle)
-            spec.localizedName = QString::fromUtf8(kSampleLocalizedName);
-        b.bundle(app.bundle, spec);
+            recipe.localizedName = QString::fromUtf8(kSampleLocalizedName);
+        b.bundle(app.bundle, recipe);
         if (app.identifier)
             addAppLibrary(b, app, int(i));
     }
