@@ -1,6 +1,7 @@
 #include "platform/PropertyList.h"
 
 #include "platform/FileSystem.h"
+#include "platform/PropertyListGuard.h"
 
 #include <QDateTime>
 
@@ -131,7 +132,7 @@ plist_t fromVariant(const QVariant &value, int depth) {
 } // namespace
 
 std::optional<QVariantMap> parsePropertyListDictionary(const QByteArray &bytes) {
-    if (bytes.isEmpty() || bytes.size() > kMaxPropertyListBytes)
+    if (bytes.isEmpty() || bytes.size() > kMaxPropertyListBytes || !isReasonablePropertyList(bytes))
         return std::nullopt;
     plist_t raw = nullptr;
     const auto length = static_cast<uint32_t>(bytes.size());
