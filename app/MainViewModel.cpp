@@ -386,12 +386,20 @@ void MainViewModel::finishTrash(const TrashResult &result, const std::optional<e
 void MainViewModel::undoLastTrash() {
     if (undoHistory_.empty())
         return;
+    // A second undo while one runs would take the same batch again: it waits
+    // for the first and then undoes the batch that is newest by then.
+    if (undoRunning_) {
+        ++pendingUndos_;
+        return;
+    }
+    undoRunning_ = true;
     const TrashBatch batch = undoHistory_.back();
     platform::whenFinished(trashService_->restoreItems(batch), this,
                            [this, batch](const std::vector<std::filesystem::path> &restored) {
         if (restored.empty()) {
             setState(State{State::Error{QString::fromLatin1(kRestoreFailed)}});
-            emit undoFinished();
+            pendingUndos_ = 0; // what follows would fail the same way
+            finishUndo();
             return;
         }
         // Remove the batch that was put back; a batch trashed meanwhile stays.
@@ -413,8 +421,17 @@ void MainViewModel::undoLastTrash() {
             setState(State{State::Trashed{int(history.back().size())}});
         else
             setState(State{State::Idle{}});
-        emit undoFinished();
+        finishUndo();
     });
+}
+
+void MainViewModel::finishUndo() {
+    undoRunning_ = false;
+    emit undoFinished();
+    if (pendingUndos_ > 0) {
+        --pendingUndos_;
+        undoLastTrash();
+    }
 }
 
 } // namespace app

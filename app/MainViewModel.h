@@ -138,6 +138,7 @@ private:
     std::function<void(const QString &, double)> progressHandler(const std::shared_ptr<ScanTask> &task);
     void countScan();
     void finishTrash(const TrashResult &result, const std::optional<engine::AppInfo> &app);
+    void finishUndo();
 
     engine::Locations locations_;
     State state_;
@@ -150,6 +151,8 @@ private:
     std::optional<QString> currentOperationDetail_;
     double scanProgress_ = 0;
     std::shared_ptr<ScanTask> currentScanTask_;
+    bool undoRunning_ = false;
+    int pendingUndos_ = 0;
     std::vector<TrashFailure> lastTrashFailures_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashService> trashService_;

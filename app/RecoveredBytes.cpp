@@ -17,8 +17,8 @@ std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs) {
     std::int64_t total = 0;
     for (const auto &pair : pairs) {
         const std::string &here = pair.trashed.native();
-        if (!measured.insert(here).second)
-            continue; // the same location twice
+        if (!measured.insert(here).second || pair.trashed == pair.original)
+            continue; // the same location twice, or an item that was in the Trash already
         bool inside = false;
         for (auto slash = here.find('/', 1); slash != std::string::npos && !inside; slash = here.find('/', slash + 1))
             inside = all.count(here.substr(0, slash)) > 0;

@@ -36,6 +36,10 @@ std::string lastComponent(const std::string &clean) {
     return slash == std::string::npos ? clean : clean.substr(slash + 1);
 }
 
+bool liesInside(const std::string &path, const std::string &folder) {
+    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
+}
+
 // Where `path` now lies when an earlier item of the batch (equal to it, or a
 // folder holding it) has already been trashed.
 std::optional<std::filesystem::path> carriedLocation(const std::string &path, const std::vector<TrashedPair> &done) {
@@ -133,6 +137,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
     }
 
     const platform::FreedesktopTrash trash(locations_.trashFolder);
+    const std::string trashFiles = cleanPath(locations_.trashFolder / "files");
     for (const auto &item : items) {
         if (progress) {
             // Queued, not awaited: a main thread blocked on this batch must not stall it.
@@ -140,6 +145,12 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
                 this, [progress, name = item.name] { progress(name); }, Qt::QueuedConnection);
         }
         const std::string path = cleanPath(item.url);
+        if (liesInside(path, trashFiles)) {
+            // Already in the Trash (the deep scan walks it): moving it again would
+            // only orphan its record. It counts as moved, where it stands.
+            result.trashed.push_back({item.url, item.url});
+            continue;
+        }
         if (const auto carried = carriedLocation(path, result.trashed); carried && platform::entryExists(*carried)) {
             result.trashed.push_back({item.url, *carried});
             continue;
@@ -175,8 +186,13 @@ std::vector<std::filesystem::path> TrashService::runRestore(const std::vector<Tr
 
     auto putBack = [&](std::size_t i) -> int {
         const auto &pair = batch[i];
+        if (pair.trashed == pair.original)
+            return EALREADY; // it never left the Trash
         if (!platform::entryExists(pair.trashed))
             return ENOENT;
+        // The name may have been reused since: move only what is still ours.
+        if (!platform::recordsOriginal(pair.trashed, pair.original))
+            return ESTALE;
         if (platform::entryExists(pair.original))
             trash.trash(pair.original); // outcome ignored: the move below never replaces
         if (hasProtectedPrefix(pair.original)) {

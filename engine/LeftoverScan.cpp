@@ -51,7 +51,8 @@ std::unordered_set<std::string> installedBundleIdentifiers(const Locations &loca
     for (const auto &folder : locations.applicationFolders) {
         walker.walk(folder, {.skipHidden = true, .enterPackages = false},
             [&](const platform::WalkEntry &entry) {
-                if (entry.isDirectory && entry.name.ends_with(".app")) {
+                // A linked bundle counts too: the catalogue lists it as installed.
+                if (entry.name.ends_with(".app")) {
                     if (auto identifier = bundleIdentifier(entry.path))
                         installed.insert(platform::lowerUtf8(*identifier));
                 }

@@ -78,7 +78,9 @@ AdminMoveOutcome moveWithAdminPrivileges(const std::filesystem::path &src, const
     outcome.exitStatus = runAndWait(adminMoveArguments(src, dest, program));
     // mv -n answers 0 even when it skipped: only the disk tells.
     outcome.moved = !standsAt(src) && standsAt(dest);
-    if (trashRoot && !outcome.moved)
+    // A move that copied and then failed leaves a copy: it keeps its record,
+    // so it can still be seen and restored.
+    if (trashRoot && !outcome.moved && !standsAt(dest))
         ::unlink((trashRoot->native() + "/info/" + dest.filename().native() + ".trashinfo").c_str());
     return outcome;
 }

@@ -354,6 +354,28 @@ std::optional<std::filesystem::path> trashRootOfFilesEntry(const std::filesystem
     return std::filesystem::path(root);
 }
 
+bool recordsOriginal(const std::filesystem::path &trashed, const std::filesystem::path &original) {
+    const std::string clean = withoutTrailingSlashes(trashed.native());
+    const std::string originalClean = withoutTrailingSlashes(original.native());
+    // Climb to the entry that lies directly in files/; below it the paths must agree.
+    for (std::string entry = clean; entry.size() > 1 && entry != "/"; entry = parentOf(entry)) {
+        const auto root = trashRootOfFilesEntry(entry);
+        if (!root)
+            continue;
+        const std::string rest = clean.substr(entry.size());
+        if (originalClean.size() < rest.size() ||
+            originalClean.compare(originalClean.size() - rest.size(), rest.size(), rest) != 0)
+            return false;
+        const std::string expected = originalClean.substr(0, originalClean.size() - rest.size());
+        const auto record = readFileBytes(root->native() + "/info/" + leafName(entry) + ".trashinfo", 64 * 1024);
+        if (!record)
+            return false;
+        const std::string line = "\nPath=" + trashInfoPathValue(*root, expected) + "\n";
+        return ("\n" + record->toStdString() + "\n").find(line) != std::string::npos;
+    }
+    return false;
+}
+
 bool removeTrashInfo(const std::filesystem::path &trashed) {
     const auto root = trashRootOfFilesEntry(trashed);
     if (!root)
@@ -389,8 +411,23 @@ int moveNoReplace(const std::filesystem::path &src, const std::filesystem::path 
         }
         return 0;
     }
-    if (::linkat(AT_FDCWD, src.c_str(), AT_FDCWD, dest.c_str(), 0) != 0)
-        return errno;
+    if (::linkat(AT_FDCWD, src.c_str(), AT_FDCWD, dest.c_str(), 0) != 0) {
+        const int linkErr = errno;
+        if (linkErr != EPERM && linkErr != EOPNOTSUPP && linkErr != ENOSYS)
+            return linkErr;
+        // No hard links here: reserve the name with an empty file of our own,
+        // then rename over it.
+        const int fd = ::open(dest.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+        if (fd < 0)
+            return errno;
+        ::close(fd);
+        if (::rename(src.c_str(), dest.c_str()) != 0) {
+            const int renameErr = errno;
+            ::unlink(dest.c_str());
+            return renameErr;
+        }
+        return 0;
+    }
     if (::unlink(src.c_str()) != 0) {
         const int unlinkErr = errno;
         ::unlink(dest.c_str());

@@ -80,6 +80,12 @@ bool removeTrashInfo(const std::filesystem::path &trashed);
 // When `path` lies directly in a trash files/ folder, that trash folder.
 std::optional<std::filesystem::path> trashRootOfFilesEntry(const std::filesystem::path &path);
 
+// Whether the trash record of `trashed` (a path in a trash files/ folder, or
+// inside a folder there) still says it came from `original`. A name in the
+// Trash is reused once its item has left, so a path kept from an earlier
+// batch may name someone else's file by now.
+bool recordsOriginal(const std::filesystem::path &trashed, const std::filesystem::path &original);
+
 // Renames `src` to `dest` only when nothing stands at `dest`: renameat2 with
 // RENAME_NOREPLACE, or, where the file system lacks it, a reservation that is
 // just as safe (mkdir then rename over our own empty folder, or link then

@@ -214,3 +214,18 @@ TEST(TrashFlowRefusal, WithoutFullDiskAccessTheBatchFailsWhole) {
     fs::permissions(probe, fs::perms(0755));
     EXPECT_FALSE(failure) << *failure;
 }
+
+TEST_F(TrashFlowTest, QuickSuccessiveUndosEachPutBackOneBatch) {
+    const auto a = home.file("Documents/a", 1);
+    const auto b = home.file("Documents/b", 1);
+    trash(filesAt({a}));
+    trash(filesAt({b}));
+    QSignalSpy done(&vm, &MainViewModel::undoFinished);
+    vm.undoLastTrash();
+    vm.undoLastTrash();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() == 2; }));
+    EXPECT_TRUE(vm.state().is<State::Idle>());
+    EXPECT_TRUE(vm.undoHistory().empty());
+    EXPECT_TRUE(fs::exists(a));
+    EXPECT_TRUE(fs::exists(b));
+}

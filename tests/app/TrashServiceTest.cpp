@@ -1,5 +1,6 @@
 #include "app/RecoveredBytes.h"
 #include "app/TrashService.h"
+#include "platform/FreedesktopTrash.h"
 #include "engine/FileItem.h"
 #include "engine/Locations.h"
 #include "tests/support/HomeBuilder.h"
@@ -409,4 +410,37 @@ TEST(TrashService, AdministratorFallbackLandsAtTheFreeNumberedName) {
     EXPECT_EQ(await(service.restoreItems(result.trashed)), std::vector<fs::path>{item});
     EXPECT_EQ(readText(item), "mine");
     EXPECT_FALSE(standsAt(home.info() / "report (2).pdf.trashinfo"));
+}
+
+// A name in the Trash is reused once its item has left. An old batch must
+// not move whoever holds the name now, nor trash what stands at its origin.
+TEST(TrashService, StaleBatchLeavesTheNamesNewOwnerAlone) {
+    Home home;
+    const fs::path mine = home.builder.file("Library/Preferences/settings.json", 10);
+    const fs::path theirs = home.builder.file("Documents/settings.json", 20);
+    app::TrashService service(home.locations);
+    const auto first = await(service.trashItems(itemsAt({mine}), {}));
+    ASSERT_EQ(first.trashed.size(), 1u);
+    ASSERT_EQ(await(service.restoreItems(first.trashed)).size(), 1u);
+
+    const platform::FreedesktopTrash trash(home.locations.trashFolder);
+    ASSERT_EQ(trash.trash(theirs).trashedPath, first.trashed.front().trashed);
+    EXPECT_TRUE(await(service.restoreItems(first.trashed)).empty());
+    EXPECT_EQ(readText(mine), std::string(10, 'x'));
+    EXPECT_TRUE(standsAt(first.trashed.front().trashed));
+    EXPECT_FALSE(standsAt(theirs));
+}
+
+TEST(TrashService, ItemAlreadyInTheTrashStaysWhereItIs) {
+    Home home;
+    const fs::path item = home.builder.file("Library/Caches/old.log", 5);
+    app::TrashService service(home.locations);
+    const auto trashed = await(service.trashItems(itemsAt({item}), {})).trashed.front().trashed;
+    const auto again = await(service.trashItems(itemsAt({trashed}), {}));
+    ASSERT_EQ(again.trashed.size(), 1u);
+    EXPECT_EQ(again.trashed.front().trashed, trashed);
+    EXPECT_TRUE(standsAt(trashed));
+    EXPECT_EQ(app::recoveredBytes(again.trashed), 0);
+    EXPECT_TRUE(await(service.restoreItems(again.trashed)).empty());
+    EXPECT_EQ(await(service.restoreItems({{item, trashed}})), std::vector<fs::path>{item});
 }

@@ -122,6 +122,8 @@ TEST_F(WideScanTest, LeftoverNameRules) {
     home.bundle("SystemApplications/Utilities/Tool.app", {.identifier = "com.vendor.tool"});
     home.bundle("Applications/Vendor/Deep.app", {.identifier = "com.deep.four.parts"});
     home.bundle("Applications/.Hidden/Ghost.app", {.identifier = "com.ghost.hidden"});
+    home.bundle("Elsewhere/Linked.app", {.identifier = "com.linked.app"});
+    home.symlink("Applications/Linked.app", dir.path() / "Elsewhere/Linked.app");
     struct Case {
         const char *path;
         bool reported;
@@ -136,6 +138,7 @@ TEST_F(WideScanTest, LeftoverNameRules) {
         {"Library/Preferences/com.vendor.tool.plist", false},
         {"Library/Application Support/com.deep.four.parts", false},
         {"Library/Preferences/com.ghost.hidden.plist", true},
+        {"Library/Preferences/com.linked.app.plist", false},
         {"Library/Preferences/Foo.plist", false},
         {"Library/Preferences/com.foo.plist", false},
         {"Library/Caches/com.foo.bar", false},
