@@ -14,6 +14,7 @@
 #include "engine/SearchKeys.h"
 #include "engine/SystemBundlePrefixes.h"
 #include "platform/FileSystem.h"
+#include "platform/Process.h"
 #include "platform/TextCase.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/SampleHome.h"
@@ -21,8 +22,6 @@
 #include <QCoreApplication>
 
 #include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -35,7 +34,6 @@
 #include <string>
 #include <vector>
 
-extern char **environ;
 
 namespace {
 
@@ -57,25 +55,7 @@ double median(std::vector<double> values) {
 }
 
 // Runs a tool with its output thrown away; answers whether it exited 0.
-bool runTool(const std::vector<std::string> &arguments) {
-    std::vector<char *> argv;
-    for (const auto &argument : arguments)
-        argv.push_back(const_cast<char *>(argument.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int error = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (error != 0)
-        return false;
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
-    }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
+bool runTool(const std::vector<std::string> &arguments) { return platform::runSilently(arguments) == 0; }
 
 // Peak resident memory since the last reset, in KiB (the process's VmHWM).
 void resetPeakMemory() {
