@@ -49,8 +49,12 @@ std::unordered_set<std::string> installedBundleIdentifiers(const Locations &loca
     std::unordered_set<std::string> installed;
     platform::DirectoryWalker walker;
     for (const auto &folder : locations.applicationFolders) {
-        walker.walk(folder, {.skipHidden = true, .enterPackages = false},
+        walker.walk(folder, {.skipHidden = false, .enterPackages = false},
             [&](const platform::WalkEntry &entry) {
+                // The catalogue lists hidden bundles at the top level, so they count
+                // here too; hidden folders are not entered.
+                if (entry.name.starts_with('.') && !(entry.depth == 1 && entry.name.ends_with(".app")))
+                    return platform::WalkAction::skipChildren;
                 // A linked bundle counts too: the catalogue lists it as installed.
                 if (entry.name.ends_with(".app")) {
                     if (auto identifier = bundleIdentifier(entry.path))
@@ -109,8 +113,9 @@ GroupedResults runLeftoverScan(const QSet<QString> &systemBundlePrefixes, const 
                         return next;
                     if (std::count(baseName.begin(), baseName.end(), '.') < 2)
                         return next;
+                    // The full name too: group.com.apple.notes has the base name group.com.apple.
                     for (const std::string &prefix : systemPrefixes) {
-                        if (baseName.starts_with(prefix))
+                        if (baseName.starts_with(prefix) || std::string_view(entryName).starts_with(prefix))
                             return next;
                     }
                     if (belongsToInstalled(baseName, installed) || belongsToInstalled(entryName, installed))
