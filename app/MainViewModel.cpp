@@ -73,9 +73,7 @@ void MainViewModel::setSearchQuery(const QString &query) {
 }
 
 void MainViewModel::setUndoHistory(std::vector<TrashBatch> history) {
-    // Batches have no equality of their own; every change is a real one here.
-    undoHistory_ = std::move(history);
-    emit undoHistoryChanged();
+    assign(undoHistory_, std::move(history), &MainViewModel::undoHistoryChanged);
 }
 
 void MainViewModel::setShowExclusions(bool show) { assign(showExclusions_, show, &MainViewModel::showExclusionsChanged); }
@@ -251,8 +249,9 @@ void MainViewModel::reset() {
     setState(State{State::Idle{}});
     setSelectedApp(std::nullopt);
     setSelectedFilePaths({});
-    if (!undoHistory_.empty())
-        setUndoHistory({});
+    setUndoHistory({});
+    // An undo asked for before the reset has no batch left to take.
+    pendingUndos_ = 0;
 }
 
 void MainViewModel::refreshInstalledApps() {
@@ -340,11 +339,17 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
                         });
     platform::whenFinished(measured, this, [this, app](const std::pair<TrashResult, std::int64_t> &outcome) {
             const auto &[result, bytes] = outcome;
-            auto history = undoHistory_;
-            history.push_back(result.trashed);
-            if (history.size() > size_t(kMaxUndoBatches))
-                history.erase(history.begin());
-            setUndoHistory(std::move(history));
+            // A batch whose items all were in the Trash already has nothing to
+            // put back; as the newest batch it would only block older undos.
+            const bool movedAnything = std::any_of(result.trashed.begin(), result.trashed.end(),
+                                                   [](const TrashedPair &pair) { return pair.trashed != pair.original; });
+            if (movedAnything || !result.failed.empty()) {
+                auto history = undoHistory_;
+                history.push_back(result.trashed);
+                if (history.size() > size_t(kMaxUndoBatches))
+                    history.erase(history.begin());
+                setUndoHistory(std::move(history));
+            }
             setCurrentOperationDetail(std::nullopt);
             auto &stats = AppStats::shared();
             stats.setTotalItemsTrashed(stats.totalItemsTrashed() + qint64(result.trashed.size()));
@@ -358,7 +363,7 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
 void MainViewModel::finishTrash(const TrashResult &result, const std::optional<engine::AppInfo> &app) {
     if (!result.failed.empty()) {
         const bool needsAccess = std::any_of(result.failed.begin(), result.failed.end(), [](const TrashFailure &f) {
-            return f.message.contains(QStringLiteral("Full Disk Access"), Qt::CaseInsensitive);
+            return f.reason == TrashFailureReason::noFullDiskAccess;
         });
         const QString message = QString::fromLatin1(needsAccess ? kFullDiskAccessNeeded : kSomeFilesNotMoved);
         if (result.trashed.empty()) {
@@ -384,8 +389,12 @@ void MainViewModel::finishTrash(const TrashResult &result, const std::optional<e
 }
 
 void MainViewModel::undoLastTrash() {
-    if (undoHistory_.empty())
+    if (undoHistory_.empty()) {
+        // Requests queued behind an undo that emptied the history find nothing
+        // either; none may linger to take a later batch.
+        pendingUndos_ = 0;
         return;
+    }
     // A second undo while one runs would take the same batch again: it waits
     // for the first and then undoes the batch that is newest by then.
     if (undoRunning_) {
@@ -404,14 +413,8 @@ void MainViewModel::undoLastTrash() {
         }
         // Remove the batch that was put back; a batch trashed meanwhile stays.
         auto history = undoHistory_;
-        const auto same = [&](const TrashBatch &other) {
-            return other.size() == batch.size() &&
-                   std::equal(other.begin(), other.end(), batch.begin(), [](const TrashedPair &a, const TrashedPair &b) {
-                       return a.original == b.original && a.trashed == b.trashed;
-                   });
-        };
         for (auto it = history.rbegin(); it != history.rend(); ++it) {
-            if (same(*it)) {
+            if (*it == batch) {
                 history.erase(std::next(it).base());
                 break;
             }

@@ -10,12 +10,18 @@ namespace app {
 // One moved item: where it was and where it lies now.
 struct TrashedPair {
     std::filesystem::path original, trashed;
+    bool operator==(const TrashedPair &) const = default;
 };
+
+// Why an item was not moved; the flow decides its message by this, never by
+// the text.
+enum class TrashFailureReason { notFound, noFullDiskAccess, needsAdministrator, other };
 
 // One item that was not moved, with the message for the user.
 struct TrashFailure {
     std::filesystem::path url;
     QString message;
+    TrashFailureReason reason = TrashFailureReason::other;
 };
 
 // The outcome of one trash batch. Both lists follow the order of the items

@@ -31,15 +31,6 @@ QString otherTrashErrorMessage(const QString &name, int error) {
 
 std::string cleanPath(const std::filesystem::path &path) { return platform::withoutTrailingSlashes(path.native()); }
 
-std::string lastComponent(const std::string &clean) {
-    const auto slash = clean.rfind('/');
-    return slash == std::string::npos ? clean : clean.substr(slash + 1);
-}
-
-bool liesInside(const std::string &path, const std::string &folder) {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
-}
-
 // Where `path` now lies when an earlier item of the batch (equal to it, or a
 // folder holding it) has already been trashed.
 std::optional<std::filesystem::path> carriedLocation(const std::string &path, const std::vector<TrashedPair> &done) {
@@ -47,8 +38,7 @@ std::optional<std::filesystem::path> carriedLocation(const std::string &path, co
         const std::string moved = cleanPath(pair.original);
         if (path == moved)
             return pair.trashed;
-        if (path.size() > moved.size() && path.compare(0, moved.size(), moved) == 0 &&
-            (path[moved.size()] == '/' || moved == "/"))
+        if (platform::isPathInside(path, moved))
             return std::filesystem::path(pair.trashed.native() + "/" +
                                          path.substr(moved.size() + (moved == "/" ? 0 : 1)));
     }
@@ -132,7 +122,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         std::any_of(items.begin(), items.end(), [](const auto &item) { return !hasProtectedPrefix(item.url); });
     if (needsProbe && !hasFullDiskAccess()) {
         for (const auto &item : items)
-            result.failed.push_back({item.url, noFullDiskAccessMessage()});
+            result.failed.push_back({item.url, noFullDiskAccessMessage(), TrashFailureReason::noFullDiskAccess});
         return result;
     }
 
@@ -145,10 +135,14 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
                 this, [progress, name = item.name] { progress(name); }, Qt::QueuedConnection);
         }
         const std::string path = cleanPath(item.url);
-        if (liesInside(path, trashFiles)) {
+        if (platform::isPathInside(path, trashFiles)) {
             // Already in the Trash (the deep scan walks it): moving it again would
-            // only orphan its record. It counts as moved, where it stands.
-            result.trashed.push_back({item.url, item.url});
+            // only orphan its record. It counts as moved, where it stands, if it
+            // is still there.
+            if (platform::entryExists(path))
+                result.trashed.push_back({item.url, item.url});
+            else
+                result.failed.push_back({item.url, fileNotFoundMessage(), TrashFailureReason::notFound});
             continue;
         }
         if (const auto carried = carriedLocation(path, result.trashed); carried && platform::entryExists(*carried)) {
@@ -156,7 +150,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
             continue;
         }
         if (!platform::entryExists(path)) {
-            result.failed.push_back({item.url, fileNotFoundMessage()});
+            result.failed.push_back({item.url, fileNotFoundMessage(), TrashFailureReason::notFound});
             continue;
         }
         const auto outcome = trash.trash(path);
@@ -167,14 +161,16 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         if (permissionErrorCode(outcome.error, FileAccess::write) == noWritePermissionCode) {
             // The fallback lands in the home trash's files/, with its own record.
             trash.ensureHomeTrash();
-            const auto destination = fallbackTrashDestination(locations_.trashFolder / "files", lastComponent(path));
+            const auto destination = fallbackTrashDestination(locations_.trashFolder / "files",
+                                                                    std::string(platform::lastPathComponent(path)));
             if (platform::moveWithAdminPrivileges(path, destination, elevationProgram_).moved)
                 result.trashed.push_back({item.url, destination});
             else
-                result.failed.push_back({item.url, adminMoveFailedMessage(item.name)});
+                result.failed.push_back(
+                    {item.url, adminMoveFailedMessage(item.name), TrashFailureReason::needsAdministrator});
             continue;
         }
-        result.failed.push_back({item.url, otherTrashErrorMessage(item.name, outcome.error)});
+        result.failed.push_back({item.url, otherTrashErrorMessage(item.name, outcome.error), TrashFailureReason::other});
     }
     return result;
 }
@@ -195,7 +191,9 @@ std::vector<std::filesystem::path> TrashService::runRestore(const std::vector<Tr
             return ESTALE;
         if (platform::entryExists(pair.original))
             trash.trash(pair.original); // outcome ignored: the move below never replaces
-        if (hasProtectedPrefix(pair.original)) {
+        // Without elevation (the command line) the plain move is the only way
+        // back; it fails by itself where rights are missing.
+        if (hasProtectedPrefix(pair.original) && !elevationProgram_.empty()) {
             const bool moved = platform::moveWithAdminPrivileges(pair.trashed, pair.original, elevationProgram_).moved;
             if (moved)
                 platform::removeTrashInfo(pair.trashed);

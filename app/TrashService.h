@@ -31,6 +31,9 @@ bool hasProtectedPrefix(const std::filesystem::path &path);
 // The first free place for `name` in the trash's `filesFolder`: the name
 // itself, else "base (1).ext", "base (2).ext", ... A name is free when
 // nothing stands at it and no .trashinfo of it lies in the sibling info/.
+// This is the administrator fallback's own scheme, as the user sees it named
+// in the Trash; the ordinary move names clashes as GLib does
+// (platform::uniqueTrashName), so file managers agree with us there.
 std::filesystem::path fallbackTrashDestination(const std::filesystem::path &filesFolder, const std::string &name);
 
 // Moves found items to the Trash and back. Lives on the main thread; the file

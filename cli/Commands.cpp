@@ -15,15 +15,17 @@
 
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 
 namespace cli {
 
 namespace {
 
-void writeOut(const QByteArray &bytes) {
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
-    std::fflush(stdout);
+// False when standard output refused the bytes (a full disk, say).
+bool writeOut(const QByteArray &bytes) {
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size());
+    return std::fflush(stdout) == 0 && written;
 }
 
 int fail(int status, const QByteArray &message) {
@@ -33,6 +35,12 @@ int fail(int status, const QByteArray &message) {
 }
 int fail(int status, const QString &message) { return fail(status, message.toUtf8()); }
 int fail(int status, const std::string &message) { return fail(status, QByteArray::fromStdString(message)); }
+
+// A listing or export that did not reach its reader is a failure, never a quiet success.
+int outputFailed() {
+    const int error = errno;
+    return fail(exitFailure, QStringLiteral("could not write the output: %1").arg(qt_error_string(error)));
+}
 
 QByteArray pathBytes(const std::filesystem::path &path) { return QByteArray::fromStdString(path.native()); }
 
@@ -66,7 +74,7 @@ int dryRun(const engine::GroupedResults &files) {
     if (missing > 0)
         return fail(exitFailure, QStringLiteral("dry run: the move would fail; nothing moved"));
     writeOut(QStringLiteral("Dry run: %1 (%2) would move to the Trash; nothing moved.\n")
-                 .arg(itemsText(count), platform::formatByteCount(totalSize(files)))
+                 .arg(itemsText(count), platform::formatByteCount(engine::totalSize(files)))
                  .toUtf8());
     return exitSuccess;
 }
@@ -76,7 +84,7 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
         return dryRun(files);
     const std::size_t count = engine::allItems(files).size();
     const auto consent = askConsent(QStringLiteral("Move %1 (%2) to the Trash?")
-                                        .arg(itemsText(count), platform::formatByteCount(totalSize(files))),
+                                        .arg(itemsText(count), platform::formatByteCount(engine::totalSize(files))),
                                     in.yes);
     if (consent == Consent::noTerminal)
         return fail(exitUsage, QStringLiteral("standard input is not a terminal; pass --yes to move files to the Trash"));
@@ -109,7 +117,8 @@ int appsCommand(const Invocation &in) {
     vm->refreshInstalledApps();
     if (in.search)
         vm->setSearchQuery(QString::fromLocal8Bit(*in.search));
-    writeOut(appsTable(vm->filteredApps()));
+    if (!writeOut(appsTable(vm->filteredApps())))
+        return outputFailed();
     return exitSuccess;
 }
 
@@ -142,9 +151,10 @@ int scanCommand(const Invocation &in) {
     // Copies: the trash flow below replaces the state that holds them.
     const engine::AppInfo app = scanned->app;
     const engine::GroupedResults files = scanned->files;
-    if (in.format == Format::table)
-        writeOut(appHeading(app));
-    writeOut(formatResults(files, in.format));
+    if (in.format == Format::table && !writeOut(appHeading(app)))
+        return outputFailed();
+    if (!writeOut(formatResults(files, in.format)))
+        return outputFailed();
     return in.trash ? trashFiles(*vm, files, in) : exitSuccess;
 }
 
@@ -159,11 +169,12 @@ int leftoversCommand(const Invocation &in) {
     const auto *scanned = vm->state().as<app::State::LeftoverScanned>();
     if (!scanned) {
         // A script still gets a well-formed, empty document.
-        if (in.format != Format::table)
-            writeOut(formatResults({}, in.format));
+        if (in.format != Format::table && !writeOut(formatResults({}, in.format)))
+            return outputFailed();
         return fail(exitFailure, QStringLiteral("No leftover files found"));
     }
-    writeOut(formatResults(scanned->files, in.format));
+    if (!writeOut(formatResults(scanned->files, in.format)))
+        return outputFailed();
     return exitSuccess;
 }
 

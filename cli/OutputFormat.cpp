@@ -27,15 +27,6 @@ bool isValidUtf8(const QByteArray &bytes) { return QString::fromUtf8(bytes).toUt
 
 } // namespace
 
-std::int64_t totalSize(const engine::GroupedResults &results) {
-    std::int64_t total = 0;
-    for (const auto &[category, items] : results) {
-        for (const auto &item : items)
-            total += item.size;
-    }
-    return total;
-}
-
 QByteArray appsTable(const std::vector<engine::AppInfo> &apps) {
     const QString noVersion = QStringLiteral("-");
     qsizetype nameWidth = 4, idWidth = 10, versionWidth = 7;
@@ -67,9 +58,9 @@ QByteArray resultsTable(const engine::GroupedResults &results) {
     for (const auto &[category, items] : results) {
         if (items.empty())
             continue;
-        std::int64_t size = 0;
-        for (const auto &item : items)
-            size += item.size;
+        // Each byte once, also within a category: a folder and files inside it.
+        const std::int64_t size =
+            engine::totalSize(results, [&](const engine::FileItem &item) { return item.category == category; });
         count += items.size();
         out += (engine::rawValue(category) + QStringLiteral(" (%1, %2)").arg(itemCount(items.size()),
                                                                                 platform::formatByteCount(size)))
@@ -79,7 +70,7 @@ QByteArray resultsTable(const engine::GroupedResults &results) {
             out += "  " + padded(item.formattedSize, 10) + "  " + pathBytes(item.url) + "\n";
         out += "\n";
     }
-    out += QStringLiteral("Total: %1, %2\n").arg(itemCount(count), platform::formatByteCount(totalSize(results))).toUtf8();
+    out += QStringLiteral("Total: %1, %2\n").arg(itemCount(count), platform::formatByteCount(engine::totalSize(results))).toUtf8();
     return out;
 }
 

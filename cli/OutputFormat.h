@@ -27,7 +27,4 @@ QByteArray resultsJson(const engine::GroupedResults &results);
 
 QByteArray formatResults(const engine::GroupedResults &results, Format format);
 
-// The byte total of every item.
-std::int64_t totalSize(const engine::GroupedResults &results);
-
 } // namespace cli

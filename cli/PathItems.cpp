@@ -8,18 +8,12 @@
 
 namespace cli {
 
-namespace {
-bool isInside(const std::string &path, const std::string &folder) {
-    return path.size() > folder.size() && path.compare(0, folder.size(), folder) == 0 && path[folder.size()] == '/';
-}
-} // namespace
-
 engine::FileCategory categoryOfPath(const std::filesystem::path &path, const engine::Locations &locations) {
     engine::FileCategory best = engine::FileCategory::other;
     std::size_t bestLength = 0;
     for (const auto &entry : locations.categoryPaths) {
         for (const auto &folder : entry.folders) {
-            if (isInside(path.native(), folder.native()) && folder.native().size() > bestLength) {
+            if (platform::isPathInside(path.native(), folder.native()) && folder.native().size() > bestLength) {
                 best = entry.category;
                 bestLength = folder.native().size();
             }

@@ -17,10 +17,13 @@ ExclusionMatcher::ExclusionMatcher(const QSet<QString> &patterns) {
 bool ExclusionMatcher::matches(std::string_view path) const {
     if (patterns_.empty())
         return false;
-    platform::lowerUtf8Into(path, lowered_);
+    // One scratch buffer per thread: no allocation per entry, and a matcher
+    // shared between threads stays free of races.
+    thread_local std::string lowered;
+    platform::lowerUtf8Into(path, lowered);
     for (const std::string &pattern : patterns_) {
         // A containment test covers the prefix test as well.
-        if (lowered_.find(pattern) != std::string::npos)
+        if (lowered.find(pattern) != std::string::npos)
             return true;
     }
     return false;

@@ -23,7 +23,6 @@ public:
 
 private:
     std::vector<std::string> patterns_;
-    mutable std::string lowered_;
 };
 
 } // namespace engine

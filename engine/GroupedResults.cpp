@@ -1,6 +1,10 @@
 #include "engine/GroupedResults.h"
 
+#include "platform/FileSystem.h"
+
 #include <algorithm>
+#include <string_view>
+#include <unordered_set>
 
 namespace engine {
 
@@ -50,6 +54,27 @@ bool sameItems(const GroupedResults &a, const GroupedResults &b) {
         }
     }
     return true;
+}
+
+std::int64_t totalSize(const GroupedResults &results, const std::function<bool(const FileItem &)> &counts) {
+    std::unordered_set<std::string_view> counted;
+    for (const auto &[category, items] : results) {
+        for (const auto &item : items) {
+            if (!counts || counts(item))
+                counted.insert(item.pathKey());
+        }
+    }
+    std::unordered_set<std::string_view> added;
+    std::int64_t total = 0;
+    for (const auto &[category, items] : results) {
+        for (const auto &item : items) {
+            const std::string_view path = item.pathKey();
+            if (!counted.contains(path) || platform::hasAncestorIn(path, counted) || !added.insert(path).second)
+                continue;
+            total += item.size;
+        }
+    }
+    return total;
 }
 
 std::vector<FileItem> allItems(const GroupedResults &results) {

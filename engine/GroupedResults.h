@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -23,6 +25,12 @@ void sortByName(std::vector<FileItem> &items);
 // Equality of two results as the view model's state compares them: the same
 // categories, and lists of one length whose items have equal ids.
 bool sameItems(const GroupedResults &a, const GroupedResults &b);
+
+// The bytes of the items that `counts` accepts (all when it is empty), each
+// byte once: results list a folder and items inside it, and may list one path
+// under two categories, so an item inside (or equal to) another counted item
+// adds nothing. Every total shown or printed comes from here.
+std::int64_t totalSize(const GroupedResults &results, const std::function<bool(const FileItem &)> &counts = {});
 
 // Every item, category after category, each list in order.
 std::vector<FileItem> allItems(const GroupedResults &results);

@@ -12,6 +12,9 @@ GroupedResults runRelatedFileScan(const AppInfo &app, const ScanContext &context
     const int folderCount = context.locations.categoryFolderCount();
     int counter = 0;
     std::string entryName;
+    // The bundle is listed once, as the last item; a bundle that sits in one
+    // of the library folders is not listed there as well.
+    const std::string bundlePath = platform::withoutTrailingSlashes(app.path.native());
 
     for (const auto &[category, folders] : context.locations.categoryPaths) {
         std::vector<FileItem> items;
@@ -29,7 +32,7 @@ GroupedResults runRelatedFileScan(const AppInfo &app, const ScanContext &context
                 if (context.cancelled())
                     return results;
                 const std::filesystem::path url = folder / name;
-                if (context.exclusions.matches(url.native()))
+                if (url.native() == bundlePath || context.exclusions.matches(url.native()))
                     continue;
                 platform::lowerUtf8Into(name, entryName);
                 if (!keys.matchesRelated(entryName, platform::deletingPathExtension(entryName)))

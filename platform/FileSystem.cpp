@@ -5,6 +5,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QFile>
+#include <QSaveFile>
+
 #include <cerrno>
 #include <cstdio>
 
@@ -65,14 +68,25 @@ std::optional<std::vector<std::string>> listDirectory(const std::filesystem::pat
         return std::nullopt;
     }
     std::vector<std::string> names;
-    errno = 0;
-    while (const dirent *entry = ::readdir(dir)) {
+    while (true) {
+        // readdir tells its end from a failure only through errno.
+        errno = 0;
+        const dirent *entry = ::readdir(dir);
+        if (!entry)
+            break;
         const char *name = entry->d_name;
         if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0')))
             continue;
         names.emplace_back(name);
     }
+    const int failure = errno;
     ::closedir(dir);
+    if (failure != 0) {
+        // A listing that broke off half-way is not the folder's content.
+        if (error)
+            *error = failure;
+        return std::nullopt;
+    }
     return names;
 }
 
@@ -101,28 +115,35 @@ std::optional<QByteArray> readFileBytes(const std::filesystem::path &path, std::
     return bytes;
 }
 
-bool writeFileBytes(const std::filesystem::path &path, const QByteArray &bytes) {
-    std::filesystem::path temporary = path;
-    temporary += ".tmp-" + std::to_string(::getpid());
-    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
-        return false;
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            break;
-        done += n;
+bool writeFileBytes(const std::filesystem::path &path, const QByteArray &bytes, QString *error) {
+    // QSaveFile makes its temporary exclusively, keeps an existing target's
+    // permissions and replaces the target only once everything is written.
+    QSaveFile file(QFile::decodeName(QByteArray::fromStdString(path.native())));
+    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    if (!written && error)
+        *error = file.errorString();
+    return written;
+}
+
+bool isPathInside(std::string_view path, std::string_view folder) {
+    if (folder == "/")
+        return path.size() > 1 && path.front() == '/';
+    return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+}
+
+bool hasAncestorIn(std::string_view path, const std::unordered_set<std::string_view> &paths) {
+    if (path.size() > 1 && path.front() == '/' && paths.contains("/"))
+        return true;
+    for (auto slash = path.find('/', 1); slash != std::string_view::npos; slash = path.find('/', slash + 1)) {
+        if (paths.contains(path.substr(0, slash)))
+            return true;
     }
-    const bool written = done == bytes.size() && ::fsync(fd) == 0;
-    ::close(fd);
-    if (!written || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ::unlink(temporary.c_str());
-        return false;
-    }
-    return true;
+    return false;
+}
+
+std::string_view lastPathComponent(std::string_view path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
 }
 
 std::string withoutTrailingSlashes(std::string path) {

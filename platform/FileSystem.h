@@ -1,11 +1,14 @@
 #pragma once
 #include <QByteArray>
 #include <QDateTime>
+#include <QString>
 
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace platform {
@@ -42,12 +45,22 @@ std::optional<std::vector<std::string>> listDirectory(const std::filesystem::pat
 // Reads a whole file of at most `maxBytes`; nothing when it is missing,
 // unreadable, not a regular file or larger.
 std::optional<QByteArray> readFileBytes(const std::filesystem::path &path, std::int64_t maxBytes);
-// Replaces `path` with `bytes` atomically (temporary file, then rename).
-bool writeFileBytes(const std::filesystem::path &path, const QByteArray &bytes);
+// Replaces `path` with `bytes` atomically (an exclusive temporary file in the
+// same folder, then rename); an existing target keeps its permissions. On
+// failure the target is untouched and `error`, when given, says why.
+bool writeFileBytes(const std::filesystem::path &path, const QByteArray &bytes, QString *error = nullptr);
 
 // The path without trailing slashes ("/" stays "/"), so that paths compare
 // and split by whole components.
 std::string withoutTrailingSlashes(std::string path);
+
+// True when `path` lies below `folder` by whole components (both without
+// trailing slashes): /a/b is inside /a, /ab and /a itself are not.
+bool isPathInside(std::string_view path, std::string_view folder);
+// True when a folder above `path` (by whole components) is in `paths`.
+bool hasAncestorIn(std::string_view path, const std::unordered_set<std::string_view> &paths);
+// The text after the last slash (the whole path when it has none).
+std::string_view lastPathComponent(std::string_view path);
 
 // The last component's extension: the text after the last dot, empty for a
 // name without one, a name that starts with its only dot, or one that ends in a dot.

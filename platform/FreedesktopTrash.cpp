@@ -106,6 +106,19 @@ std::optional<std::string> topDirectoryOfTrash(const std::filesystem::path &tras
     return std::nullopt;
 }
 
+// The original path as the record of `trashRoot` holds it. A volume trash
+// records the path relative to its top directory, so the resolved folder is
+// what counts there (an item reached through a linked folder); the home trash
+// keeps the path as given.
+std::string recordedOriginal(const std::filesystem::path &trashRoot, const std::string &clean) {
+    if (!topDirectoryOfTrash(trashRoot))
+        return clean;
+    const std::string realParent = realPath(parentOf(clean));
+    if (realParent.empty())
+        return clean;
+    return (realParent == "/" ? std::string() : realParent) + "/" + leafName(clean);
+}
+
 std::string deletionDateNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local {};
@@ -225,14 +238,7 @@ TrashOutcome FreedesktopTrash::trash(const std::filesystem::path &item) const {
         outcome.error = error;
         return outcome;
     }
-    // A volume trash records the path relative to its top directory, so the
-    // resolved folder is what counts there; the home trash keeps the path as given.
-    std::filesystem::path original = clean;
-    if (topDirectoryOfTrash(*root)) {
-        const std::string realParent = realPath(parentOf(clean));
-        if (!realParent.empty())
-            original = (realParent == "/" ? std::string() : realParent) + "/" + leaf;
-    }
+    const std::string original = recordedOriginal(*root, clean);
 
     const std::string files = root->native() + "/files/";
     const std::string infos = root->native() + "/info/";
@@ -370,7 +376,7 @@ bool recordsOriginal(const std::filesystem::path &trashed, const std::filesystem
         const auto record = readFileBytes(root->native() + "/info/" + leafName(entry) + ".trashinfo", 64 * 1024);
         if (!record)
             return false;
-        const std::string line = "\nPath=" + trashInfoPathValue(*root, expected) + "\n";
+        const std::string line = "\nPath=" + trashInfoPathValue(*root, recordedOriginal(*root, expected)) + "\n";
         return ("\n" + record->toStdString() + "\n").find(line) != std::string::npos;
     }
     return false;

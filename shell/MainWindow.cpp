@@ -268,7 +268,6 @@ void MainWindow::showResults() {
         return;
     updatingTree_ = true;
     resultsTree_->clear();
-    std::int64_t total = 0;
     int count = 0;
     for (const auto &[category, items] : *files) {
         auto *section = new QTreeWidgetItem(resultsTree_, {engine::rawValue(category).toUpper()});
@@ -278,7 +277,6 @@ void MainWindow::showResults() {
             row->setToolTip(0, item.displayPath());
             row->setData(0, kPathRole, QByteArray::fromStdString(item.pathKey()));
             row->setCheckState(0, vm_.isSelected(item.pathKey()) ? Qt::Checked : Qt::Unchecked);
-            total += item.size;
             ++count;
         }
         section->setExpanded(true);
@@ -286,7 +284,7 @@ void MainWindow::showResults() {
     resultsSummary_->setText(QStringLiteral("%1 ITEM%2 · %3 · %4 SELECTED")
                                  .arg(count)
                                  .arg(count == 1 ? "" : "S")
-                                 .arg(platform::formatByteCount(total))
+                                 .arg(platform::formatByteCount(engine::totalSize(*files)))
                                  .arg(vm_.selectedCount(*files)));
     updatingTree_ = false;
 }
@@ -311,14 +309,18 @@ void MainWindow::exportCsv() {
     const QString proposed = scanned ? scanned->app.name + QStringLiteral("-scan.csv") : QStringLiteral("leftover-scan.csv");
     const QString target = QFileDialog::getSaveFileName(this, QStringLiteral("Export"), proposed,
                                                         QStringLiteral("CSV (*.csv)"));
-    if (!target.isEmpty())
-        platform::writeFileBytes(target.toStdString(), text);
+    if (target.isEmpty())
+        return;
+    QString error;
+    if (!platform::writeFileBytes(QFile::encodeName(target).toStdString(), text, &error))
+        QMessageBox::warning(this, QStringLiteral("Export"),
+                             QStringLiteral("Could not export the results to \"%1\": %2").arg(target, error));
 }
 
 void MainWindow::openBundle() {
     const QString bundle = QFileDialog::getExistingDirectory(this, QStringLiteral("Choose an application"));
     if (!bundle.isEmpty())
-        vm_.openAppBundle(bundle.toStdString());
+        vm_.openAppBundle(QFile::encodeName(bundle).toStdString());
 }
 
 } // namespace shell

@@ -229,3 +229,85 @@ TEST_F(TrashFlowTest, QuickSuccessiveUndosEachPutBackOneBatch) {
     EXPECT_TRUE(fs::exists(a));
     EXPECT_TRUE(fs::exists(b));
 }
+
+// Undo requests that find no batch are dropped, not kept for later batches.
+TEST_F(TrashFlowTest, UndoRequestsBeyondTheHistoryAreDropped) {
+    const auto a = home.file("Documents/a", 1);
+    trash(filesAt({a}));
+    QSignalSpy done(&vm, &MainViewModel::undoFinished);
+    vm.undoLastTrash();
+    vm.undoLastTrash();
+    vm.undoLastTrash();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() >= 1 && vm.undoHistory().empty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fs::exists(a));
+
+    const auto b = home.file("Documents/b", 1);
+    const auto c = home.file("Documents/c", 1);
+    trash(filesAt({b}));
+    trash(filesAt({c}));
+    undo();
+    vm.trashService().waitForIdle(); // a wrongly queued second undo would have run by now
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fs::exists(c));
+    EXPECT_FALSE(fs::exists(b)) << "one request, one batch";
+    EXPECT_EQ(vm.undoHistory().size(), 1u);
+}
+
+TEST_F(TrashFlowTest, ResetDropsQueuedUndos) {
+    const auto a = home.file("Documents/a", 1);
+    trash(filesAt({a}));
+    QSignalSpy done(&vm, &MainViewModel::undoFinished);
+    vm.undoLastTrash();
+    vm.undoLastTrash(); // queued behind the first
+    vm.reset();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() >= 1; }));
+    QCoreApplication::processEvents();
+
+    const auto b = home.file("Documents/b", 1);
+    const auto c = home.file("Documents/c", 1);
+    trash(filesAt({b}));
+    trash(filesAt({c}));
+    undo();
+    vm.trashService().waitForIdle(); // a wrongly queued second undo would have run by now
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(fs::exists(c));
+    EXPECT_FALSE(fs::exists(b));
+}
+
+// A history that stays as it was notifies nobody.
+TEST_F(TrashFlowTest, AnUnchangedUndoHistoryNotifiesNobody) {
+    const auto a = home.file("Documents/a", 1);
+    trash(filesAt({a}));
+    QSignalSpy done(&vm, &MainViewModel::undoFinished);
+    vm.undoLastTrash();
+    vm.reset(); // empties the history while the restore runs
+    QSignalSpy changed(&vm, &MainViewModel::undoHistoryChanged);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() == 1; }));
+    EXPECT_EQ(changed.count(), 0);
+    vm.reset();
+    EXPECT_EQ(changed.count(), 0);
+}
+
+// Items the deep scan found in the Trash: a vanished one fails like any
+// other, and a batch of nothing but such items leaves no undo behind.
+TEST_F(TrashFlowTest, ItemsAlreadyInTheTrash) {
+    const auto older = home.file("Documents/older", 1);
+    trash(filesAt({older}));
+    ASSERT_EQ(vm.undoHistory().size(), 1u);
+    const fs::path inTrash = locations.trashFolder / "files";
+    const auto kept = home.file(fs::relative(inTrash / "kept", dir.path()), 4);
+
+    trash(filesAt({kept}));
+    ASSERT_TRUE(vm.state().is<State::Trashed>());
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_EQ(vm.undoHistory().size(), 1u) << "nothing was moved, so nothing to undo";
+    undo();
+    EXPECT_TRUE(fs::exists(older)) << "the older batch is still the one undone";
+    EXPECT_TRUE(fs::exists(kept));
+
+    trash(filesAt({inTrash / "gone"}));
+    ASSERT_TRUE(vm.state().is<State::Error>());
+    ASSERT_EQ(vm.lastTrashFailures().size(), 1u);
+    EXPECT_EQ(vm.lastTrashFailures().front().message, QStringLiteral("File not found"));
+}

@@ -444,3 +444,81 @@ TEST(TrashService, ItemAlreadyInTheTrashStaysWhereItIs) {
     EXPECT_TRUE(await(service.restoreItems(again.trashed)).empty());
     EXPECT_EQ(await(service.restoreItems({{item, trashed}})), std::vector<fs::path>{item});
 }
+
+// A folder of the home linked to another volume (Documents on a second disk):
+// the volume trash records the resolved path, and the undo must still find
+// its record.
+TEST(TrashService, ItemTrashedThroughALinkToAnotherVolumeComesBack) {
+    Home home;
+    struct stat shm {}, tmpInfo {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(home.tmp.path().c_str(), &tmpInfo) != 0 ||
+        shm.st_dev == tmpInfo.st_dev || ::access("/dev/shm", W_OK) != 0)
+        GTEST_SKIP() << "needs /dev/shm as a writable second volume";
+    struct stat sharedTrash {};
+    if (::lstat("/dev/shm/.Trash", &sharedTrash) == 0)
+        GTEST_SKIP() << "/dev/shm/.Trash exists; not touching it";
+    char pattern[] = "/dev/shm/brushwick-link-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    const fs::path disk = pattern;
+    const fs::path topTrash = "/dev/shm/.Trash-" + std::to_string(::getuid());
+    const bool topTrashExisted = standsAt(topTrash);
+    struct Cleanup {
+        fs::path disk, topTrash;
+        bool keepTrash;
+        ~Cleanup() {
+            fs::remove_all(disk);
+            if (!keepTrash)
+                fs::remove_all(topTrash);
+        }
+    } cleanup{disk, topTrash, topTrashExisted};
+
+    writeText(disk / "report.txt", "mine");
+    home.builder.symlink("Documents", disk);
+    const fs::path item = home.builder.at("Documents/report.txt");
+    app::TrashService service(home.locations);
+    const auto result = await(service.trashItems(itemsAt({item}), {}));
+    ASSERT_TRUE(result.failed.empty()) << result.failed[0].message.toStdString();
+    ASSERT_EQ(result.trashed.size(), 1u);
+    EXPECT_EQ(result.trashed[0].trashed.parent_path(), topTrash / "files");
+
+    EXPECT_EQ(await(service.restoreItems(result.trashed)), std::vector<fs::path>{item});
+    EXPECT_EQ(readText(disk / "report.txt"), "mine");
+    EXPECT_FALSE(standsAt(result.trashed[0].trashed));
+}
+
+// The command line never elevates; its restores under /Applications/ use the
+// plain move, which succeeds wherever the user may write.
+TEST(TrashService, WithoutElevationARestoreUnderApplicationsUsesThePlainMove) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a folder under /Applications";
+    Home home;
+    const bool applicationsExisted = standsAt("/Applications");
+    fs::create_directories("/Applications");
+    char pattern[] = "/Applications/brushwick-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    struct Cleanup {
+        fs::path folder;
+        bool keepApplications;
+        ~Cleanup() {
+            fs::remove_all(folder);
+            if (!keepApplications)
+                ::rmdir("/Applications");
+        }
+    } cleanup{pattern, applicationsExisted};
+    const fs::path item = cleanup.folder / "Tool.app";
+    writeText(item, "bundle");
+    struct stat itemInfo {}, homeInfo {};
+    ::stat(item.c_str(), &itemInfo);
+    ::stat(home.tmp.path().c_str(), &homeInfo);
+    if (itemInfo.st_dev != homeInfo.st_dev)
+        GTEST_SKIP() << "/Applications is on another volume than the test home; not making a trash there";
+
+    app::TrashService service(home.locations, fs::path());
+    const auto result = await(service.trashItems(itemsAt({item}), {}));
+    ASSERT_TRUE(result.failed.empty()) << result.failed[0].message.toStdString();
+    ASSERT_EQ(result.trashed.size(), 1u);
+    EXPECT_EQ(await(service.restoreItems(result.trashed)), std::vector<fs::path>{item});
+    EXPECT_EQ(readText(item), "bundle");
+    for (const auto &pair : result.trashed)
+        EXPECT_FALSE(standsAt(pair.trashed));
+}

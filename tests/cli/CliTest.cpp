@@ -372,3 +372,28 @@ TEST_F(CliTest, ExclusionsAndStatsUseTheStoredSettings) {
 }
 
 } // namespace
+
+// Output that does not reach its reader is a failure, never a quiet success.
+TEST_F(CliTest, AnOutputThatCannotBeWrittenExitsOne) {
+    if (::access("/dev/full", W_OK) != 0)
+        GTEST_SKIP() << "needs /dev/full";
+    for (const QStringList &args : {QStringList{"leftovers", "--csv"}, QStringList{"scan", "Foo Writer", "--json"}}) {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(cliPath(), args);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        EXPECT_EQ(process.exitCode(), 1) << args.join(' ').toStdString();
+        EXPECT_TRUE(process.readAllStandardError().contains("could not write the output")) << args.join(' ').toStdString();
+    }
+}
+
+// A leftover folder and the leftover file inside it are both listed, but the
+// total counts the file's bytes once.
+TEST_F(CliTest, LeftoverTotalsCountNestedItemsOnce) {
+    builder.file("Library/Application Support/com.gone.tool.data/com.gone.tool.db", 4000);
+    const auto run = cli({"leftovers"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains("com.gone.tool.data/com.gone.tool.db")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("Total: 3 items, 4 KB")) << run.out.toStdString();
+}

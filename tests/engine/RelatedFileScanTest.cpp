@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QThread>
 
@@ -235,4 +237,20 @@ TEST_F(RelatedFileScanTest, ActorDeliversProgressOnTheMainThreadInOrder) {
     EXPECT_TRUE(onMainThread);
     EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
     EXPECT_EQ(future.result().size(), 1u);
+}
+
+// A bundle that sits at the top of a searched folder is found by name there
+// and is also the bundle item: it is listed once.
+TEST_F(RelatedFileScanTest, ABundleInsideALibraryFolderIsListedOnce) {
+    for (const char *where : {"Library/Input Methods/Typer.app", "Library/Application Support/Typer.app"}) {
+        const fs::path inside = home.bundle(where, {.identifier = "com.typer.im", .displayName = "Typer"});
+        app = *appInfoFromBundle(inside);
+        home.file("Library/Preferences/com.typer.im.plist", 1);
+        std::vector<std::string> paths;
+        for (const auto &item : allItems(scan()))
+            paths.push_back(item.pathKey());
+        EXPECT_EQ(std::count(paths.begin(), paths.end(), inside.native()), 1) << where;
+        EXPECT_EQ(paths.back(), inside.native()) << "the bundle item stays last";
+        fs::remove_all(inside);
+    }
 }

@@ -73,7 +73,9 @@ TEST(SampleHomeTest, LeftoversAreOnlyThoseOfRemovedApplications) {
     EXPECT_NE(std::find(names.begin(), names.end(), "com.removed.sandboxed.notes"), names.end());
     for (const auto &name : names) {
         EXPECT_EQ(name.find("acme"), std::string::npos) << name;
-        EXPECT_FALSE(name.starts_with("com.apple.")) << name;
+        const QString lower = QString::fromStdString(name).toLower();
+        for (const char *prefix : {"com.apple.", "apple.", "group.com.apple.", "group.apple."})
+            EXPECT_FALSE(lower.startsWith(QLatin1String(prefix))) << name;
     }
 }
 

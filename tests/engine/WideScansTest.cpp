@@ -124,6 +124,7 @@ TEST_F(WideScanTest, LeftoverNameRules) {
     home.bundle("Applications/.Hidden/Ghost.app", {.identifier = "com.ghost.hidden"});
     home.bundle("Elsewhere/Linked.app", {.identifier = "com.linked.app"});
     home.symlink("Applications/Linked.app", dir.path() / "Elsewhere/Linked.app");
+    home.bundle("Applications/.Dotted.app", {.identifier = "com.dotted.app"});
     struct Case {
         const char *path;
         bool reported;
@@ -146,6 +147,12 @@ TEST_F(WideScanTest, LeftoverNameRules) {
         {"Library/Caches/Group.Apple.notes.x", false},
         {"Library/Caches/com.apple.coregraphics.y", false},
         {"Library/Logs/.com.gone.hidden", false},
+        // The deciding prefixes hold for the full name, whose base name lost a component.
+        {"Library/Group Containers/group.com.apple.notes", false},
+        {"Library/Group Containers/GROUP.Com.Apple.Mail", false},
+        {"Library/Application Support/apple.music.x", false},
+        // The catalogue lists a hidden bundle at the top, so it is installed.
+        {"Library/Preferences/com.dotted.app.plist", false},
     };
     for (const auto &c : cases)
         home.file(c.path, 1);
