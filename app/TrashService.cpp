@@ -66,10 +66,10 @@ bool hasProtectedPrefix(const std::filesystem::path &path) {
 
 std::filesystem::path fallbackTrashDestination(const std::filesystem::path &filesFolder, const std::string &name) {
     const std::string folder = cleanPath(filesFolder);
-    const std::string info = folder.substr(0, folder.rfind('/') + 1) + "info/";
+    const std::filesystem::path trashRoot = folder.substr(0, folder.rfind('/'));
     auto isFree = [&](const std::string &candidate) {
         return !platform::entryExists(folder + "/" + candidate) &&
-               !platform::entryExists(info + candidate + ".trashinfo");
+               !platform::entryExists(platform::trashInfoPath(trashRoot, candidate));
     };
     if (isFree(name))
         return folder + "/" + name;

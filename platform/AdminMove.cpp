@@ -48,7 +48,7 @@ AdminMoveOutcome moveWithAdminPrivileges(const std::filesystem::path &src, const
     // A move that copied and then failed leaves a copy: it keeps its record,
     // so it can still be seen and restored.
     if (trashRoot && !outcome.moved && !standsAt(dest))
-        ::unlink((trashRoot->native() + "/info/" + dest.filename().native() + ".trashinfo").c_str());
+        ::unlink(trashInfoPath(*trashRoot, dest.filename().native()).c_str());
     return outcome;
 }
 

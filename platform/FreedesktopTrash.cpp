@@ -241,7 +241,6 @@ TrashOutcome FreedesktopTrash::trash(const std::filesystem::path &item) const {
     const std::string original = recordedOriginal(*root, clean);
 
     const std::string files = root->native() + "/files/";
-    const std::string infos = root->native() + "/info/";
     for (int id = 1; id < 1000000; ++id) {
         const std::string name = uniqueTrashName(leaf, id);
         const int reserved = writeTrashInfo(*root, name, original);
@@ -256,7 +255,7 @@ TrashOutcome FreedesktopTrash::trash(const std::filesystem::path &item) const {
             outcome.trashedPath = files + name;
             return outcome;
         }
-        ::unlink((infos + name + ".trashinfo").c_str());
+        ::unlink(trashInfoPath(*root, name).c_str());
         if (moved != EEXIST) {
             outcome.error = moved;
             return outcome;
@@ -332,9 +331,13 @@ std::string trashInfoPathValue(const std::filesystem::path &trashRoot, const std
     return percentEncodePath(path);
 }
 
+std::string trashInfoPath(const std::filesystem::path &trashRoot, std::string_view name) {
+    return withoutTrailingSlashes(trashRoot.native()) + "/info/" + std::string(name) + ".trashinfo";
+}
+
 int writeTrashInfo(const std::filesystem::path &trashRoot, const std::string &name,
                    const std::filesystem::path &original) {
-    const std::string infoPath = trashRoot.native() + "/info/" + name + ".trashinfo";
+    const std::string infoPath = trashInfoPath(trashRoot, name);
     const int fd = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return errno;
@@ -373,7 +376,7 @@ bool recordsOriginal(const std::filesystem::path &trashed, const std::filesystem
             originalClean.compare(originalClean.size() - rest.size(), rest.size(), rest) != 0)
             return false;
         const std::string expected = originalClean.substr(0, originalClean.size() - rest.size());
-        const auto record = readFileBytes(root->native() + "/info/" + leafName(entry) + ".trashinfo", 64 * 1024);
+        const auto record = readFileBytes(trashInfoPath(*root, leafName(entry)), 64 * 1024);
         if (!record)
             return false;
         const std::string line = "\nPath=" + trashInfoPathValue(*root, recordedOriginal(*root, expected)) + "\n";
@@ -390,8 +393,7 @@ bool removeTrashInfo(const std::filesystem::path &trashed) {
     struct stat info {};
     if (::lstat(trashed.c_str(), &info) == 0)
         return false;
-    const std::string infoPath =
-        root->native() + "/info/" + leafName(withoutTrailingSlashes(trashed.native())) + ".trashinfo";
+    const std::string infoPath = trashInfoPath(*root, leafName(withoutTrailingSlashes(trashed.native())));
     return ::unlink(infoPath.c_str()) == 0;
 }
 

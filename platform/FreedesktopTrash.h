@@ -66,6 +66,10 @@ std::string percentEncodePath(std::string_view bytes);
 // Nothing when an escape is malformed.
 std::optional<std::string> percentDecode(std::string_view text);
 
+// The record of the item named `name` in files/ of the trash folder `trashRoot`:
+// trashRoot/info/NAME.trashinfo.
+std::string trashInfoPath(const std::filesystem::path &trashRoot, std::string_view name);
+
 // Writes trashRoot/info/NAME.trashinfo exclusively for the item `original`
 // that is to arrive at trashRoot/files/NAME. Answers 0 or the errno
 // (EEXIST when that name is taken).
