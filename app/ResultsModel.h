@@ -1,0 +1,116 @@
+#pragma once
+#include "engine/GroupedResults.h"
+
+#include <QAbstractItemModel>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The found items of one scan as a two-level model for the results views:
+// one row per category that has items (in category order), the items below
+// it in list order. One column; the row delegate paints everything.
+//
+// The items are shared with whoever else holds the scan's result, never
+// copied. Ticks are kept by index with per-category counts, so a row's tick,
+// a section's tri-state, the ticked count and the ticked size are answered
+// without a walk; a path listed under two categories is ticked and unticked
+// as one, as the selection is keyed by path. Bulk changes emit one ranged
+// dataChanged per category, never one per row. Main thread only.
+class ResultsModel : public QAbstractItemModel {
+    Q_OBJECT
+public:
+    enum Role {
+        PathRole = Qt::UserRole + 1, // QByteArray: the path's exact bytes
+        SizeRole,                    // qint64: an item's size, a section's size (each byte once)
+        CategoryRole,                // int: the FileCategory
+        CountRole,                   // int: a section's item count
+        SizeTextRole,                // QString: the size as the byte-count formatter writes it
+    };
+
+    explicit ResultsModel(QObject *parent = nullptr);
+
+    // Shows `results`; the paths in `ticked` start ticked.
+    void setResults(std::shared_ptr<const engine::GroupedResults> results, const std::set<std::string> &ticked = {});
+    const std::shared_ptr<const engine::GroupedResults> &results() const { return results_; }
+
+    // The item of an item row; nothing for a section row or an invalid index.
+    const engine::FileItem *item(const QModelIndex &index) const;
+    bool isSection(const QModelIndex &index) const;
+    QModelIndex sectionIndex(engine::FileCategory category) const;
+
+    // Ticks.
+    bool isTicked(const QModelIndex &index) const;
+    void toggle(const QModelIndex &index);
+    void setTicked(const QModelIndexList &items, bool ticked);
+    // Ticks exactly `items` and nothing else.
+    void replaceTicks(const QModelIndexList &items);
+    void tickAll();
+    void untickAll();
+    // The ticked paths, each once.
+    std::set<std::string> tickedPaths() const;
+
+    // Totals over all items (not filtered). Sizes count each byte once: an
+    // item inside another listed item adds nothing.
+    int totalCount() const { return int(entries_.size()); }
+    int tickedCount() const { return tickedDistinct_; }
+    std::int64_t totalSize() const { return totalSize_; }
+    std::int64_t tickedSize() const;
+    // The largest item size; 1 when there are no items.
+    std::int64_t maxSize() const { return maxSize_; }
+
+    // A description of the first broken invariant, nothing when all hold
+    // (counts equal the ticks, twins agree, parents and rows agree). Tests.
+    std::optional<std::string> consistencyError() const;
+
+    QModelIndex index(int row, int column, const QModelIndex &parent = {}) const override;
+    QModelIndex parent(const QModelIndex &child) const override;
+    int rowCount(const QModelIndex &parent = {}) const override;
+    int columnCount(const QModelIndex &parent = {}) const override;
+    QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
+    Qt::ItemFlags flags(const QModelIndex &index) const override;
+
+signals:
+    // Any tick changed; emitted once per operation.
+    void ticksChanged();
+
+private:
+    struct Section {
+        engine::FileCategory category;
+        int first = 0; // index of its first entry
+        int count = 0;
+        int ticked = 0;
+        std::int64_t size = 0; // each byte once
+    };
+    struct Entry {
+        const engine::FileItem *item = nullptr;
+        int section = 0;
+        int twin = -1;     // next entry of the same path (a ring), -1 when alone
+        int ancestor = -1; // nearest entry of a folder holding this one, -1 when none
+        bool ticked = false;
+        bool first = true; // the first entry of its path: counted once
+    };
+
+    int entryOf(const QModelIndex &index) const;
+    QModelIndex indexOfEntry(int entry) const;
+    // Sets one path's tick (all its twins); answers whether anything changed
+    // and widens the touched ranges per section.
+    bool setEntry(int entry, bool ticked, std::vector<std::pair<int, int>> &touched);
+    void announce(const std::vector<std::pair<int, int>> &touched);
+
+    std::shared_ptr<const engine::GroupedResults> results_;
+    std::vector<Section> sections_;
+    std::vector<Entry> entries_;
+    int tickedDistinct_ = 0;
+    std::int64_t totalSize_ = 0;
+    std::int64_t maxSize_ = 1;
+    mutable std::optional<std::int64_t> tickedSize_;
+};
+
+} // namespace app
