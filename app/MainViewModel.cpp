@@ -13,6 +13,7 @@
 
 #include <algorithm>
 
+#include <string_view>
 #include <unordered_set>
 
 namespace app {
@@ -260,11 +261,12 @@ void MainViewModel::refreshInstalledApps() {
 
 // --- Selection.
 
+// The selection changes in place: copying a large selection on every tick
+// would make each click cost as much as the whole list.
 void MainViewModel::toggleSelection(const std::string &path) {
-    auto paths = selectedFilePaths_;
-    if (!paths.erase(path))
-        paths.insert(path);
-    setSelectedFilePaths(std::move(paths));
+    if (!selectedFilePaths_.erase(path))
+        selectedFilePaths_.insert(path);
+    emit selectedFilePathsChanged();
 }
 
 void MainViewModel::selectAll(const engine::GroupedResults &files) {
@@ -277,22 +279,28 @@ void MainViewModel::selectAll(const engine::GroupedResults &files) {
 }
 
 void MainViewModel::deselectAll() {
-    setSelectedFilePaths({});
+    if (selectedFilePaths_.empty())
+        return;
+    selectedFilePaths_.clear();
+    emit selectedFilePathsChanged();
 }
 
 void MainViewModel::setSelection(const std::vector<engine::FileItem> &items, bool ticked) {
-    auto paths = selectedFilePaths_;
+    bool changed = false;
     for (const auto &item : items) {
         if (ticked)
-            paths.insert(item.pathKey());
+            changed = selectedFilePaths_.insert(item.pathKey()).second || changed;
         else
-            paths.erase(item.pathKey());
+            changed = selectedFilePaths_.erase(item.pathKey()) > 0 || changed;
     }
-    setSelectedFilePaths(std::move(paths));
+    if (changed)
+        emit selectedFilePathsChanged();
 }
 
 int MainViewModel::selectedCount(const engine::GroupedResults &files) const {
-    std::set<std::string> counted;
+    if (selectedFilePaths_.empty())
+        return 0;
+    std::unordered_set<std::string_view> counted;
     for (const auto &[category, items] : files) {
         for (const auto &item : items) {
             if (selectedFilePaths_.contains(item.pathKey()))
