@@ -10,17 +10,22 @@
 namespace engine {
 
 namespace {
+enum class FolderSize { measure, leaveToCaller };
+
 FileItem build(const std::filesystem::path &url, const QString &name, FileCategory category, int parentFd,
-               const char *leafName) {
+               const char *leafName, const struct statx *known, FolderSize folderSize) {
     FileItem item;
     item.id = QUuid::createUuid();
     item.url = url;
     item.name = name;
     item.category = category;
-    if (const auto attributes = platform::readAttributesAt(parentFd, leafName)) {
-        item.size = attributes->type == platform::FileType::directory
-                        ? platform::measureTreeAt(parentFd, leafName)
-                        : attributes->size;
+    const auto attributes = known ? std::optional(platform::attributesOf(*known))
+                                  : platform::readAttributesAt(parentFd, leafName);
+    if (attributes) {
+        if (attributes->type != platform::FileType::directory)
+            item.size = attributes->size;
+        else if (folderSize == FolderSize::measure)
+            item.size = platform::measureTreeAt(parentFd, leafName);
         item.dateModified = attributes->modified;
         item.dateCreated = attributes->created;
     }
@@ -31,12 +36,17 @@ FileItem build(const std::filesystem::path &url, const QString &name, FileCatego
 } // namespace
 
 FileItem FileItem::make(const std::filesystem::path &url, const QString &name, FileCategory category) {
-    return build(url, name, category, AT_FDCWD, url.c_str());
+    return build(url, name, category, AT_FDCWD, url.c_str(), nullptr, FolderSize::measure);
 }
 
-FileItem FileItem::makeAt(const std::filesystem::path &url, const QString &name, FileCategory category,
-                          int parentFd, const char *leafName) {
-    return build(url, name, category, parentFd, leafName);
+FileItem FileItem::makeUnmeasuredAt(const std::filesystem::path &url, const QString &name, FileCategory category,
+                                    int parentFd, const char *leafName, const struct statx *known) {
+    return build(url, name, category, parentFd, leafName, known, FolderSize::leaveToCaller);
+}
+
+void FileItem::setSize(std::int64_t bytes) {
+    size = bytes;
+    formattedSize = platform::formatByteCount(bytes);
 }
 
 std::int64_t directorySize(const std::filesystem::path &url) {

@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <optional>
 
+struct statx;
+
 namespace engine {
 
 // One found file or folder: a snapshot of its size and dates at the time of
@@ -29,10 +31,14 @@ struct FileItem {
     // a folder in full and formats the texts. Never fails: an unreadable item
     // has size 0 and no dates.
     static FileItem make(const std::filesystem::path &url, const QString &name, FileCategory category);
-    // The same, reading the attributes through an open parent directory, which
-    // works for entries deeper than PATH_MAX.
-    static FileItem makeAt(const std::filesystem::path &url, const QString &name, FileCategory category,
-                           int parentFd, const char *leafName);
+    // The same for a walk, which counts a folder on its way and calls `setSize`
+    // when it leaves it: a folder's size is 0 until then. The attributes are
+    // read through the open parent directory (which works for entries deeper
+    // than PATH_MAX) unless the walk has read them already (`known`).
+    static FileItem makeUnmeasuredAt(const std::filesystem::path &url, const QString &name, FileCategory category,
+                                     int parentFd, const char *leafName, const struct statx *known = nullptr);
+    // Sets the size and its text.
+    void setSize(std::int64_t bytes);
 
     // The path as shown to the user and used as the selection key.
     QString displayPath() const { return QString::fromStdString(url.native()); }

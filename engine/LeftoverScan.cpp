@@ -1,6 +1,7 @@
 #include "engine/LeftoverScan.h"
 
 #include "engine/BundleReader.h"
+#include "engine/WideScan.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
@@ -68,74 +69,29 @@ std::unordered_set<std::string> installedBundleIdentifiers(const Locations &loca
 }
 
 GroupedResults runLeftoverScan(const QSet<QString> &systemBundlePrefixes, const ScanContext &context) {
-    GroupedResults results;
     std::vector<std::string> systemPrefixes;
     for (const QString &prefix : systemBundlePrefixes)
         systemPrefixes.push_back(platform::lowerUtf8(prefix));
 
     const auto installed = installedBundleIdentifiers(context.locations, context.stop);
 
-    std::vector<std::string> roots;
-    for (const auto &entry : context.locations.categoryPaths) {
-        for (const auto &folder : entry.folders)
-            roots.push_back(folder.native());
-    }
-
-    const int folderCount = context.locations.categoryFolderCount();
-    int counter = 0;
-    std::unordered_set<std::string> reported;
-    platform::DirectoryWalker walker;
-    std::string entryName;
-
-    for (const auto &[category, folders] : context.locations.categoryPaths) {
-        std::vector<FileItem> items;
-        for (const auto &folder : folders) {
-            if (context.cancelled())
-                return results;
-            context.report(pathText(folder.native()), double(counter + 1) / folderCount);
-            ++counter;
-            if (!platform::entryExists(folder))
-                continue;
-            walker.walk(folder, {.skipHidden = true, .enterPackages = false},
-                [&](const platform::WalkEntry &entry) {
-                    if (context.cancelled())
-                        return platform::WalkAction::stop;
-                    // A library folder nested in another (ByHost in Preferences) is
-                    // walked under its own category, not here as well.
-                    const bool ownWalk = entry.isDirectory &&
-                                         std::find(roots.begin(), roots.end(), entry.path) != roots.end();
-                    const auto next = ownWalk ? platform::WalkAction::skipChildren : platform::WalkAction::proceed;
-                    if (!context.exclusions.empty() && context.exclusions.matches(entry.path))
-                        return next;
-                    platform::lowerUtf8Into(entry.name, entryName);
-                    const std::string_view baseName = platform::deletingPathExtension(entryName);
-                    if (characterCount(baseName) < 6 || baseName.starts_with('.'))
-                        return next;
-                    if (std::count(baseName.begin(), baseName.end(), '.') < 2)
-                        return next;
-                    // The full name too: group.com.apple.notes has the base name group.com.apple.
-                    for (const std::string &prefix : systemPrefixes) {
-                        if (baseName.starts_with(prefix) || std::string_view(entryName).starts_with(prefix))
-                            return next;
-                    }
-                    if (belongsToInstalled(baseName, installed) || belongsToInstalled(entryName, installed))
-                        return next;
-                    if (!reported.insert(entry.path).second)
-                        return next;
-                    items.push_back(FileItem::makeAt(entry.path, pathText(entry.name), category, entry.parentFd,
-                                                     std::string(entry.name).c_str()));
-                    return next;
-                },
-                context.stop);
-            if (context.cancelled())
-                return results;
+    const auto rule = [&](const platform::WalkEntry &, std::string_view lowerName,
+                          FileCategory group) -> std::optional<FileCategory> {
+        const std::string_view baseName = platform::deletingPathExtension(lowerName);
+        if (characterCount(baseName) < 6 || baseName.starts_with('.'))
+            return std::nullopt;
+        if (std::count(baseName.begin(), baseName.end(), '.') < 2)
+            return std::nullopt;
+        // The full name too: group.com.apple.notes has the base name group.com.apple.
+        for (const std::string &prefix : systemPrefixes) {
+            if (baseName.starts_with(prefix) || lowerName.starts_with(prefix))
+                return std::nullopt;
         }
-        if (!items.empty()) {
-            sortByName(items);
-            results[category] = std::move(items);
-        }
-    }
-    return results;
+        if (belongsToInstalled(baseName, installed) || belongsToInstalled(lowerName, installed))
+            return std::nullopt;
+        return group;
+    };
+    return runWideScan(context.locations.categoryPaths, context, rule);
 }
 
 } // namespace engine

@@ -29,11 +29,12 @@ FileType typeOfMode(mode_t mode) {
 }
 } // namespace
 
-std::optional<FileAttributes> readAttributesAt(int dirFd, const char *name) {
-    struct statx info {};
-    if (statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
-              STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_ATIME, &info) != 0)
-        return std::nullopt;
+bool readStatxAt(int dirFd, const char *name, struct statx &info) {
+    return statx(dirFd, name, AT_SYMLINK_NOFOLLOW | AT_NO_AUTOMOUNT,
+                 STATX_TYPE | STATX_SIZE | STATX_MTIME | STATX_BTIME | STATX_ATIME, &info) == 0;
+}
+
+FileAttributes attributesOf(const struct statx &info) {
     FileAttributes attributes;
     attributes.type = typeOfMode(info.stx_mode);
     attributes.size = static_cast<std::int64_t>(info.stx_size);
@@ -44,6 +45,13 @@ std::optional<FileAttributes> readAttributesAt(int dirFd, const char *name) {
     if (info.stx_mask & STATX_ATIME)
         attributes.accessed = fromTimestamp(info.stx_atime);
     return attributes;
+}
+
+std::optional<FileAttributes> readAttributesAt(int dirFd, const char *name) {
+    struct statx info {};
+    if (!readStatxAt(dirFd, name, info))
+        return std::nullopt;
+    return attributesOf(info);
 }
 
 std::optional<FileAttributes> readAttributes(const std::filesystem::path &path) {

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QString>
 
+#include <sys/stat.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -30,6 +32,10 @@ std::optional<FileAttributes> readAttributes(const std::filesystem::path &path);
 // The same for the entry `name` inside the open directory `dirFd`; works at
 // any depth, also beyond PATH_MAX.
 std::optional<FileAttributes> readAttributesAt(int dirFd, const char *name);
+// The system's answer behind readAttributesAt, for a walk that reads many
+// entries and converts few: false when the entry cannot be read.
+bool readStatxAt(int dirFd, const char *name, struct statx &info);
+FileAttributes attributesOf(const struct statx &info);
 
 // True when an entry exists at `path`; a dangling symbolic link exists.
 bool entryExists(const std::filesystem::path &path);
