@@ -1,9 +1,12 @@
 // Times our walks against du and find on one tree, in the same process, so
 // both sides run on a warm cache. bench/compare is the entry point.
 //
-//   brushwick-bench compare DIR [--runs N]   every comparison; DIR/home is the tree
-//   brushwick-bench MODE DIR                 one run of our side (for profiling);
-//                                            MODE: measure, deep, leftover, bundles
+//   brushwick-bench compare DIR HEAVY [--runs N]  every comparison; DIR/home is the
+//                                                 tree, HEAVY/home the leftover-heavy one
+//   brushwick-bench make-heavy HEAVY ENTRIES      makes the leftover-heavy tree
+//   brushwick-bench MODE DIR                      one run of our side (for profiling);
+//                                                 MODE: measure, deep, leftover, bundles
+#include "bench/LeftoverHeavyTree.h"
 #include "engine/BundleReader.h"
 #include "engine/DeepScan.h"
 #include "engine/Exclusions.h"
@@ -114,14 +117,12 @@ struct Bench {
         return folders;
     }
 
-    // find over `roots` pruning hidden entries and packages. A root inside
-    // another root is left to the outer walk: our scans walk it on its own
-    // and skip it in the outer one, so both sides see each entry once, and
-    // find needs no costly -path tests for it.
-    // With `packages` false only hidden entries are pruned: find's own cost
-    // for the many name tests is left out, a stricter reference.
-    static std::vector<std::string> findCommand(const std::vector<fs::path> &roots, bool packages = true) {
-        std::vector<std::string> command{"find"};
+    // The existing folders of `roots` that lie in no other: our scans walk an
+    // inner root on its own and skip it in the outer one, so a tool given the
+    // outer roots sees each entry once, as we do (and find needs no costly
+    // -path tests for them).
+    static std::vector<std::string> outerRoots(const std::vector<fs::path> &roots) {
+        std::vector<std::string> outer;
         for (const auto &root : roots) {
             const bool inner = std::any_of(roots.begin(), roots.end(), [&](const fs::path &other) {
                 const std::string &o = other.native();
@@ -129,8 +130,18 @@ struct Bench {
                        root.native()[o.size()] == '/';
             });
             if (!inner && fs::is_directory(root))
-                command.push_back(root.native());
+                outer.push_back(root.native());
         }
+        return outer;
+    }
+
+    // find over `roots` pruning hidden entries and packages.
+    // With `packages` false only hidden entries are pruned: find's own cost
+    // for the many name tests is left out, a stricter reference.
+    static std::vector<std::string> findCommand(const std::vector<fs::path> &roots, bool packages = true) {
+        std::vector<std::string> command{"find"};
+        for (auto &root : outerRoots(roots))
+            command.push_back(std::move(root));
         command.insert(command.end(), {"-mindepth", "1", "(", "-name", ".*"});
         static constexpr const char *extensions[] = {
             "app", "bundle", "framework", "plugin", "kext", "appex", "xpc", "prefPane", "qlgenerator", "mdimporter",
@@ -141,6 +152,14 @@ struct Bench {
                 command.insert(command.end(), {"-o", "-name", std::string("*.") + extension});
         }
         command.insert(command.end(), {")", "-prune", "-o", "-print"});
+        return command;
+    }
+
+    // du sizing every entry below `roots`, as our scans size what they report.
+    static std::vector<std::string> duCommand(const std::vector<fs::path> &roots) {
+        std::vector<std::string> command{"du", "-sb"};
+        for (auto &root : outerRoots(roots))
+            command.push_back(std::move(root));
         return command;
     }
 
@@ -225,9 +244,31 @@ struct Bench {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: brushwick-bench compare DIR [--runs N] | brushwick-bench "
-                         "measure|deep|leftover|bundles DIR\n");
+    std::fprintf(stderr, "usage: brushwick-bench compare DIR HEAVY [--runs N] | brushwick-bench make-heavy HEAVY "
+                         "ENTRIES | brushwick-bench measure|deep|leftover|bundles DIR\n");
     return 2;
+}
+
+// Our deep and leftover scans on the leftover-heavy tree against du on the
+// same folders: the scans report much there, and size all they report.
+void compareHeavy(const fs::path &heavyDir, int runs) {
+    Bench heavy(heavyDir);
+    std::size_t reported = 0;
+    for (const auto &[category, items] :
+         engine::runLeftoverScan(engine::makeSystemBundlePrefixes(), heavy.context()))
+        reported += items.size();
+    std::fprintf(stderr, "  the leftover scan reports %zu items on the heavy tree\n", reported);
+
+    const auto [leftoverRatio, leftoverPeak] = heavy.compare(
+        [&] { heavy.leftover(); }, Bench::duCommand(Bench::foldersOf(heavy.locations.categoryPaths)), runs);
+    std::printf("leftover-heavy-vs-du ratio %.2f\n", leftoverRatio);
+    std::printf("leftover-heavy-peak-rss-kib %ld\n", leftoverPeak);
+    std::fflush(stdout);
+    const auto [deepRatio, deepPeak] = heavy.compare(
+        [&] { heavy.deep(); }, Bench::duCommand(Bench::foldersOf(heavy.locations.deepScanGroups)), runs);
+    std::printf("deep-heavy-vs-du ratio %.2f\n", deepRatio);
+    std::printf("deep-heavy-peak-rss-kib %ld\n", deepPeak);
+    std::fflush(stdout);
 }
 
 } // namespace
@@ -237,9 +278,23 @@ int main(int argc, char **argv) {
         return usage();
     const std::string mode = argv[1];
     const fs::path dir = fs::absolute(argv[2]);
+    fs::path heavyDir;
+    std::size_t heavyEntries = 0;
+    int next = 3;
+    if (mode == "compare" && argc >= 4) {
+        heavyDir = fs::absolute(argv[3]);
+        next = 4;
+    } else if (mode == "make-heavy" && argc >= 4) {
+        heavyEntries = std::strtoull(argv[3], nullptr, 10);
+        next = 4;
+    }
+    if (next == 3 && (mode == "compare" || mode == "make-heavy"))
+        return usage();
     int runs = 5;
-    if (argc == 5 && std::strcmp(argv[3], "--runs") == 0)
-        runs = std::max(1, std::atoi(argv[4]));
+    if (argc == next + 2 && std::strcmp(argv[next], "--runs") == 0)
+        runs = std::max(1, std::atoi(argv[next + 1]));
+    else if (argc != next)
+        return usage();
 
     // Nothing below may read the real settings.
     const std::string config = (dir / "config").native();
@@ -248,6 +303,12 @@ int main(int argc, char **argv) {
     setenv("XDG_DATA_HOME", (dir / "home" / ".local" / "share").c_str(), 1);
     QCoreApplication application(argc, argv);
 
+    if (mode == "make-heavy") {
+        const auto stats = bench::makeLeftoverHeavyTree(dir / "home", heavyEntries);
+        std::fprintf(stderr, "leftover-heavy tree %s: %zu files, %zu folders, %zu links\n", dir.c_str(), stats.files,
+                     stats.folders, stats.links);
+        return 0;
+    }
     Bench bench(dir);
     if (mode == "measure") {
         bench.measure(bench.matchedFolders());
@@ -294,6 +355,9 @@ int main(int argc, char **argv) {
         for (int i = 0; i < runs; ++i)
             times.push_back(secondsOf([&] { bench.readBundles(); }));
         std::printf("bundle-read-300-ms %.0f\n", median(times) * 1000);
+        std::fflush(stdout);
+
+        compareHeavy(heavyDir, runs);
     } else {
         return usage();
     }
