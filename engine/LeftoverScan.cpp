@@ -69,9 +69,18 @@ std::unordered_set<std::string> installedBundleIdentifiers(const Locations &loca
 }
 
 GroupedResults runLeftoverScan(const QSet<QString> &systemBundlePrefixes, const ScanContext &context) {
-    std::vector<std::string> systemPrefixes;
+    std::vector<std::string> lowered;
     for (const QString &prefix : systemBundlePrefixes)
-        systemPrefixes.push_back(platform::lowerUtf8(prefix));
+        lowered.push_back(platform::lowerUtf8(prefix));
+    // A prefix that starts with another one decides nothing that one does not
+    // (com.apple.dock after com.apple.): only the shortest are tested.
+    std::vector<std::string> systemPrefixes;
+    for (const std::string &prefix : lowered) {
+        if (std::none_of(lowered.begin(), lowered.end(), [&](const std::string &other) {
+                return other.size() < prefix.size() && prefix.starts_with(other);
+            }))
+            systemPrefixes.push_back(prefix);
+    }
 
     const auto installed = installedBundleIdentifiers(context.locations, context.stop);
 
