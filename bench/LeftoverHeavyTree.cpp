@@ -27,8 +27,7 @@ struct Rng {
     size_t below(size_t n) { return n == 0 ? 0 : size_t(next() % n); }
     size_t between(size_t low, size_t high) { return low + below(high - low + 1); }
     bool chance(double p) { return double(next() >> 11) * 0x1.0p-53 < p; }
-    template <class T, size_t N>
-    const T &pick(const std::array<T, N> &items) { return items[below(N)]; }
+    template <class T, size_t N> const T &pick(const std::array<T, N> &items) { return items[below(N)]; }
 };
 
 class HeavyMaker {
@@ -70,11 +69,11 @@ private:
 
     void pickOwner() {
         static constexpr std::array<const char *, 16> vendors = {
-            "vendor", "lumasoft", "brightcode", "nimbus", "quietware", "orbital", "tidepool", "hexagon",
-            "bluefin", "kestrel", "papercut", "driftwood", "ironbark", "wavelet", "glasshouse", "sparrow"};
-        static constexpr std::array<const char *, 12> words = {
-            "word", "sheets", "sync", "player", "studio", "notes", "mail", "capture", "reader", "vault",
-            "sketch", "tasks"};
+            "vendor",  "lumasoft", "brightcode", "nimbus",    "quietware", "orbital", "tidepool",   "hexagon",
+            "bluefin", "kestrel",  "papercut",   "driftwood", "ironbark",  "wavelet", "glasshouse", "sparrow"};
+        static constexpr std::array<const char *, 12> words = {"word",   "sheets", "sync",   "player",
+                                                               "studio", "notes",  "mail",   "capture",
+                                                               "reader", "vault",  "sketch", "tasks"};
         if (rng_.chance(0.25)) {
             owner_ = fixtures::kSampleAppIdentifier; // the deep scan's application
             return;
@@ -111,8 +110,8 @@ private:
     // One file-like entry: half are named like identifiers.
     void entry(int fd, size_t i) {
         static constexpr std::array<const char *, 6> suffixes = {"cache", "plist", "db", "log", "json", "bin"};
-        static constexpr std::array<const char *, 6> plain = {"data_%zu", "%06zu.log", "Cache.db-%zu", "blob-%zu.bin",
-                                                              "index-%zu", "thumb_%zu.jpg"};
+        static constexpr std::array<const char *, 6> plain = {"data_%zu",     "%06zu.log", "Cache.db-%zu",
+                                                              "blob-%zu.bin", "index-%zu", "thumb_%zu.jpg"};
         char text[160];
         if (rng_.chance(0.5)) {
             std::snprintf(text, sizeof text, "%s.%zu.%s", owner_.c_str(), i, rng_.pick(suffixes));
@@ -139,8 +138,8 @@ private:
     }
 
     const std::string &subfolderName(size_t i) {
-        static constexpr std::array<const char *, 8> words = {"Data", "Cache_Data", "Storage", "Backups",
-                                                              "IndexedDB", "Profiles", "Thumbnails", "Sessions"};
+        static constexpr std::array<const char *, 8> words = {"Data",      "Cache_Data", "Storage",    "Backups",
+                                                              "IndexedDB", "Profiles",   "Thumbnails", "Sessions"};
         if (rng_.chance(0.5))
             name_ = owner_ + ".part" + std::to_string(i) + "." + std::to_string(rng_.below(100));
         else
@@ -182,10 +181,14 @@ fixtures::SampleStats makeLeftoverHeavyTree(const fs::path &home, std::size_t en
         bool flat;
     };
     static constexpr Part parts[] = {
-        {"Library/Application Support", 30, false}, {"Library/Caches", 30, false},
-        {"Library/Containers", 15, false},          {"Library/Group Containers", 6, false},
-        {"Library/Logs", 6, false},                 {"Library/HTTPStorages", 4, false},
-        {"Library/WebKit/WebsiteData", 4, false},   {"Library/Preferences", 5, true},
+        {"Library/Application Support", 30, false},
+        {"Library/Caches", 30, false},
+        {"Library/Containers", 15, false},
+        {"Library/Group Containers", 6, false},
+        {"Library/Logs", 6, false},
+        {"Library/HTTPStorages", 4, false},
+        {"Library/WebKit/WebsiteData", 4, false},
+        {"Library/Preferences", 5, true},
     };
     double total = 0;
     for (const auto &part : parts)

@@ -19,8 +19,8 @@ FileItem build(const std::filesystem::path &url, const QString &name, FileCatego
     item.url = url;
     item.name = name;
     item.category = category;
-    const auto attributes = known ? std::optional(platform::attributesOf(*known))
-                                  : platform::readAttributesAt(parentFd, leafName);
+    const auto attributes =
+        known ? std::optional(platform::attributesOf(*known)) : platform::readAttributesAt(parentFd, leafName);
     if (attributes) {
         if (attributes->type != platform::FileType::directory)
             item.size = attributes->size;

@@ -1,5 +1,6 @@
 #include "engine/ScanContext.h"
 
+#include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
 namespace engine {
@@ -10,8 +11,7 @@ std::optional<FileCategory> categoryOfPath(const Locations &locations, std::stri
     for (const auto &[category, folders] : locations.categoryPaths) {
         for (const auto &folder : folders) {
             const std::string &text = folder.native();
-            if (path.size() > text.size() && path.starts_with(text) && path[text.size()] == '/' &&
-                text.size() > foundLength) {
+            if (text.size() > foundLength && platform::isPathInside(path, text)) {
                 found = category;
                 foundLength = text.size();
             }

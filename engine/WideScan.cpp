@@ -34,8 +34,7 @@ GroupedResults runWideScan(const std::vector<CategoryFolders> &groups, const Sca
                 return platform::WalkAction::stop;
             // A folder that has a walk of its own (Caches inside Library, ByHost inside
             // Preferences) is not entered here: everything below it would be found twice.
-            const bool ownWalk =
-                entry.isDirectory && std::find(roots.begin(), roots.end(), entry.path) != roots.end();
+            const bool ownWalk = entry.isDirectory && std::find(roots.begin(), roots.end(), entry.path) != roots.end();
             const auto next = ownWalk ? platform::WalkAction::skipChildren : platform::WalkAction::proceed;
             if (!context.exclusions.empty() && context.exclusions.matches(entry.path))
                 return next;

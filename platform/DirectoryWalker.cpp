@@ -42,8 +42,7 @@ bool isDotOrDotDot(const char *name) {
 
 // Calls `onEntry(name, d_type)` for every entry of the open directory `fd`.
 // Answers false when `onEntry` did; a read error ends the listing quietly.
-template <class F>
-bool forEachEntry(int fd, std::vector<char> &buffer, F &&onEntry) {
+template <class F> bool forEachEntry(int fd, std::vector<char> &buffer, F &&onEntry) {
     if (buffer.size() < kDirentBufferSize)
         buffer.resize(kDirentBufferSize);
     for (;;) {

@@ -89,8 +89,8 @@ private:
     void endEarly();
 
     std::vector<Frame> frames_;
-    size_t depth_ = 0;      // index of the current folder's frame
-    size_t firstOpen_ = 0;  // frames from here to depth_ hold an open fd
+    size_t depth_ = 0;     // index of the current folder's frame
+    size_t firstOpen_ = 0; // frames from here to depth_ hold an open fd
     std::vector<char> buffer_;
     std::string path_;
     const WalkOptions *options_ = nullptr;

@@ -63,9 +63,10 @@ Reported expectSizesAsMeasuredApart(const GroupedResults &results, const fs::pat
         paths.push_back(path);
     }
     for (const auto &path : paths) {
-        reported.inside += std::any_of(reported.folders.begin(), reported.folders.end(), [&](const std::string &folder) {
-            return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
-        });
+        reported.inside +=
+            std::any_of(reported.folders.begin(), reported.folders.end(), [&](const std::string &folder) {
+                return path.size() > folder.size() && path.starts_with(folder) && path[folder.size()] == '/';
+            });
     }
     return reported;
 }
@@ -187,9 +188,8 @@ TEST_F(WalkSizesHomeTest, NestedFoldersHiddenPackagesLinksAndExclusions) {
     // all count; the folder the link leads to does not.
     const auto results = leftoversIn(locations, {QStringLiteral("excluded-stuff")});
     const auto items = allItems(results);
-    const auto data = std::find_if(items.begin(), items.end(), [&](const FileItem &item) {
-        return item.url == dir.path() / tool;
-    });
+    const auto data =
+        std::find_if(items.begin(), items.end(), [&](const FileItem &item) { return item.url == dir.path() / tool; });
     ASSERT_NE(data, items.end());
     EXPECT_EQ(data->size, 10 + 100 + 50 + 7 + 3 + 13 + std::int64_t(home.at("Elsewhere").native().size()));
 }
@@ -199,7 +199,8 @@ TEST_F(WalkSizesHomeTest, StoppedInsideAWalkKeepsTheFinishedCategories) {
     int reports = 0;
     // Stopped as the second folder begins: its walk ends at its first entry.
     const auto results = leftoversIn(
-        locations, {}, [&](const QString &, double) {
+        locations, {},
+        [&](const QString &, double) {
             if (++reports == 2)
                 source.request_stop();
         },
@@ -233,8 +234,9 @@ TEST(WalkSizesDepthTest, FoldersBeyondPathMaxAreSizedAsMeasuredApart) {
     std::map<std::string, std::int64_t> sizes; // by name
     for (const auto &item : allItems(results))
         sizes[item.url.filename().native()] = item.size;
-    EXPECT_EQ(sizes, (std::map<std::string, std::int64_t>{
-                         {"com.gone.deep.tree", 9 + 4 + 11}, {"com.gone.deep.inner", 11}, {"com.gone.deep.leaf.bin", 9}}));
+    EXPECT_EQ(sizes,
+              (std::map<std::string, std::int64_t>{
+                  {"com.gone.deep.tree", 9 + 4 + 11}, {"com.gone.deep.inner", 11}, {"com.gone.deep.leaf.bin", 9}}));
     EXPECT_EQ(sizes.at("com.gone.deep.tree"), directorySize(top));
     const int level = chain.open(500);
     EXPECT_EQ(sizes.at("com.gone.deep.inner"), platform::measureTreeAt(level, "com.gone.deep.inner"));
@@ -281,8 +283,8 @@ TEST(WalkSizesUnreadableTest, UnreadableFoldersSizedAsMeasuredApart) {
     for (const auto &folder : locked)
         fs::permissions(folder, fs::perms::none);
     const auto failure = fixtures::runDisabledTestUnprivileged(
-        QStringLiteral("WalkSizesAsUser.DISABLED_UnreadableFoldersSizedAsMeasuredApart"), QString::fromLatin1(kLockedHome),
-        QString::fromStdString(tmp.path().native()));
+        QStringLiteral("WalkSizesAsUser.DISABLED_UnreadableFoldersSizedAsMeasuredApart"),
+        QString::fromLatin1(kLockedHome), QString::fromStdString(tmp.path().native()));
     for (const auto &folder : locked)
         fs::permissions(folder, fs::perms(0755));
     EXPECT_FALSE(failure) << *failure;

@@ -116,10 +116,21 @@ protected:
 
 TEST_F(DirectoryWalkerTest, VisitsEachEntryOnceBeforeItsChildrenWithoutFollowingLinks) {
     const Record record = walkRecording(root(), {});
-    const std::set<std::string> expected = {
-        "a.txt",        ".hidden", ".hidden/inner.txt", "sub",      "sub/b.txt",          "sub/deeper",
-        "sub/deeper/c.txt", "sub/.dot.txt", "Tool.app",  "Tool.app/Contents", "Tool.app/Contents/Info.plist",
-        "elsewhere",    "elsewhere/big.bin", "sub/link-to-elsewhere", "sub/loop"};
+    const std::set<std::string> expected = {"a.txt",
+                                            ".hidden",
+                                            ".hidden/inner.txt",
+                                            "sub",
+                                            "sub/b.txt",
+                                            "sub/deeper",
+                                            "sub/deeper/c.txt",
+                                            "sub/.dot.txt",
+                                            "Tool.app",
+                                            "Tool.app/Contents",
+                                            "Tool.app/Contents/Info.plist",
+                                            "elsewhere",
+                                            "elsewhere/big.bin",
+                                            "sub/link-to-elsewhere",
+                                            "sub/loop"};
     EXPECT_EQ(keys(record), expected);
     EXPECT_EQ(record.visits, int(expected.size())) << "an entry was visited twice";
     for (size_t i = 0; i < record.order.size(); ++i) {
@@ -210,7 +221,9 @@ TEST_F(DirectoryWalkerTest, MeasuredFoldersCountWhatMeasureTreeCounts) {
          {},
          {{"sub", WalkAction::measure}, {"sub/deeper", WalkAction::skipChildren}},
          {"sub"}},
-        {"the root's neighbours", {}, {{"elsewhere", WalkAction::measure}, {".hidden", WalkAction::measure}},
+        {"the root's neighbours",
+         {},
+         {{"elsewhere", WalkAction::measure}, {".hidden", WalkAction::measure}},
          {"elsewhere", ".hidden"}},
     };
     for (const auto &c : cases) {
@@ -226,8 +239,9 @@ TEST_F(DirectoryWalkerTest, MeasuredFoldersCountWhatMeasureTreeCounts) {
         }
         EXPECT_EQ(measured, c.measured);
     }
-    EXPECT_EQ(measureTree(root() / "sub"), 7 + 11 + 13 + 19 + 23 + std::int64_t(fs::read_symlink(root() / "sub/loop").native().size()) +
-                                               std::int64_t(fs::read_symlink(root() / "sub/link-to-elsewhere").native().size()));
+    EXPECT_EQ(measureTree(root() / "sub"),
+              7 + 11 + 13 + 19 + 23 + std::int64_t(fs::read_symlink(root() / "sub/loop").native().size()) +
+                  std::int64_t(fs::read_symlink(root() / "sub/link-to-elsewhere").native().size()));
 
     const Record unvisited = walkRecording(root(), {}, [](const std::string &path) {
         return path == "sub" ? WalkAction::measureOnly : WalkAction::proceed;
@@ -238,9 +252,8 @@ TEST_F(DirectoryWalkerTest, MeasuredFoldersCountWhatMeasureTreeCounts) {
 TEST_F(DirectoryWalkerTest, ReadsEntriesOnlyInsideMeasuredFolders) {
     if (!listingsGiveTypes(root()))
         GTEST_SKIP() << "this file system gives no entry types, so every entry is read for its type";
-    const Record record = walkRecording(root(), {}, [](const std::string &path) {
-        return path == "sub" ? WalkAction::measure : WalkAction::proceed;
-    });
+    const Record record = walkRecording(
+        root(), {}, [](const std::string &path) { return path == "sub" ? WalkAction::measure : WalkAction::proceed; });
     for (const auto &[path, seen] : record.seen) {
         const bool inside = path.starts_with("sub/");
         // Folders are never read: they add nothing and the listing gives their type.
@@ -397,8 +410,8 @@ TEST(DirectoryWalkerUnreadableTest, UnreadableFoldersCountAsEmpty) {
     for (const auto &folder : locked)
         fs::permissions(folder, fs::perms::none);
     const auto failure = fixtures::runDisabledTestUnprivileged(
-        QStringLiteral("DirectoryWalkerAsUser.DISABLED_UnreadableFoldersCountAsEmpty"), QString::fromLatin1(kLockedTree),
-        QString::fromStdString(tmp.path().native()));
+        QStringLiteral("DirectoryWalkerAsUser.DISABLED_UnreadableFoldersCountAsEmpty"),
+        QString::fromLatin1(kLockedTree), QString::fromStdString(tmp.path().native()));
     for (const auto &folder : locked)
         fs::permissions(folder, fs::perms(0755));
     EXPECT_FALSE(failure) << *failure;
