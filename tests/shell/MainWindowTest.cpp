@@ -1,5 +1,6 @@
 #include "app/MainViewModel.h"
 #include "shell/MainWindow.h"
+#include "tests/support/FileChecks.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/SampleHome.h"
 #include "tests/support/TestHome.h"
@@ -12,6 +13,7 @@
 #include <QTreeWidget>
 
 using namespace app;
+namespace fs = std::filesystem;
 
 TEST(MainWindowTest, PickingAnAppShowsItsResultsTicked) {
     fixtures::TempDir dir;
@@ -38,4 +40,37 @@ TEST(MainWindowTest, PickingAnAppShowsItsResultsTicked) {
     window.findChild<QPushButton *>(QStringLiteral("back"))->click();
     EXPECT_TRUE(vm.state().is<State::Idle>());
     EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("stats"))->isVisible());
+}
+
+TEST(MainWindowTest, ClosingDuringABatchWaitsForTheRollBack) {
+    fixtures::TempDir dir;
+    fixtures::HomeBuilder home(dir.path());
+    engine::GroupedResults files;
+    for (int i = 0; i < 3000; ++i) {
+        const auto path = home.file("Library/Caches/many/f" + std::to_string(i), 16);
+        files[engine::FileCategory::caches].push_back(
+            engine::FileItem::make(path, QString::number(i), engine::FileCategory::caches));
+    }
+    const auto before = fixtures::treeChecksum(dir.path() / "Library");
+    const auto locations = engine::Locations::forHome(dir.path(), dir.path() / "no-system-apps");
+    MainViewModel vm(locations);
+    shell::MainWindow window(vm);
+    window.show();
+    vm.selectAll(files);
+    vm.trashSelectedFiles(files);
+    const auto trashFiles = locations.trashFolder / "files";
+    ASSERT_TRUE(fixtures::waitUntil([&] {
+        std::error_code error;
+        return !fs::is_empty(trashFiles, error) && !error;
+    }));
+    ASSERT_TRUE(vm.isTrashBusy());
+
+    EXPECT_FALSE(window.close()); // waits for the roll-back
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("progressDetail"))->isVisible());
+    EXPECT_FALSE(window.close()); // a second request changes nothing more
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !window.isVisible(); }));
+    EXPECT_FALSE(vm.isTrashBusy());
+    EXPECT_EQ(fixtures::treeChecksum(dir.path() / "Library"), before);
+    EXPECT_TRUE(fs::is_empty(trashFiles));
 }
