@@ -48,7 +48,9 @@ int outputFailed() {
 
 QByteArray pathBytes(const std::filesystem::path &path) { return QByteArray::fromStdString(path.native()); }
 
-QString itemsText(std::size_t count);
+QString itemsText(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+}
 
 // One command's view model. The command line never asks for administrator
 // rights: an item that needs them fails with its message instead of bringing

@@ -428,6 +428,16 @@ protected:
         return !fs::exists(trashFiles(), error) || fs::is_empty(trashFiles(), error);
     }
     std::string libraryChecksum() const { return fixtures::treeChecksum(home() / "Library"); }
+    // Starts a trash batch of `files` and kills it once its first items have moved.
+    void killMidBatch(const std::vector<fs::path> &files) {
+        const auto before = libraryChecksum();
+        auto process = start(trashArgs(files));
+        ASSERT_TRUE(firstItemsLanded());
+        ASSERT_EQ(::kill(pid_t(process->processId()), SIGKILL), 0);
+        finish(*process);
+        ASSERT_NE(libraryChecksum(), before);
+        ASSERT_TRUE(journalHasInProgressRecord());
+    }
     bool journalHasInProgressRecord() const {
         std::error_code error;
         for (const auto &entry : fs::directory_iterator(journalFolder(), error)) {
@@ -439,15 +449,18 @@ protected:
 };
 
 TEST_F(CliUndoTest, TrashInOneProcessUndoInAnotherRestoresTheTree) {
-    const auto odd = builder.file(fs::path("Library/Caches") / std::string("odd-\xff-name"), 9);
+    // A name that is not valid UTF-8 goes through the journal by its bytes.
+    const auto odd = builder.file(fs::path("Library/Preferences") / std::string("com.example.foo.\xff\xfe.plist"), 9);
     const auto before = libraryChecksum();
-    ASSERT_EQ(cli(trashArgs({cache.parent_path(), prefs, odd})).exitCode, 0);
-    ASSERT_NE(libraryChecksum(), before);
+    const auto bundleSum = fixtures::treeChecksum(bundle);
+    const auto trashed = cli({"scan", "Foo Writer", "--trash", "--yes"});
+    ASSERT_EQ(trashed.exitCode, 0) << trashed.err.toStdString();
+    ASSERT_FALSE(fs::exists(odd));
 
     const auto listed = cli({"undo", "--list"});
     EXPECT_EQ(listed.exitCode, 0);
-    EXPECT_TRUE(listed.out.contains("command line  3 items\n")) << listed.out.toStdString();
-    EXPECT_TRUE(listed.out.contains(QByteArray::fromStdString("  " + cache.parent_path().native() + "\n")));
+    EXPECT_TRUE(listed.out.contains("command line  5 items\n")) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains("  ... and 2 more\n")) << listed.out.toStdString();
 
     const auto dry = cli({"undo", "--dry-run"});
     EXPECT_EQ(dry.exitCode, 0);
@@ -457,8 +470,9 @@ TEST_F(CliUndoTest, TrashInOneProcessUndoInAnotherRestoresTheTree) {
 
     const auto undone = cli({"undo", "--yes"});
     ASSERT_EQ(undone.exitCode, 0) << undone.err.toStdString();
-    EXPECT_EQ(undone.out, "Put back 3 items from the Trash.\n");
+    EXPECT_EQ(undone.out, "Put back 5 items from the Trash.\n");
     EXPECT_EQ(libraryChecksum(), before);
+    EXPECT_EQ(fixtures::treeChecksum(bundle), bundleSum);
     EXPECT_TRUE(trashList().isEmpty());
     const auto empty = cli({"undo", "--yes"});
     EXPECT_EQ(empty.exitCode, 1);
@@ -533,7 +547,7 @@ TEST_F(CliUndoTest, ACorruptJournalReadsEmptyAndIsReplaced) {
     EXPECT_TRUE(cli({"undo", "--list"}).out.isEmpty());
     const auto before = libraryChecksum();
     ASSERT_EQ(cli(trashArgs({prefs})).exitCode, 0);
-    EXPECT_FALSE(fixtures::readText(journalFolder() / "journal.jsonl").contains("orig\""));
+    EXPECT_EQ(fixtures::readText(journalFolder() / "journal.jsonl").find("orig\""), std::string::npos);
     ASSERT_EQ(cli({"undo", "--yes"}).exitCode, 0);
     EXPECT_EQ(libraryChecksum(), before);
 }
@@ -604,12 +618,7 @@ TEST_F(CliUndoTest, AnUndoInterruptedMidWayKeepsTheBatch) {
 TEST_F(CliUndoTest, ABatchKilledMidWayIsPutBackByTheNextRun) {
     const auto files = manyFiles(4000);
     const auto before = libraryChecksum();
-    auto process = start(trashArgs(files));
-    ASSERT_TRUE(firstItemsLanded());
-    ASSERT_EQ(::kill(pid_t(process->processId()), SIGKILL), 0);
-    finish(*process);
-    ASSERT_NE(libraryChecksum(), before);
-    ASSERT_TRUE(journalHasInProgressRecord());
+    killMidBatch(files);
     // A write cut short by the kill leaves a torn last line.
     for (const auto &entry : fs::directory_iterator(journalFolder())) {
         if (entry.path().filename().native().starts_with("in-progress-"))
@@ -626,6 +635,19 @@ TEST_F(CliUndoTest, ABatchKilledMidWayIsPutBackByTheNextRun) {
     EXPECT_TRUE(trashIsEmpty());
     EXPECT_FALSE(journalHasInProgressRecord());
     EXPECT_TRUE(cli({"stats"}).err.isEmpty()); // told once
+}
+
+TEST_F(CliUndoTest, ABatchKilledMidWayIsPutBackByTheNextViewModel) {
+    const auto files = manyFiles(4000);
+    const auto before = libraryChecksum();
+    killMidBatch(files);
+    app::MainViewModel vm(locations());
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy(); }));
+    ASSERT_TRUE(vm.recoveryNotice());
+    EXPECT_TRUE(vm.recoveryNotice()->endsWith(QStringLiteral(" from a move to the Trash that was cut short.")));
+    EXPECT_EQ(libraryChecksum(), before);
+    EXPECT_TRUE(trashIsEmpty());
+    EXPECT_FALSE(journalHasInProgressRecord());
 }
 
 } // namespace
