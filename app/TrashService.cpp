@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <optional>
 #include <set>
+#include <unordered_map>
 
 namespace app {
 
@@ -34,15 +35,21 @@ QString otherTrashErrorMessage(const QString &name, int error) {
 std::string cleanPath(const std::filesystem::path &path) { return platform::withoutTrailingSlashes(path.native()); }
 
 // Where `path` now lies when an earlier item of the batch (equal to it, or a
-// folder holding it) has already been trashed.
-std::optional<std::filesystem::path> carriedLocation(const std::string &path, const std::vector<TrashedPair> &done) {
-    for (const auto &pair : done) {
-        const std::string moved = cleanPath(pair.original);
-        if (path == moved)
-            return pair.trashed;
-        if (platform::isPathInside(path, moved))
-            return std::filesystem::path(pair.trashed.native() + "/" +
-                                         path.substr(moved.size() + (moved == "/" ? 0 : 1)));
+// folder holding it) has already been trashed. `moved` maps each trashed
+// original (without trailing slashes) to its place; the nearest one holding
+// `path` decides. A lookup per ancestor keeps a large batch linear.
+std::optional<std::filesystem::path> carriedLocation(
+    const std::string &path, const std::unordered_map<std::string, std::filesystem::path> &moved) {
+    if (moved.empty())
+        return std::nullopt;
+    if (const auto it = moved.find(path); it != moved.end())
+        return it->second;
+    for (auto slash = path.rfind('/'); slash != std::string::npos; slash = path.rfind('/', slash - 1)) {
+        const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+        if (const auto it = moved.find(folder); it != moved.end())
+            return std::filesystem::path(it->second.native() + "/" + path.substr(slash + 1));
+        if (slash == 0)
+            break;
     }
     return std::nullopt;
 }
@@ -156,6 +163,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
 
     const platform::FreedesktopTrash trash(locations_.trashFolder);
     const std::string trashFiles = cleanPath(locations_.trashFolder / "files");
+    std::unordered_map<std::string, std::filesystem::path> movedPlaces;
     const auto note = [&control](const std::filesystem::path &original) {
         return [&control, &original](const std::filesystem::path &destination) {
             if (control.record)
@@ -183,8 +191,9 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
                 result.failed.push_back({item.url, fileNotFoundMessage(), TrashFailureReason::notFound});
             continue;
         }
-        if (const auto carried = carriedLocation(path, result.trashed); carried && platform::entryExists(*carried)) {
+        if (const auto carried = carriedLocation(path, movedPlaces); carried && platform::entryExists(*carried)) {
             result.trashed.push_back({item.url, *carried});
+            movedPlaces.emplace(path, *carried);
             continue;
         }
         if (!platform::entryExists(path)) {
@@ -194,6 +203,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         const auto outcome = trash.trash(path, note(item.url));
         if (outcome.ok()) {
             result.trashed.push_back({item.url, outcome.trashedPath});
+            movedPlaces.emplace(path, outcome.trashedPath);
             continue;
         }
         if (permissionErrorCode(outcome.error, FileAccess::write) == noWritePermissionCode) {
@@ -202,11 +212,13 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
             const auto destination = fallbackTrashDestination(locations_.trashFolder / "files",
                                                                     std::string(platform::lastPathComponent(path)));
             note(item.url)(destination);
-            if (platform::moveWithAdminPrivileges(path, destination, elevationProgram_).moved)
+            if (platform::moveWithAdminPrivileges(path, destination, elevationProgram_).moved) {
                 result.trashed.push_back({item.url, destination});
-            else
+                movedPlaces.emplace(path, destination);
+            } else {
                 result.failed.push_back(
                     {item.url, adminMoveFailedMessage(item.name), TrashFailureReason::needsAdministrator});
+            }
             continue;
         }
         result.failed.push_back({item.url, otherTrashErrorMessage(item.name, outcome.error), TrashFailureReason::other});
