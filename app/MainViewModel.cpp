@@ -64,6 +64,9 @@ MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions o
 MainViewModel::~MainViewModel() {
     if (currentScanTask_)
         currentScanTask_->cancel();
+    // A batch still running stops at its next item; its outcome has nobody
+    // to go to, so its in-progress record stays for the next start to roll back.
+    interruptTrash();
 }
 
 QString MainViewModel::noRelatedFilesMessage(const QString &appName) {

@@ -103,9 +103,11 @@ what it had moved, so the batch stays all or nothing; the command then exits
 with 130 (143, 129). A batch cut short by a crash or SIGKILL is put back by
 the next run of any command, which says so on standard error.
 
-Exit status: 0 when the batch came back (or --list, --dry-run); 1 when the
-journal is empty, nothing could be put back or the confirmation was
-declined; 2 for a usage error, including a missing --yes without a terminal.
+Exit status: 0 when the batch came back (with --dry-run: when something
+would), and for --list; 1 when the journal is empty, nothing could be put
+back or the confirmation was declined; 2 for a usage error, including a
+missing --yes without a terminal; 130 (143, 129) when SIGINT (SIGTERM,
+SIGHUP) stopped it.
 )";
     case Command::exclusions:
         return R"(Usage: brushwick-cli exclusions [list]

@@ -141,6 +141,9 @@ TEST_F(CliTest, UsageErrorsExitTwoWithOneLine) {
         {"exclusions", "drop", "x"},
         {"exclusions", "add"},
         {"stats", "now"},
+        {"undo", "now"},
+        {"undo", "--list", "--yes"},
+        {"undo", "--bogus"},
     };
     for (const auto &args : cases) {
         const auto run = cli(args);
@@ -152,7 +155,7 @@ TEST_F(CliTest, UsageErrorsExitTwoWithOneLine) {
 }
 
 TEST_F(CliTest, HelpForEveryCommandAndVersion) {
-    for (const QString command : {"apps", "scan", "leftovers", "trash", "exclusions", "stats"}) {
+    for (const QString command : {"apps", "scan", "leftovers", "trash", "undo", "exclusions", "stats"}) {
         const auto run = cli({command, "--help"});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.out.startsWith("Usage: brushwick-cli " + command.toUtf8())) << run.out.toStdString();

@@ -1,4 +1,6 @@
 #include "app/MainViewModel.h"
+#include "app/TrashJournal.h"
+#include "platform/FreedesktopTrash.h"
 #include "shell/MainWindow.h"
 #include "tests/support/FileChecks.h"
 #include "tests/support/HomeBuilder.h"
@@ -73,4 +75,28 @@ TEST(MainWindowTest, ClosingDuringABatchWaitsForTheRollBack) {
     EXPECT_FALSE(vm.isTrashBusy());
     EXPECT_EQ(fixtures::treeChecksum(dir.path() / "Library"), before);
     EXPECT_TRUE(fs::is_empty(trashFiles));
+}
+
+TEST(MainWindowTest, ABatchCutShortIsPutBackAndToldOnceAtStart) {
+    fixtures::TempDir dir;
+    fixtures::HomeBuilder home(dir.path());
+    const auto file = home.file("Library/Caches/left/behind", 4);
+    const auto locations = engine::Locations::forHome(dir.path(), dir.path() / "no-system-apps");
+    {
+        // What a killed process leaves: its record, and the item in the Trash.
+        auto record = InProgressBatch::begin(
+            locations.stateFolder, {newBatchId(), QDateTime::currentDateTimeUtc(), QStringLiteral("window"), {}});
+        ASSERT_TRUE(record);
+        const platform::FreedesktopTrash trash(locations.trashFolder);
+        ASSERT_TRUE(trash.trash(file, [&](const fs::path &to) { record->note({file, to}); }).ok());
+    }
+    MainViewModel vm(locations);
+    shell::MainWindow window(vm);
+    window.show();
+    auto *message = window.findChild<QLabel *>(QStringLiteral("message"));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return message->isVisible(); }));
+    EXPECT_EQ(message->text(), QStringLiteral("Put back 1 item from a move to the Trash that was cut short."));
+    EXPECT_TRUE(fs::exists(file));
+    window.findChild<QPushButton *>(QStringLiteral("done"))->click();
+    EXPECT_TRUE(window.findChild<QLabel *>(QStringLiteral("stats"))->isVisible());
 }
