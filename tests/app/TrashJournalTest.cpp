@@ -85,14 +85,14 @@ TEST_F(TrashJournalTest, RemoveAndReplaceTouchOnlyTheirBatch) {
 }
 
 TEST_F(TrashJournalTest, CorruptJournalReadsEmptyAndIsReplaced) {
-    const std::string validPrefix = "{\"id\":\"abc\",\"time\":\"2026-01-02T03:04:05.000Z\",\"frontEnd\":\"window\",";
+    const std::string validPrefix = "{\"id\":\"zqcorrupt\",\"time\":\"2026-01-02T03:04:05.000Z\",\"frontEnd\":\"window\",";
     const std::vector<std::string> corrupt = {
         "not json at all\n",
         std::string("\0\0\0\xff", 4),
         validPrefix + "\"pairs\":[{\"original\":\"L3gK\",\"trash", // torn
         validPrefix + "\"pairs\":[{\"original\":\"!!!\",\"trashed\":\"L3Q=\"}]}\n", // bad base64
         validPrefix + "\"pairs\":[{\"original\":\"eA==\",\"trashed\":\"L3Q=\"}]}\n", // "x": not absolute
-        "{\"id\":\"abc\",\"time\":\"yesterday\",\"frontEnd\":\"window\",\"pairs\":[]}\n",
+        "{\"id\":\"zqcorrupt\",\"time\":\"yesterday\",\"frontEnd\":\"window\",\"pairs\":[]}\n",
         "[1,2,3]\n",
         validPrefix + "\"pairs\":[{\"original\":\"L3g=\",\"trashed\":\"L3Q=\"},]}\n", // a pair missing
     };
@@ -104,7 +104,7 @@ TEST_F(TrashJournalTest, CorruptJournalReadsEmptyAndIsReplaced) {
         const auto batches = journal.batches();
         ASSERT_EQ(batches.size(), 1u) << text;
         EXPECT_EQ(batches[0].id, batch.id);
-        EXPECT_EQ(fixtures::readText(journal.file()).find("abc"), std::string::npos) << text;
+        EXPECT_EQ(fixtures::readText(journal.file()).find("zqcorrupt"), std::string::npos) << text;
         fs::remove(journal.file());
     }
     // A missing folder reads as empty too, and is made by the first write.
