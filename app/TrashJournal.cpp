@@ -31,7 +31,9 @@ constexpr char kCreatingPrefix[] = ".creating-";
 // Time to wait for another process's read-modify-write before giving up.
 constexpr int kLockWaitMs = 10000;
 
-QString qPath(const std::filesystem::path &path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
+QString qPath(const std::filesystem::path &path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
 
 QByteArray base64(const std::filesystem::path &path) {
     return QByteArray::fromRawData(path.native().data(), qsizetype(path.native().size())).toBase64();
@@ -90,9 +92,9 @@ std::optional<TrashedPair> readPair(QByteArrayView text, qsizetype &pos) {
 // The header fields every line starts with; the id first, so that a line's
 // batch is known without parsing the whole line.
 QByteArray headerJson(const JournalBatch &batch) {
-    return kLinePrefix + batch.id.toLatin1() + "\",\"time\":" +
-           jsonString(batch.time.toUTC().toString(Qt::ISODateWithMs)) + ",\"frontEnd\":" +
-           jsonString(batch.frontEnd);
+    return kLinePrefix + batch.id.toLatin1() +
+           "\",\"time\":" + jsonString(batch.time.toUTC().toString(Qt::ISODateWithMs)) +
+           ",\"frontEnd\":" + jsonString(batch.frontEnd);
 }
 
 QByteArray batchLine(const JournalBatch &batch) {
@@ -204,7 +206,9 @@ QByteArray readAll(int fd) {
 
 } // namespace
 
-QString newBatchId() { return QUuid::createUuid().toString(QUuid::WithoutBraces); }
+QString newBatchId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
 
 // --- TrashJournal
 
@@ -225,7 +229,9 @@ std::optional<JournalBatch> TrashJournal::batch(const QString &id) const {
     return std::nullopt;
 }
 
-bool TrashJournal::contains(const QString &id) const { return batch(id).has_value(); }
+bool TrashJournal::contains(const QString &id) const {
+    return batch(id).has_value();
+}
 
 bool TrashJournal::add(const JournalBatch &batch) {
     if (!isValidId(batch.id))

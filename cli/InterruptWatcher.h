@@ -33,7 +33,7 @@ private:
 
     int pipe_[2] = {-1, -1};
     QSocketNotifier *notifier_ = nullptr;
-    struct sigaction previous_[3] {};
+    struct sigaction previous_[3]{};
     int first_ = 0;
 };
 

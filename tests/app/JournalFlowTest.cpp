@@ -3,6 +3,7 @@
 // back a batch whose process died.
 #include "app/MainViewModel.h"
 #include "app/TrashJournal.h"
+#include "app/TrashService.h"
 #include "platform/FreedesktopTrash.h"
 #include "tests/support/FileChecks.h"
 #include "tests/support/HomeBuilder.h"
@@ -206,6 +207,44 @@ TEST_F(JournalFlowTest, AFinishedBatchWhoseRecordSurvivedIsNotRolledBack) {
     EXPECT_FALSE(fs::exists(prefs));
     EXPECT_EQ(journalBatches().size(), 1u);
     EXPECT_TRUE(InterruptedBatch::claim(locations.stateFolder).empty());
+}
+
+TEST_F(JournalFlowTest, TheServiceStopsWhenAskedAndSaysWhatStaysInTheTrash) {
+    TrashService service(locations, {});
+    const auto await = [](auto future) {
+        EXPECT_TRUE(fixtures::waitUntil([&] { return future.isFinished(); }));
+        return future.result();
+    };
+    std::stop_source stopped;
+    stopped.request_stop();
+    const auto none =
+        await(service.trashItems({engine::FileItem::make(prefs, QStringLiteral("p"), engine::FileCategory::other)}, {},
+                                 BatchControl{stopped.get_token(), nullptr}));
+    EXPECT_TRUE(none.interrupted);
+    EXPECT_TRUE(none.trashed.empty() && none.failed.empty());
+    EXPECT_TRUE(fs::exists(prefs));
+
+    // A folder, an item inside it (it travels with the folder) and two more.
+    const auto folder = cache.parent_path();
+    const auto moved =
+        await(service.trashItems({engine::FileItem::make(folder, QStringLiteral("f"), engine::FileCategory::other),
+                                  engine::FileItem::make(cache, QStringLiteral("a"), engine::FileCategory::other),
+                                  engine::FileItem::make(prefs, QStringLiteral("p"), engine::FileCategory::other),
+                                  engine::FileItem::make(log, QStringLiteral("l"), engine::FileCategory::other)}));
+    ASSERT_EQ(moved.trashed.size(), 4u);
+    const auto stoppedRestore = await(service.restoreBatch(moved.trashed, stopped.get_token()));
+    EXPECT_TRUE(stoppedRestore.interrupted);
+    EXPECT_TRUE(stoppedRestore.restored.empty());
+    EXPECT_EQ(stoppedRestore.remaining.size(), 4u);
+
+    fs::remove(moved.trashed[3].trashed); // emptied from the Trash
+    const auto outcome = await(service.restoreBatch(moved.trashed));
+    EXPECT_FALSE(outcome.interrupted);
+    EXPECT_EQ(outcome.restored, (std::vector<fs::path>{folder, prefs}));
+    ASSERT_EQ(outcome.gone.size(), 1u); // the child came back with its folder: not gone
+    EXPECT_EQ(outcome.gone[0].original, log);
+    EXPECT_TRUE(outcome.remaining.empty());
+    EXPECT_TRUE(fs::exists(cache));
 }
 
 } // namespace

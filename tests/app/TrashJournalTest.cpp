@@ -14,8 +14,7 @@ namespace {
 JournalBatch makeBatch(const std::string &tag, std::vector<TrashedPair> pairs = {}) {
     if (pairs.empty())
         pairs = {{"/home/u/Library/" + tag, "/home/u/.local/share/Trash/files/" + tag}};
-    return {newBatchId(), QDateTime::currentDateTimeUtc(), QString::fromLatin1(kCommandLineFrontEnd),
-            std::move(pairs)};
+    return {newBatchId(), QDateTime::currentDateTimeUtc(), QString::fromLatin1(kCommandLineFrontEnd), std::move(pairs)};
 }
 
 bool samePairs(const std::vector<TrashedPair> &a, const std::vector<TrashedPair> &b) {
@@ -85,12 +84,13 @@ TEST_F(TrashJournalTest, RemoveAndReplaceTouchOnlyTheirBatch) {
 }
 
 TEST_F(TrashJournalTest, CorruptJournalReadsEmptyAndIsReplaced) {
-    const std::string validPrefix = "{\"id\":\"zqcorrupt\",\"time\":\"2026-01-02T03:04:05.000Z\",\"frontEnd\":\"window\",";
+    const std::string validPrefix =
+        "{\"id\":\"zqcorrupt\",\"time\":\"2026-01-02T03:04:05.000Z\",\"frontEnd\":\"window\",";
     const std::vector<std::string> corrupt = {
         "not json at all\n",
         std::string("\0\0\0\xff", 4),
-        validPrefix + "\"pairs\":[{\"original\":\"L3gK\",\"trash", // torn
-        validPrefix + "\"pairs\":[{\"original\":\"!!!\",\"trashed\":\"L3Q=\"}]}\n", // bad base64
+        validPrefix + "\"pairs\":[{\"original\":\"L3gK\",\"trash",                   // torn
+        validPrefix + "\"pairs\":[{\"original\":\"!!!\",\"trashed\":\"L3Q=\"}]}\n",  // bad base64
         validPrefix + "\"pairs\":[{\"original\":\"eA==\",\"trashed\":\"L3Q=\"}]}\n", // "x": not absolute
         "{\"id\":\"zqcorrupt\",\"time\":\"yesterday\",\"frontEnd\":\"window\",\"pairs\":[]}\n",
         "[1,2,3]\n",
