@@ -13,6 +13,8 @@
 
 #include <algorithm>
 
+#include <map>
+#include <set>
 #include <string_view>
 #include <unordered_set>
 
@@ -27,6 +29,16 @@ const char *const kFullDiskAccessNeeded =
     "Delete was unsuccessful. Full Disk Access is required. Open System Settings > Privacy & Security > "
     "Full Disk Access and add Brushwick.";
 const char *const kRestoreFailed = "Could not restore files. They may have been permanently deleted.";
+const char *const kInterrupted = "Move to Trash interrupted. The items already moved were put back.";
+
+QString itemCountText(std::size_t count) {
+    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+}
+
+engine::FileItem itemAt(const std::filesystem::path &path) {
+    return engine::FileItem::make(path, QString::fromStdString(std::string(platform::lastPathComponent(path.native()))),
+                                  engine::FileCategory::other);
+}
 } // namespace
 
 MainViewModel::MainViewModel(engine::Locations locations, QObject *parent)
@@ -34,15 +46,27 @@ MainViewModel::MainViewModel(engine::Locations locations, QObject *parent)
 
 MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions options, QObject *parent)
     : QObject(parent), locations_(std::move(locations)),
+      frontEnd_(options.frontEnd), journal_(locations_.stateFolder),
       scanner_(std::make_unique<engine::FileScanner>(locations_)),
       // An empty program is refused up front by the administrator move: nothing is run.
       trashService_(std::make_unique<TrashService>(
           locations_, options.allowElevation ? std::filesystem::path(platform::defaultElevationProgram)
-                                             : std::filesystem::path())) {}
+                                             : std::filesystem::path())) {
+    if (options.undoHistoryFromJournal) {
+        for (auto &batch : journal_.batches()) {
+            undoHistory_.push_back(std::move(batch.pairs));
+            undoIds_.push_back(batch.id);
+        }
+    }
+    recoverInterruptedBatches();
+}
 
 MainViewModel::~MainViewModel() {
     if (currentScanTask_)
         currentScanTask_->cancel();
+    // A batch still running stops at its next item; its outcome has nobody
+    // to go to, so its in-progress record stays for the next start to roll back.
+    interruptTrash();
 }
 
 QString MainViewModel::noRelatedFilesMessage(const QString &appName) {
@@ -59,7 +83,17 @@ void MainViewModel::assign(T &field, T value, void (MainViewModel::*changed)()) 
     emit(this->*changed)();
 }
 
-void MainViewModel::setState(State state) { assign(state_, std::move(state), &MainViewModel::stateChanged); }
+void MainViewModel::setState(State state) {
+    if (state_ == state)
+        return;
+    // The notice of a start's roll-back is shown once, until the state moves on.
+    setRecoveryNotice(std::nullopt);
+    assign(state_, std::move(state), &MainViewModel::stateChanged);
+}
+
+void MainViewModel::setRecoveryNotice(std::optional<QString> notice) {
+    assign(recoveryNotice_, std::move(notice), &MainViewModel::recoveryNoticeChanged);
+}
 
 void MainViewModel::setInstalledApps(std::vector<engine::AppInfo> apps) {
     assign(installedApps_, std::move(apps), &MainViewModel::installedAppsChanged);
@@ -250,6 +284,9 @@ void MainViewModel::reset() {
     setState(State{State::Idle{}});
     setSelectedApp(std::nullopt);
     setSelectedFilePaths({});
+    setRecoveryNotice(std::nullopt);
+    // The journal keeps the batches: the command line can still undo them.
+    undoIds_.clear();
     setUndoHistory({});
     // An undo asked for before the reset has no batch left to take.
     pendingUndos_ = 0;
@@ -316,6 +353,52 @@ bool MainViewModel::isSelected(const std::string &path) const {
 
 // --- Trash and undo.
 
+void MainViewModel::beginBusy() {
+    if (busy_++ == 0)
+        emit trashBusyChanged();
+}
+
+void MainViewModel::endBusy() {
+    if (--busy_ > 0)
+        return;
+    emit trashBusyChanged();
+    auto waiters = std::move(idleWaiters_);
+    idleWaiters_.clear();
+    for (auto &[context, done] : waiters) {
+        if (context)
+            QMetaObject::invokeMethod(context.data(), std::move(done), Qt::QueuedConnection);
+    }
+}
+
+void MainViewModel::whenTrashIdle(QObject *context, std::function<void()> done) {
+    if (!isTrashBusy())
+        QMetaObject::invokeMethod(context, std::move(done), Qt::QueuedConnection);
+    else
+        idleWaiters_.emplace_back(context, std::move(done));
+}
+
+void MainViewModel::interruptTrash() {
+    batchStop_.request_stop();
+    undoStop_.request_stop();
+    pendingUndos_ = 0;
+}
+
+void MainViewModel::journalRemaining(const QString &id, const std::vector<TrashedPair> &remaining) {
+    if (!id.isEmpty())
+        journal_.replacePairs(id, remaining);
+}
+
+void MainViewModel::recoverInterruptedBatches() {
+    beginBusy();
+    platform::whenFinished(trashService_->rollBackInterruptedBatches(locations_.stateFolder), this,
+                           [this](std::size_t putBack) {
+        if (putBack > 0)
+            setRecoveryNotice(QStringLiteral("Put back %1 from a move to the Trash that was cut short.")
+                                  .arg(itemCountText(putBack)));
+        endBusy();
+    });
+}
+
 void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
     std::vector<engine::FileItem> items;
     std::unordered_set<std::string> collected;
@@ -334,28 +417,45 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
     setState(State{State::Trashing{}});
     setCurrentOperationDetail(QStringLiteral("Preparing..."));
 
+    // Written before the first move, so that a crash leaves what to put back.
+    const JournalBatch header{newBatchId(), QDateTime::currentDateTimeUtc(), frontEnd_, {}};
+    const std::shared_ptr<InProgressBatch> record = InProgressBatch::begin(locations_.stateFolder, header);
+    batchStop_ = std::stop_source();
+    beginBusy();
+
     QPointer<MainViewModel> self(this);
     auto measured = trashService_
                         ->trashItems(items,
                                      [self](const QString &name) {
                                          if (self)
                                              self->setCurrentOperationDetail(name);
-                                     })
+                                     },
+                                     BatchControl{batchStop_.get_token(), record})
                         .then(QtFuture::Launch::Async, [](const TrashResult &result) {
                             // Measuring moved folders walks them: off the main thread.
                             return std::make_pair(result, recoveredBytes(result.trashed));
                         });
-    platform::whenFinished(measured, this, [this, app](const std::pair<TrashResult, std::int64_t> &outcome) {
-            const auto &[result, bytes] = outcome;
+    const std::stop_token stop = batchStop_.get_token();
+    platform::whenFinished(measured, this, [this, app, stop, id = header.id, record](
+                                               const std::pair<TrashResult, std::int64_t> &outcome) {
+            auto [result, bytes] = outcome;
+            // A stop that comes after the last item still undoes the batch:
+            // whoever asked for it is told that nothing moved.
+            result.interrupted = result.interrupted || stop.stop_requested();
             // A batch whose items all were in the Trash already has nothing to
             // put back; as the newest batch it would only block older undos.
             const bool movedAnything = std::any_of(result.trashed.begin(), result.trashed.end(),
                                                    [](const TrashedPair &pair) { return pair.trashed != pair.original; });
-            if (movedAnything || !result.failed.empty()) {
+            if (movedAnything || !result.failed.empty() || result.interrupted) {
                 auto history = undoHistory_;
+                auto ids = undoIds_;
                 history.push_back(result.trashed);
-                if (history.size() > size_t(kMaxUndoBatches))
+                ids.push_back(id);
+                if (history.size() > size_t(kMaxUndoBatches)) {
                     history.erase(history.begin());
+                    ids.erase(ids.begin());
+                }
+                undoIds_ = std::move(ids);
                 setUndoHistory(std::move(history));
             }
             setCurrentOperationDetail(std::nullopt);
@@ -363,27 +463,44 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
             stats.setTotalItemsTrashed(stats.totalItemsTrashed() + qint64(result.trashed.size()));
             stats.setTotalBytesRecovered(stats.totalBytesRecovered() + bytes);
             stats.save();
-            lastTrashFailures_ = result.failed;
-            finishTrash(result, app);
+            lastTrashReport_ = TrashReport{};
+            lastTrashReport_.failures = result.failed;
+            lastTrashReport_.interrupted = result.interrupted;
+            finishTrash(result, app, id, record);
         });
 }
 
-void MainViewModel::finishTrash(const TrashResult &result, const std::optional<engine::AppInfo> &app) {
-    if (!result.failed.empty()) {
+void MainViewModel::finishTrash(const TrashResult &result, const std::optional<engine::AppInfo> &app,
+                                const QString &batchId, const std::shared_ptr<InProgressBatch> &record) {
+    const auto done = [this, record](State state) {
+        if (record)
+            record->finish();
+        setState(std::move(state));
+        emit trashFinished();
+        endBusy();
+    };
+    if (!result.failed.empty() || result.interrupted) {
         const bool needsAccess = std::any_of(result.failed.begin(), result.failed.end(), [](const TrashFailure &f) {
             return f.reason == TrashFailureReason::noFullDiskAccess;
         });
-        const QString message = QString::fromLatin1(needsAccess ? kFullDiskAccessNeeded : kSomeFilesNotMoved);
-        if (result.trashed.empty()) {
-            setState(State{State::Error{message}});
-            emit trashFinished();
+        const char *text = result.interrupted ? kInterrupted : needsAccess ? kFullDiskAccessNeeded : kSomeFilesNotMoved;
+        const State failed{State::Error{QString::fromLatin1(text)}};
+        std::vector<TrashedPair> moved;
+        std::copy_if(result.trashed.begin(), result.trashed.end(), std::back_inserter(moved),
+                     [](const TrashedPair &pair) { return pair.trashed != pair.original; });
+        if (moved.empty()) {
+            done(failed);
             return;
         }
         // All or nothing: what did move goes back before the error shows.
-        platform::whenFinished(trashService_->restoreItems(result.trashed), this,
-                               [this, message](const std::vector<std::filesystem::path> &) {
-            setState(State{State::Error{message}});
-            emit trashFinished();
+        platform::whenFinished(trashService_->restoreBatch(moved), this,
+                               [this, done, failed, moved, batchId](const RestoreResult &outcome) {
+            lastTrashReport_.stranded = outcome.remaining;
+            lastTrashReport_.rolledBack = moved.size() - outcome.remaining.size();
+            // What could not go back is still in the Trash: it stays undoable.
+            if (!outcome.remaining.empty())
+                journal_.add({batchId, QDateTime::currentDateTimeUtc(), frontEnd_, outcome.remaining});
+            done(failed);
         });
         return;
     }
@@ -392,8 +509,14 @@ void MainViewModel::finishTrash(const TrashResult &result, const std::optional<e
         std::erase_if(apps, [&](const engine::AppInfo &a) { return a.bundleIdentifier == app->bundleIdentifier; });
         setInstalledApps(std::move(apps));
     }
-    setState(State{State::Trashed{int(result.trashed.size())}});
-    emit trashFinished();
+    std::vector<TrashedPair> moved;
+    std::copy_if(result.trashed.begin(), result.trashed.end(), std::back_inserter(moved),
+                 [](const TrashedPair &pair) { return pair.trashed != pair.original; });
+    // Journaled before its in-progress record goes: a crash between the two
+    // finds the batch finished and leaves it alone.
+    if (!moved.empty())
+        journal_.add({batchId, QDateTime::currentDateTimeUtc(), frontEnd_, moved});
+    done(State{State::Trashed{int(result.trashed.size())}});
 }
 
 void MainViewModel::undoLastTrash() {
@@ -410,10 +533,22 @@ void MainViewModel::undoLastTrash() {
         return;
     }
     undoRunning_ = true;
+    beginBusy();
     const TrashBatch batch = undoHistory_.back();
-    platform::whenFinished(trashService_->restoreItems(batch), this,
-                           [this, batch](const std::vector<std::filesystem::path> &restored) {
-        if (restored.empty()) {
+    const QString id = undoIds_.empty() ? QString() : undoIds_.back();
+    undoStop_ = std::stop_source();
+    const std::stop_token stop = undoStop_.get_token();
+    platform::whenFinished(trashService_->restoreBatch(batch, stop), this,
+                           [this, batch, id, stop](const RestoreResult &outcome) {
+        lastUndoReport_ = TrashReport{};
+        lastUndoReport_.restored = outcome.restored.size();
+        lastUndoReport_.skipped = outcome.gone;
+        if (outcome.interrupted || stop.stop_requested()) {
+            rollBackUndo(batch, id, outcome);
+            return;
+        }
+        journalRemaining(id, outcome.remaining);
+        if (outcome.restored.empty()) {
             setState(State{State::Error{QString::fromLatin1(kRestoreFailed)}});
             pendingUndos_ = 0; // what follows would fail the same way
             finishUndo();
@@ -421,9 +556,12 @@ void MainViewModel::undoLastTrash() {
         }
         // Remove the batch that was put back; a batch trashed meanwhile stays.
         auto history = undoHistory_;
-        for (auto it = history.rbegin(); it != history.rend(); ++it) {
-            if (*it == batch) {
-                history.erase(std::next(it).base());
+        for (std::size_t i = history.size(); i-- > 0;) {
+            const bool same = i < undoIds_.size() && !id.isEmpty() ? undoIds_[i] == id : history[i] == batch;
+            if (same) {
+                history.erase(history.begin() + std::ptrdiff_t(i));
+                if (i < undoIds_.size())
+                    undoIds_.erase(undoIds_.begin() + std::ptrdiff_t(i));
                 break;
             }
         }
@@ -436,9 +574,50 @@ void MainViewModel::undoLastTrash() {
     });
 }
 
+// An undo stopped half way: what it put back goes to the Trash again, and the
+// batch, with those items at their new places in the Trash, stays the newest.
+void MainViewModel::rollBackUndo(const TrashBatch &batch, const QString &batchId, const RestoreResult &outcome) {
+    lastUndoReport_.interrupted = true;
+    lastUndoReport_.restored = 0;
+    std::vector<engine::FileItem> items;
+    for (const auto &original : outcome.restored)
+        items.push_back(itemAt(original));
+    platform::whenFinished(trashService_->trashItems(items), this,
+                           [this, batch, batchId, outcome](const TrashResult &again) {
+        std::map<std::filesystem::path, std::filesystem::path> newPlaces;
+        for (const auto &pair : again.trashed)
+            newPlaces[pair.original] = pair.trashed;
+        std::set<std::filesystem::path> remaining;
+        for (const auto &pair : outcome.remaining)
+            remaining.insert(pair.original);
+        TrashBatch updated;
+        for (const auto &pair : batch) {
+            if (const auto it = newPlaces.find(pair.original); it != newPlaces.end())
+                updated.push_back({pair.original, it->second});
+            else if (remaining.contains(pair.original))
+                updated.push_back(pair);
+        }
+        lastUndoReport_.rolledBack = again.trashed.size();
+        for (const auto &failure : again.failed)
+            lastUndoReport_.stranded.push_back({failure.url, failure.url});
+        journalRemaining(batchId, updated);
+        auto history = undoHistory_;
+        for (std::size_t i = history.size(); i-- > 0;) {
+            const bool same = i < undoIds_.size() && !batchId.isEmpty() ? undoIds_[i] == batchId : history[i] == batch;
+            if (same) {
+                history[i] = updated;
+                break;
+            }
+        }
+        setUndoHistory(std::move(history));
+        finishUndo();
+    });
+}
+
 void MainViewModel::finishUndo() {
     undoRunning_ = false;
     emit undoFinished();
+    endBusy();
     if (pendingUndos_ > 0) {
         --pendingUndos_;
         undoLastTrash();

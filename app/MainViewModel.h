@@ -1,13 +1,16 @@
 #pragma once
 #include "app/State.h"
+#include "app/TrashJournal.h"
 #include "app/TrashResult.h"
 #include "engine/AppInfo.h"
 #include "engine/GroupedResults.h"
 #include "engine/Locations.h"
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -44,6 +47,28 @@ private:
 struct MainViewModelOptions {
     // False: an item that needs administrator rights fails instead of asking.
     bool allowElevation = true;
+    // The front end the journal names for this process's batches.
+    QString frontEnd = QString::fromLatin1(kWindowFrontEnd);
+    // True: the undo history starts as the journal's batches (the command
+    // line's undo); the window's starts empty and holds its own batches.
+    bool undoHistoryFromJournal = false;
+};
+
+// How the last trash batch, or the last undo, ended beyond its state: what
+// the command line reports.
+struct TrashReport {
+    // The items a batch could not move (not those an interruption left untried).
+    std::vector<TrashFailure> failures;
+    // Stopped by interruptTrash(); what had moved was then returned.
+    bool interrupted = false;
+    // Items returned by a roll-back: put back by a failed or interrupted
+    // batch, or moved to the Trash again by an interrupted undo.
+    std::size_t rolledBack = 0;
+    // Items the roll-back could not return.
+    std::vector<TrashedPair> stranded;
+    // Undo: items put back, and pairs skipped because their Trash record is gone.
+    std::size_t restored = 0;
+    std::vector<TrashedPair> skipped;
 };
 
 // The application's state and everything it does. Main thread only: every
@@ -72,7 +97,12 @@ public:
     TrashService &trashService() { return *trashService_; }
     const engine::Locations &locations() const { return locations_; }
     // The per-item failures of the last finished trash batch (for the command line's report).
-    const std::vector<TrashFailure> &lastTrashFailures() const { return lastTrashFailures_; }
+    const std::vector<TrashFailure> &lastTrashFailures() const { return lastTrashReport_.failures; }
+    const TrashReport &lastTrashReport() const { return lastTrashReport_; }
+    const TrashReport &lastUndoReport() const { return lastUndoReport_; }
+    // Set once a start has put back a batch cut short by a dead process;
+    // cleared by the next change of state or reset().
+    const std::optional<QString> &recoveryNotice() const { return recoveryNotice_; }
 
     void setSearchQuery(const QString &query);
     void setShowExclusions(bool show);
@@ -102,6 +132,17 @@ public:
     void trashSelectedFiles(const engine::GroupedResults &files);
     void undoLastTrash();
 
+    // True while a trash batch or its roll-back, an undo, or the start's
+    // roll-back of a dead process's batch runs.
+    bool isTrashBusy() const { return busy_ > 0; }
+    // Runs `done` on `context`'s thread once nothing is busy (queued, also
+    // when that is already so). Dropped when `context` is gone.
+    void whenTrashIdle(QObject *context, std::function<void()> done);
+    // Stops the running batch or undo at once, the item in hand aside, and
+    // rolls back what it had moved, so it stays all or nothing. Queued undos
+    // are dropped. Nothing happens when nothing runs.
+    void interruptTrash();
+
     // The deep scan's new items added to the results on display, each path once.
     static engine::GroupedResults mergeDeepScanResults(engine::GroupedResults files,
                                                        const engine::GroupedResults &found);
@@ -121,6 +162,8 @@ signals:
     // A trash batch or an undo has finished and applied its outcome.
     void trashFinished();
     void undoFinished();
+    void trashBusyChanged();
+    void recoveryNoticeChanged();
 
 private:
     template <class T>
@@ -137,8 +180,16 @@ private:
     std::shared_ptr<ScanTask> replaceScanTask();
     std::function<void(const QString &, double)> progressHandler(const std::shared_ptr<ScanTask> &task);
     void countScan();
-    void finishTrash(const TrashResult &result, const std::optional<engine::AppInfo> &app);
+    void finishTrash(const TrashResult &result, const std::optional<engine::AppInfo> &app,
+                     const QString &batchId, const std::shared_ptr<InProgressBatch> &record);
+    void rollBackUndo(const TrashBatch &batch, const QString &batchId, const RestoreResult &outcome);
     void finishUndo();
+    void recoverInterruptedBatches();
+    void setRecoveryNotice(std::optional<QString> notice);
+    void beginBusy();
+    void endBusy();
+    // Keeps the journal's copy of batch `id` to what still lies in the Trash.
+    void journalRemaining(const QString &id, const std::vector<TrashedPair> &remaining);
 
     engine::Locations locations_;
     State state_;
@@ -153,7 +204,15 @@ private:
     std::shared_ptr<ScanTask> currentScanTask_;
     bool undoRunning_ = false;
     int pendingUndos_ = 0;
-    std::vector<TrashFailure> lastTrashFailures_;
+    // The journal's id of each batch of undoHistory_, in step with it.
+    std::vector<QString> undoIds_;
+    QString frontEnd_;
+    TrashJournal journal_;
+    std::stop_source batchStop_, undoStop_;
+    int busy_ = 0;
+    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> idleWaiters_;
+    std::optional<QString> recoveryNotice_;
+    TrashReport lastTrashReport_, lastUndoReport_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashService> trashService_;
 };

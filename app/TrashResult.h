@@ -25,10 +25,24 @@ struct TrashFailure {
 };
 
 // The outcome of one trash batch. Both lists follow the order of the items
-// given; every item given is in exactly one of them.
+// given; every item given is in exactly one of them, except that an
+// interrupted batch leaves the items it never took in neither.
 struct TrashResult {
     std::vector<TrashedPair> trashed;
     std::vector<TrashFailure> failed;
+    bool interrupted = false;
+};
+
+// The outcome of putting one batch back; each list in batch order.
+struct RestoreResult {
+    // The originals put back.
+    std::vector<std::filesystem::path> restored;
+    // Pairs skipped because the trashed item, or its Trash record, is gone.
+    std::vector<TrashedPair> gone;
+    // Pairs still in the Trash under their record: the old place could not
+    // take them (or the restore was interrupted first).
+    std::vector<TrashedPair> remaining;
+    bool interrupted = false;
 };
 
 // Receives the name of the item about to be handled; called on the main thread.

@@ -1,5 +1,6 @@
 #include "app/TrashService.h"
 
+#include "app/TrashJournal.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
 
@@ -9,6 +10,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <set>
+#include <unordered_map>
 
 namespace app {
 
@@ -32,15 +35,21 @@ QString otherTrashErrorMessage(const QString &name, int error) {
 std::string cleanPath(const std::filesystem::path &path) { return platform::withoutTrailingSlashes(path.native()); }
 
 // Where `path` now lies when an earlier item of the batch (equal to it, or a
-// folder holding it) has already been trashed.
-std::optional<std::filesystem::path> carriedLocation(const std::string &path, const std::vector<TrashedPair> &done) {
-    for (const auto &pair : done) {
-        const std::string moved = cleanPath(pair.original);
-        if (path == moved)
-            return pair.trashed;
-        if (platform::isPathInside(path, moved))
-            return std::filesystem::path(pair.trashed.native() + "/" +
-                                         path.substr(moved.size() + (moved == "/" ? 0 : 1)));
+// folder holding it) has already been trashed. `moved` maps each trashed
+// original (without trailing slashes) to its place; the nearest one holding
+// `path` decides. A lookup per ancestor keeps a large batch linear.
+std::optional<std::filesystem::path> carriedLocation(
+    const std::string &path, const std::unordered_map<std::string, std::filesystem::path> &moved) {
+    if (moved.empty())
+        return std::nullopt;
+    if (const auto it = moved.find(path); it != moved.end())
+        return it->second;
+    for (auto slash = path.rfind('/'); slash != std::string::npos; slash = path.rfind('/', slash - 1)) {
+        const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+        if (const auto it = moved.find(folder); it != moved.end())
+            return std::filesystem::path(it->second.native() + "/" + path.substr(slash + 1));
+        if (slash == 0)
+            break;
     }
     return std::nullopt;
 }
@@ -89,16 +98,41 @@ TrashService::TrashService(engine::Locations locations, std::filesystem::path el
 
 TrashService::~TrashService() { executor_.waitForIdle(); }
 
-QFuture<TrashResult> TrashService::trashItems(std::vector<engine::FileItem> items, TrashProgressHandler progress) {
+QFuture<TrashResult> TrashService::trashItems(std::vector<engine::FileItem> items, TrashProgressHandler progress,
+                                           BatchControl control) {
     if (items.empty())
         return QtFuture::makeReadyFuture(TrashResult{});
-    return executor_.run([this, items = std::move(items), progress = std::move(progress)] {
-        return runTrash(items, progress);
+    return executor_.run([this, items = std::move(items), progress = std::move(progress), control = std::move(control)] {
+        return runTrash(items, progress, control);
     });
 }
 
 QFuture<std::vector<std::filesystem::path>> TrashService::restoreItems(std::vector<TrashedPair> batch) {
-    return executor_.run([this, batch = std::move(batch)] { return runRestore(batch); });
+    return executor_.run([this, batch = std::move(batch)] { return runRestore(batch).restored; });
+}
+
+QFuture<RestoreResult> TrashService::restoreBatch(std::vector<TrashedPair> batch, std::stop_token stop) {
+    return executor_.run([this, batch = std::move(batch), stop = std::move(stop)] { return runRestore(batch, stop); });
+}
+
+QFuture<std::size_t> TrashService::rollBackInterruptedBatches(std::filesystem::path stateFolder) {
+    return executor_.run([this, stateFolder = std::move(stateFolder)] {
+        std::size_t putBack = 0;
+        const TrashJournal journal(stateFolder);
+        for (auto &batch : InterruptedBatch::claim(stateFolder)) {
+            // Finished and journaled, but killed before its record went: nothing to undo here.
+            if (!batch.id().isEmpty() && journal.contains(batch.id())) {
+                batch.discard();
+                continue;
+            }
+            putBack += runRestore(batch.pairs()).restored.size();
+            // A pair noted but never moved left its reserved record without an item.
+            for (const auto &pair : batch.pairs())
+                platform::removeTrashInfo(pair.trashed);
+            batch.discard();
+        }
+        return putBack;
+    });
 }
 
 QFuture<bool> TrashService::moveViaAdminPrivileges(std::filesystem::path src, std::filesystem::path dest) {
@@ -116,7 +150,8 @@ bool TrashService::hasFullDiskAccess() const {
 
 void TrashService::waitForIdle() { executor_.waitForIdle(); }
 
-TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, const TrashProgressHandler &progress) {
+TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, const TrashProgressHandler &progress,
+                                   const BatchControl &control) {
     TrashResult result;
     const bool needsProbe =
         std::any_of(items.begin(), items.end(), [](const auto &item) { return !hasProtectedPrefix(item.url); });
@@ -128,7 +163,18 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
 
     const platform::FreedesktopTrash trash(locations_.trashFolder);
     const std::string trashFiles = cleanPath(locations_.trashFolder / "files");
+    std::unordered_map<std::string, std::filesystem::path> movedPlaces;
+    const auto note = [&control](const std::filesystem::path &original) {
+        return [&control, &original](const std::filesystem::path &destination) {
+            if (control.record)
+                control.record->note({original, destination});
+        };
+    };
     for (const auto &item : items) {
+        if (control.stop.stop_requested()) {
+            result.interrupted = true;
+            break;
+        }
         if (progress) {
             // Queued, not awaited: a main thread blocked on this batch must not stall it.
             QMetaObject::invokeMethod(
@@ -145,17 +191,19 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
                 result.failed.push_back({item.url, fileNotFoundMessage(), TrashFailureReason::notFound});
             continue;
         }
-        if (const auto carried = carriedLocation(path, result.trashed); carried && platform::entryExists(*carried)) {
+        if (const auto carried = carriedLocation(path, movedPlaces); carried && platform::entryExists(*carried)) {
             result.trashed.push_back({item.url, *carried});
+            movedPlaces.emplace(path, *carried);
             continue;
         }
         if (!platform::entryExists(path)) {
             result.failed.push_back({item.url, fileNotFoundMessage(), TrashFailureReason::notFound});
             continue;
         }
-        const auto outcome = trash.trash(path);
+        const auto outcome = trash.trash(path, note(item.url));
         if (outcome.ok()) {
             result.trashed.push_back({item.url, outcome.trashedPath});
+            movedPlaces.emplace(path, outcome.trashedPath);
             continue;
         }
         if (permissionErrorCode(outcome.error, FileAccess::write) == noWritePermissionCode) {
@@ -163,11 +211,14 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
             trash.ensureHomeTrash();
             const auto destination = fallbackTrashDestination(locations_.trashFolder / "files",
                                                                     std::string(platform::lastPathComponent(path)));
-            if (platform::moveWithAdminPrivileges(path, destination, elevationProgram_).moved)
+            note(item.url)(destination);
+            if (platform::moveWithAdminPrivileges(path, destination, elevationProgram_).moved) {
                 result.trashed.push_back({item.url, destination});
-            else
+                movedPlaces.emplace(path, destination);
+            } else {
                 result.failed.push_back(
                     {item.url, adminMoveFailedMessage(item.name), TrashFailureReason::needsAdministrator});
+            }
             continue;
         }
         result.failed.push_back({item.url, otherTrashErrorMessage(item.name, outcome.error), TrashFailureReason::other});
@@ -175,10 +226,11 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
     return result;
 }
 
-std::vector<std::filesystem::path> TrashService::runRestore(const std::vector<TrashedPair> &batch) {
+RestoreResult TrashService::runRestore(const std::vector<TrashedPair> &batch, const std::stop_token &stop) {
     const platform::FreedesktopTrash trash(locations_.trashFolder);
     std::vector<bool> restored(batch.size(), false);
     std::vector<std::size_t> parentMissing;
+    RestoreResult result;
 
     auto putBack = [&](std::size_t i) -> int {
         const auto &pair = batch[i];
@@ -205,20 +257,44 @@ std::vector<std::filesystem::path> TrashService::runRestore(const std::vector<Tr
         return error;
     };
 
-    for (std::size_t i = 0; i < batch.size(); ++i) {
+    for (std::size_t i = 0; i < batch.size() && !result.interrupted; ++i) {
+        result.interrupted = stop.stop_requested();
         // A child trashed before its folder finds the folder back only later in the batch.
-        if (putBack(i) == ENOENT && platform::entryExists(batch[i].trashed))
+        if (!result.interrupted && putBack(i) == ENOENT && platform::entryExists(batch[i].trashed))
             parentMissing.push_back(i);
     }
-    for (const std::size_t i : parentMissing)
-        putBack(i);
+    for (const std::size_t i : parentMissing) {
+        if (!result.interrupted)
+            putBack(i);
+    }
 
-    std::vector<std::filesystem::path> originals;
+    // A pair inside a folder that came back came back with it.
+    std::set<std::string> restoredPlaces;
     for (std::size_t i = 0; i < batch.size(); ++i) {
         if (restored[i])
-            originals.push_back(batch[i].original);
+            restoredPlaces.insert(cleanPath(batch[i].trashed));
     }
-    return originals;
+    const auto cameBackWithFolder = [&](std::size_t i) {
+        std::string path = cleanPath(batch[i].trashed);
+        for (auto slash = path.rfind('/'); slash != std::string::npos && slash > 0; slash = path.rfind('/')) {
+            path.resize(slash);
+            if (restoredPlaces.contains(path))
+                return true;
+        }
+        return false;
+    };
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        const auto &pair = batch[i];
+        if (restored[i])
+            result.restored.push_back(pair.original);
+        else if (pair.trashed == pair.original)
+            continue;
+        else if (platform::entryExists(pair.trashed) && platform::recordsOriginal(pair.trashed, pair.original))
+            result.remaining.push_back(pair);
+        else if (!cameBackWithFolder(i))
+            result.gone.push_back(pair);
+    }
+    return result;
 }
 
 } // namespace app

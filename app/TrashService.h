@@ -9,10 +9,22 @@
 #include <QObject>
 
 #include <filesystem>
+#include <memory>
+#include <stop_token>
 #include <string>
 #include <vector>
 
 namespace app {
+
+class InProgressBatch;
+
+// What the owner of a running batch hands to it.
+struct BatchControl {
+    // Once requested, the batch takes no further item; the one in hand finishes.
+    std::stop_token stop;
+    // When given, each move is noted there just before it is made.
+    std::shared_ptr<InProgressBatch> record;
+};
 
 // The platform's no-read-permission and no-write-permission codes.
 inline constexpr int noReadPermissionCode = 257;
@@ -54,13 +66,23 @@ public:
     // `trashed` or `failed`. An item inside a folder (or equal to a path)
     // trashed earlier in the same batch travels with it and is recorded at its
     // place inside the trashed folder.
-    QFuture<TrashResult> trashItems(std::vector<engine::FileItem> items, TrashProgressHandler progress = {});
+    // A stop request ends the batch early with `interrupted` set.
+    QFuture<TrashResult> trashItems(std::vector<engine::FileItem> items, TrashProgressHandler progress = {},
+                                    BatchControl control = {});
 
     // Puts a batch back; answers the originals that were put back, in batch
     // order. Never replaces what stands at an original: an occupant is moved
     // to the Trash first, and a pair whose place stays taken or whose parent
     // folder is gone is left in the Trash.
     QFuture<std::vector<std::filesystem::path>> restoreItems(std::vector<TrashedPair> batch);
+    // The same, telling also which pairs were skipped and which stay in the
+    // Trash. A stop request ends it before the next pair.
+    QFuture<RestoreResult> restoreBatch(std::vector<TrashedPair> batch, std::stop_token stop = {});
+
+    // Puts back, through the restore above, every batch in `stateFolder`
+    // whose process died before the batch finished (InterruptedBatch), unless
+    // the journal holds it as finished. Answers how many items came back.
+    QFuture<std::size_t> rollBackInterruptedBatches(std::filesystem::path stateFolder);
 
     // Moves `src` to `dest` with administrator rights (the system asks for
     // them); true only when the item is gone from `src` and stands at `dest`.
@@ -74,8 +96,9 @@ public:
     void waitForIdle();
 
 private:
-    TrashResult runTrash(const std::vector<engine::FileItem> &items, const TrashProgressHandler &progress);
-    std::vector<std::filesystem::path> runRestore(const std::vector<TrashedPair> &batch);
+    TrashResult runTrash(const std::vector<engine::FileItem> &items, const TrashProgressHandler &progress,
+                         const BatchControl &control);
+    RestoreResult runRestore(const std::vector<TrashedPair> &batch, const std::stop_token &stop = {});
 
     const engine::Locations locations_;
     const std::filesystem::path elevationProgram_;

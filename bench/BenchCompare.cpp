@@ -6,6 +6,12 @@
 //   brushwick-bench make-heavy HEAVY ENTRIES      makes the leftover-heavy tree
 //   brushwick-bench MODE DIR                      one run of our side (for profiling);
 //                                                 MODE: measure, deep, leftover, bundles
+//   brushwick-bench trash DIR [--runs N]          only the trash comparison
+//
+// The trash comparison runs the built brushwick-cli (BRUSHWICK_CLI overrides
+// its path) on 5,000 fresh files, then gio trash on 5,000 more, in a sandbox
+// below DIR with its own home, Trash and state folder. The sandbox's journal
+// is kept between runs, so it fills up as a user's does.
 #include "bench/LeftoverHeavyTree.h"
 #include "engine/BundleReader.h"
 #include "engine/DeepScan.h"
@@ -243,9 +249,89 @@ struct Bench {
     }
 };
 
+constexpr int kTrashFiles = 5000;
+
+std::string cliProgram() {
+    if (const char *override = std::getenv("BRUSHWICK_CLI"); override && *override)
+        return override;
+    return BRUSHWICK_CLI_BUILT;
+}
+
+// A sandbox with its own home, Trash and state: every child started from
+// here sees only it.
+struct TrashBench {
+    fs::path root;
+    fs::path home() const { return root / "home"; }
+    fs::path trash() const { return root / "data" / "Trash"; }
+
+    explicit TrashBench(const fs::path &dir) : root(dir / "trash-bench") {
+        fs::create_directories(home());
+        setenv("HOME", home().c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (root / "config").c_str(), 1);
+        setenv("XDG_DATA_HOME", (root / "data").c_str(), 1);
+        setenv("XDG_STATE_HOME", (root / "state").c_str(), 1);
+        setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
+    }
+
+    std::vector<std::string> makeFiles() const {
+        const fs::path folder = home() / "Library" / "Caches" / "bench";
+        fs::create_directories(folder);
+        std::vector<std::string> paths;
+        char name[32];
+        for (int i = 0; i < kTrashFiles; ++i) {
+            std::snprintf(name, sizeof name, "file-%05d.cache", i);
+            paths.push_back((folder / name).native());
+            const int fd = ::open(paths.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            if (fd < 0 || ::write(fd, "brushwick bench\n", 16) != 16) {
+                std::fprintf(stderr, "brushwick-bench: cannot write %s\n", paths.back().c_str());
+                std::exit(1);
+            }
+            ::close(fd);
+        }
+        return paths;
+    }
+
+    // Seconds for one tool to move fresh files to the Trash; the Trash is emptied afterwards.
+    double time(const std::vector<std::string> &command) const {
+        auto arguments = command;
+        const auto files = makeFiles();
+        arguments.insert(arguments.end(), files.begin(), files.end());
+        const double seconds = secondsOf([&] {
+            if (!runTool(arguments)) {
+                std::fprintf(stderr, "brushwick-bench: %s failed\n", command.front().c_str());
+                std::exit(1);
+            }
+        });
+        for (const auto &file : files) {
+            if (fs::exists(fs::symlink_status(file))) {
+                std::fprintf(stderr, "brushwick-bench: %s left %s in place\n", command.front().c_str(), file.c_str());
+                std::exit(1);
+            }
+        }
+        fs::remove_all(trash());
+        return seconds;
+    }
+
+    void compare(int runs) const {
+        const std::vector<std::string> ours{cliProgram(), "trash", "--yes", "--"};
+        const std::vector<std::string> gio{"gio", "trash", "--"};
+        time(ours);
+        time(gio);
+        std::vector<double> ourTimes, gioTimes;
+        for (int i = 0; i < runs; ++i) {
+            ourTimes.push_back(time(ours));
+            gioTimes.push_back(time(gio));
+        }
+        std::printf("trash-5000-s %.2f\n", median(ourTimes));
+        std::printf("gio-trash-5000-s %.2f\n", median(gioTimes));
+        std::printf("trash-vs-gio ratio %.2f\n", median(ourTimes) / median(gioTimes));
+        std::fflush(stdout);
+    }
+};
+
 int usage() {
-    std::fprintf(stderr, "usage: brushwick-bench compare DIR HEAVY [--runs N] | brushwick-bench make-heavy HEAVY "
-                         "ENTRIES | brushwick-bench measure|deep|leftover|bundles DIR\n");
+    std::fprintf(stderr, "usage: brushwick-bench compare DIR HEAVY [--runs N] | brushwick-bench trash DIR [--runs N] "
+                         "| brushwick-bench make-heavy HEAVY ENTRIES | brushwick-bench measure|deep|leftover|bundles DIR\n");
     return 2;
 }
 
@@ -302,6 +388,10 @@ int main(int argc, char **argv) {
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     setenv("XDG_DATA_HOME", (dir / "home" / ".local" / "share").c_str(), 1);
     QCoreApplication application(argc, argv);
+    if (mode == "trash") {
+        TrashBench(dir).compare(runs);
+        return 0;
+    }
 
     if (mode == "make-heavy") {
         const auto stats = bench::makeLeftoverHeavyTree(dir / "home", heavyEntries);
@@ -358,6 +448,8 @@ int main(int argc, char **argv) {
         std::fflush(stdout);
 
         compareHeavy(heavyDir, runs);
+        // Last: it points the environment at its own sandbox.
+        TrashBench(dir).compare(runs);
     } else {
         return usage();
     }

@@ -15,12 +15,13 @@ struct CommandRule {
     bool takesSearch = false;
 };
 
-const std::array<CommandRule, 6> &rules() {
-    static const std::array<CommandRule, 6> table = {{
+const std::array<CommandRule, 7> &rules() {
+    static const std::array<CommandRule, 7> table = {{
         {Command::apps, "apps", {}, true},
         {Command::scan, "scan", {"--deep", "--csv", "--json", "--trash", "--yes", "--dry-run"}},
         {Command::leftovers, "leftovers", {"--csv", "--json"}},
         {Command::trash, "trash", {"--yes", "--dry-run"}},
+        {Command::undo, "undo", {"--list", "--yes", "--dry-run"}},
         {Command::exclusions, "exclusions", {}},
         {Command::stats, "stats", {}},
     }};
@@ -40,6 +41,8 @@ void applyFlag(Invocation &invocation, const std::string &flag) {
         invocation.yes = true;
     else if (flag == "--dry-run")
         invocation.dryRun = true;
+    else if (flag == "--list")
+        invocation.list = true;
 }
 
 // Checks that concern the whole command once every argument is read.
@@ -63,6 +66,12 @@ std::optional<std::string> validate(const Invocation &in, bool csv, bool json) {
     case Command::trash:
         if (count == 0)
             return "trash needs at least one path";
+        break;
+    case Command::undo:
+        if (count != 0)
+            return "unexpected argument '" + in.operands.front() + "'";
+        if (in.list && (in.yes || in.dryRun))
+            return "--list cannot be combined with --yes or --dry-run";
         break;
     case Command::exclusions: {
         const std::string action = count == 0 ? "list" : in.operands.front();

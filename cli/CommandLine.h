@@ -5,7 +5,7 @@
 
 namespace cli {
 
-enum class Command { none, apps, scan, leftovers, trash, exclusions, stats };
+enum class Command { none, apps, scan, leftovers, trash, undo, exclusions, stats };
 enum class Format { table, csv, json };
 
 // What the user asked for. Operands keep the exact bytes they were given, so
@@ -20,6 +20,7 @@ struct Invocation {
     bool trash = false; // scan --trash
     bool yes = false;
     bool dryRun = false;
+    bool list = false; // undo --list
     Format format = Format::table;
 };
 

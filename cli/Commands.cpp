@@ -2,16 +2,19 @@
 
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
+#include "app/TrashJournal.h"
 #include "cli/AppResolver.h"
 #include "cli/AwaitViewModel.h"
 #include "cli/Confirmation.h"
 #include "cli/HelpText.h"
+#include "cli/InterruptWatcher.h"
 #include "cli/OutputFormat.h"
 #include "cli/PathItems.h"
 #include "cli/ProgressBar.h"
 #include "engine/ExclusionStorage.h"
 #include "platform/ByteCountFormatter.h"
 #include "platform/FileSystem.h"
+#include "platform/FreedesktopTrash.h"
 
 #include <QStringList>
 
@@ -28,6 +31,7 @@ bool writeOut(const QByteArray &bytes) {
     return std::fflush(stdout) == 0 && written;
 }
 
+// Prints "brushwick-cli: MESSAGE" on standard error; answers `status`.
 int fail(int status, const QByteArray &message) {
     std::fflush(stdout);
     std::fprintf(stderr, "brushwick-cli: %s\n", message.constData());
@@ -44,16 +48,81 @@ int outputFailed() {
 
 QByteArray pathBytes(const std::filesystem::path &path) { return QByteArray::fromStdString(path.native()); }
 
-// The command line never asks for administrator rights: an item that needs
-// them fails with its message instead of bringing up a dialog.
-std::unique_ptr<app::MainViewModel> makeViewModel() {
-    app::MainViewModelOptions options;
-    options.allowElevation = false;
-    return std::make_unique<app::MainViewModel>(engine::Locations::fromEnvironment(), options);
-}
-
 QString itemsText(std::size_t count) {
     return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+}
+
+// One command's view model. The command line never asks for administrator
+// rights: an item that needs them fails with its message instead of bringing
+// up a dialog. Its start puts back any batch that a killed process left half
+// done, before the command prints anything; a signal meanwhile waits for that
+// and then stops the command (`stopStatus`).
+struct Session {
+    std::unique_ptr<app::MainViewModel> vm;
+    int stopStatus = 0;
+};
+
+Session openSession(bool undoHistoryFromJournal = false) {
+    app::MainViewModelOptions options;
+    options.allowElevation = false;
+    options.frontEnd = QString::fromLatin1(app::kCommandLineFrontEnd);
+    options.undoHistoryFromJournal = undoHistoryFromJournal;
+    Session session{std::make_unique<app::MainViewModel>(engine::Locations::fromEnvironment(), options)};
+    auto &vm = *session.vm;
+    if (vm.isTrashBusy()) {
+        InterruptWatcher watcher;
+        QObject::connect(&watcher, &InterruptWatcher::interrupted, [] {
+            fail(0, QStringLiteral("putting back a move to the Trash that was cut short first; please wait"));
+        });
+        awaitSignal(&vm, &app::MainViewModel::trashBusyChanged, [&] { return !vm.isTrashBusy(); });
+        if (watcher.firstSignal())
+            session.stopStatus = InterruptWatcher::exitStatus(watcher.firstSignal());
+    }
+    if (const auto &notice = vm.recoveryNotice())
+        fail(0, *notice);
+    return session;
+}
+
+// Runs `start` (a trash batch or an undo) and waits for `finished`. SIGINT,
+// SIGTERM and SIGHUP meanwhile stop it: the view model rolls back what it
+// had moved; a repeated signal only gets a notice. Answers the first signal, 0 for none.
+template <class Signal, class Start>
+int runInterruptible(app::MainViewModel &vm, Signal finished, Start start) {
+    InterruptWatcher watcher;
+    QObject::connect(&watcher, &InterruptWatcher::interrupted, [&](int, bool repeated) {
+        if (!repeated)
+            vm.interruptTrash();
+        else
+            fail(0, QStringLiteral("still putting back what had moved; please wait"));
+    });
+    bool done = false;
+    const auto connection = QObject::connect(&vm, finished, [&] { done = true; });
+    start();
+    awaitSignal(&vm, finished, [&] { return done || !vm.isTrashBusy(); });
+    QObject::disconnect(connection);
+    return watcher.firstSignal();
+}
+
+// The one line that tells how an interrupted trash batch or undo ended.
+QString interruptedLine(const app::TrashReport &report, bool undo) {
+    const std::size_t moved = report.rolledBack + report.stranded.size();
+    if (!undo) {
+        if (moved == 0)
+            return QStringLiteral("interrupted before anything was moved");
+        if (report.stranded.empty())
+            return QStringLiteral("interrupted; put back the %1 already moved to the Trash").arg(itemsText(moved));
+        return QStringLiteral("interrupted; put back %1 of the %2 already moved to the Trash; the others are still in it")
+            .arg(report.rolledBack)
+            .arg(itemsText(moved));
+    }
+    if (moved == 0)
+        return QStringLiteral("interrupted before anything was put back; the batch stays in the journal");
+    if (report.stranded.empty())
+        return QStringLiteral("interrupted; moved the %1 already put back to the Trash again; the batch stays in the journal")
+            .arg(itemsText(moved));
+    return QStringLiteral("interrupted; moved %1 of the %2 already put back to the Trash again; the others stay where they are")
+        .arg(report.rolledBack)
+        .arg(itemsText(moved));
 }
 
 // --- Trash, through the view model's all-or-nothing flow.
@@ -92,28 +161,98 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
         return fail(exitFailure, QStringLiteral("nothing moved"));
 
     vm.selectAll(files);
-    bool finished = false;
-    const auto connection = QObject::connect(&vm, &app::MainViewModel::trashFinished, [&] { finished = true; });
-    vm.trashSelectedFiles(files);
-    // "No files selected" is decided at once, without a batch.
-    if (vm.state().is<app::State::Trashing>())
-        awaitSignal(&vm, &app::MainViewModel::trashFinished, [&] { return finished; });
-    QObject::disconnect(connection);
-
+    const int signal = runInterruptible(vm, &app::MainViewModel::trashFinished, [&] { vm.trashSelectedFiles(files); });
+    const auto &report = vm.lastTrashReport();
+    if (signal) {
+        fail(0, interruptedLine(report, false));
+        return InterruptWatcher::exitStatus(signal);
+    }
     if (const auto *trashed = vm.state().as<app::State::Trashed>()) {
         writeOut(QStringLiteral("Moved %1 to the Trash.\n").arg(itemsText(std::size_t(trashed->count))).toUtf8());
         return exitSuccess;
     }
-    for (const auto &failure : vm.lastTrashFailures())
+    for (const auto &failure : report.failures)
         fail(exitFailure, pathBytes(failure.url) + ": " + failure.message.toUtf8());
     const auto *error = vm.state().as<app::State::Error>();
     return fail(exitFailure, error ? error->message : QStringLiteral("the move to the Trash failed"));
 }
 
+// --- Undo, through the view model's restore, from the journal.
+
+// The journal's batches, newest first: a heading line, then the first paths.
+int listJournal(const app::MainViewModel &vm) {
+    constexpr std::size_t kShownPaths = 3;
+    const auto batches = app::TrashJournal(vm.locations().stateFolder).batches();
+    QByteArray out;
+    for (auto it = batches.rbegin(); it != batches.rend(); ++it) {
+        out += it->time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + "  " +
+               it->frontEnd.toUtf8() + "  " + itemsText(it->pairs.size()).toUtf8() + "\n";
+        for (std::size_t i = 0; i < std::min(kShownPaths, it->pairs.size()); ++i)
+            out += "  " + pathBytes(it->pairs[i].original) + "\n";
+        if (it->pairs.size() > kShownPaths)
+            out += QStringLiteral("  ... and %1 more\n").arg(it->pairs.size() - kShownPaths).toUtf8();
+    }
+    writeOut(out);
+    return exitSuccess;
+}
+
+bool recordIsThere(const app::TrashedPair &pair) {
+    return platform::entryExists(pair.trashed) && platform::recordsOriginal(pair.trashed, pair.original);
+}
+
+int undoCommand(const Invocation &in) {
+    auto session = openSession(true);
+    if (session.stopStatus)
+        return session.stopStatus;
+    auto &vm = *session.vm;
+    if (in.list)
+        return listJournal(vm);
+    if (vm.undoHistory().empty())
+        return fail(exitFailure, QStringLiteral("nothing to undo"));
+    const app::TrashBatch batch = vm.undoHistory().back();
+
+    if (in.dryRun) {
+        QByteArray out;
+        std::size_t count = 0;
+        for (const auto &pair : batch) {
+            if (!recordIsThere(pair)) {
+                fail(0, "skipped " + pathBytes(pair.original) + ": its Trash record is gone");
+                continue;
+            }
+            ++count;
+            out += pathBytes(pair.original) + "\n";
+        }
+        writeOut(out);
+        writeOut(QStringLiteral("Dry run: %1 would come back from the Trash; nothing moved.\n").arg(itemsText(count)).toUtf8());
+        return count > 0 ? exitSuccess : exitFailure;
+    }
+    const auto consent = askConsent(QStringLiteral("Put back %1 from the Trash?").arg(itemsText(batch.size())), in.yes);
+    if (consent == Consent::noTerminal)
+        return fail(exitUsage, QStringLiteral("standard input is not a terminal; pass --yes to put files back"));
+    if (consent == Consent::declined)
+        return fail(exitFailure, QStringLiteral("nothing put back"));
+
+    const int signal = runInterruptible(vm, &app::MainViewModel::undoFinished, [&] { vm.undoLastTrash(); });
+    const auto &report = vm.lastUndoReport();
+    for (const auto &pair : report.skipped)
+        fail(0, "skipped " + pathBytes(pair.original) + ": its Trash record is gone");
+    if (signal) {
+        fail(0, interruptedLine(report, true));
+        return InterruptWatcher::exitStatus(signal);
+    }
+    if (const auto *error = vm.state().as<app::State::Error>())
+        return fail(exitFailure, error->message);
+    writeOut(QStringLiteral("Put back %1 from the Trash.\n").arg(itemsText(report.restored)).toUtf8());
+    return exitSuccess;
+}
+
 // --- Commands.
 
 int appsCommand(const Invocation &in) {
-    auto vm = makeViewModel();
+    auto session = openSession();
+    if (session.stopStatus)
+        return session.stopStatus;
+    auto &vm = session.vm;
     vm->refreshInstalledApps();
     if (in.search)
         vm->setSearchQuery(QString::fromLocal8Bit(*in.search));
@@ -125,7 +264,10 @@ int appsCommand(const Invocation &in) {
 bool scanning(const app::MainViewModel &vm) { return vm.state().is<app::State::Scanning>(); }
 
 int scanCommand(const Invocation &in) {
-    auto vm = makeViewModel();
+    auto session = openSession();
+    if (session.stopStatus)
+        return session.stopStatus;
+    auto &vm = session.vm;
     vm->refreshInstalledApps();
     const auto choice = resolveApp(in.operands.front(), vm->installedApps());
     if (!choice.error.empty())
@@ -159,7 +301,10 @@ int scanCommand(const Invocation &in) {
 }
 
 int leftoversCommand(const Invocation &in) {
-    auto vm = makeViewModel();
+    auto session = openSession();
+    if (session.stopStatus)
+        return session.stopStatus;
+    auto &vm = session.vm;
     {
         ProgressBar bar(*vm);
         vm->startLeftoverScan();
@@ -179,7 +324,10 @@ int leftoversCommand(const Invocation &in) {
 }
 
 int trashCommand(const Invocation &in) {
-    auto vm = makeViewModel();
+    auto session = openSession();
+    if (session.stopStatus)
+        return session.stopStatus;
+    auto &vm = session.vm;
     const auto items = itemsForPaths(in.operands, vm->locations());
     if (!items.error.empty())
         return fail(exitUsage, items.error);
@@ -245,6 +393,11 @@ int runInvocation(const Invocation &in) {
         writeOut("brushwick-cli " BRUSHWICK_VERSION "\n");
         return exitSuccess;
     }
+    if (in.command == Command::exclusions || in.command == Command::stats) {
+        // These need no view model, but a batch cut short is still put back first.
+        if (const int stop = openSession().stopStatus)
+            return stop;
+    }
     switch (in.command) {
     case Command::apps:
         return appsCommand(in);
@@ -254,6 +407,8 @@ int runInvocation(const Invocation &in) {
         return leftoversCommand(in);
     case Command::trash:
         return trashCommand(in);
+    case Command::undo:
+        return undoCommand(in);
     case Command::exclusions:
         return exclusionsCommand(in);
     case Command::stats:

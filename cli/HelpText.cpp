@@ -71,9 +71,43 @@ that needs them fails.
               not a terminal)
   --dry-run   print what would move and move nothing
 
+The batch is recorded in the journal that `brushwick-cli undo` puts back.
+Ctrl-C, SIGTERM or SIGHUP during the move stop it and put back what had
+moved.
+
 Exit status: 0 when everything moved; 1 when the batch failed, a path is
 missing (also with --dry-run) or the confirmation was declined; 2 for a
-usage error, including a missing --yes without a terminal.
+usage error, including a missing --yes without a terminal; 130 (143, 129)
+when SIGINT (SIGTERM, SIGHUP) stopped the move.
+)";
+    case Command::undo:
+        return R"(Usage: brushwick-cli undo [--yes] [--dry-run]
+       brushwick-cli undo --list
+
+Puts the newest batch moved to the Trash back where it was. Every batch of
+the window and of the command line is kept in a journal of the last ten
+($XDG_STATE_HOME/brushwick, or ~/.local/state/brushwick). An item comes back
+only when its Trash record still names its old place; one whose record is
+gone (restored or emptied by another tool) is skipped with a notice. Nothing
+standing at an old place is replaced: it is moved to the Trash first. The
+batch leaves the journal once it is back.
+
+  --list      print the journal's batches, newest first: time, front end,
+              item count and the first few paths
+  --yes       do not ask for confirmation (needed when standard input is
+              not a terminal)
+  --dry-run   print what would come back and move nothing
+
+Ctrl-C (or SIGTERM, SIGHUP) during a trash or undo stops it and puts back
+what it had moved, so the batch stays all or nothing; the command then exits
+with 130 (143, 129). A batch cut short by a crash or SIGKILL is put back by
+the next run of any command, which says so on standard error.
+
+Exit status: 0 when the batch came back (with --dry-run: when something
+would), and for --list; 1 when the journal is empty, nothing could be put
+back or the confirmation was declined; 2 for a usage error, including a
+missing --yes without a terminal; 130 (143, 129) when SIGINT (SIGTERM,
+SIGHUP) stopped it.
 )";
     case Command::exclusions:
         return R"(Usage: brushwick-cli exclusions [list]
@@ -110,6 +144,7 @@ Commands:
                                    ... and move them to the Trash
   leftovers [--csv|--json]         list files of removed applications
   trash [--yes] [--dry-run] PATH...  move files to the Trash
+  undo [--list] [--yes] [--dry-run]  put the newest batch back
   exclusions [list|add P|remove P] show or change the exclusion patterns
   stats                            show the usage totals
 
@@ -119,7 +154,7 @@ Options:
 
 Results go to standard output; progress (on a terminal) and messages to
 standard error. Exit status: 0 success, 1 nothing found or a failed move,
-2 usage error.
+2 usage error, 130 (143, 129) when Ctrl-C (SIGTERM, SIGHUP) stopped a move.
 )";
 }
 

@@ -48,6 +48,7 @@ Locations Locations::forHome(const std::filesystem::path &homeIn, const std::fil
         {FileCategory::other, {at("/Library"), locations.trashFolder / "files", at("/Documents")}},
     };
     locations.accessProbeFolder = at("/Library/Messages");
+    locations.stateFolder = at("/.local/state/brushwick");
     return locations;
 }
 
@@ -58,7 +59,11 @@ Locations Locations::fromEnvironment() {
     std::filesystem::path trash;
     if (!dataHome.isEmpty() && dataHome.startsWith('/'))
         trash = std::filesystem::path(dataHome.toStdString()) / "Trash";
-    return forHome(homePath, "/Applications", trash);
+    auto locations = forHome(homePath, "/Applications", trash);
+    const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
+    if (!stateHome.isEmpty() && stateHome.startsWith('/'))
+        locations.stateFolder = std::filesystem::path(stateHome.toStdString()) / "brushwick";
+    return locations;
 }
 
 int Locations::categoryFolderCount() const {

@@ -27,11 +27,14 @@ struct Locations {
     std::filesystem::path trashFolder;
     // A folder only readable with Full Disk Access.
     std::filesystem::path accessProbeFolder;
+    // Brushwick's own state (the journal of trash batches).
+    std::filesystem::path stateFolder;
 
     static Locations forHome(const std::filesystem::path &home,
                              const std::filesystem::path &systemApplications = "/Applications",
                              const std::filesystem::path &trashFolder = {});
-    // From the environment: HOME, and XDG_DATA_HOME for the Trash.
+    // From the environment: HOME, XDG_DATA_HOME for the Trash and
+    // XDG_STATE_HOME for the state folder.
     static Locations fromEnvironment();
 
     // Total count of the folders in `categoryPaths`.

@@ -219,7 +219,8 @@ std::optional<std::filesystem::path> FreedesktopTrash::trashFolderFor(const std:
     return std::filesystem::path(ownTrash);
 }
 
-TrashOutcome FreedesktopTrash::trash(const std::filesystem::path &item) const {
+TrashOutcome FreedesktopTrash::trash(const std::filesystem::path &item,
+                                     const std::function<void(const std::filesystem::path &)> &beforeMove) const {
     TrashOutcome outcome;
     const std::string clean = withoutTrailingSlashes(item.native());
     const std::string leaf = leafName(clean);
@@ -250,6 +251,8 @@ TrashOutcome FreedesktopTrash::trash(const std::filesystem::path &item) const {
             outcome.error = reserved;
             return outcome;
         }
+        if (beforeMove)
+            beforeMove(files + name);
         const int moved = moveNoReplace(clean, files + name);
         if (moved == 0) {
             outcome.trashedPath = files + name;

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -38,7 +39,10 @@ public:
     // Moves `item` (absolute; a symbolic link is moved itself) into the trash
     // of its volume under a free name. Never replaces anything in the trash.
     // On failure nothing is left behind and `error` is the real errno.
-    TrashOutcome trash(const std::filesystem::path &item) const;
+    // `beforeMove`, when given, hears each place the item is about to take,
+    // after its record is written and just before the rename.
+    TrashOutcome trash(const std::filesystem::path &item,
+                       const std::function<void(const std::filesystem::path &)> &beforeMove = {}) const;
 
     // Puts a trashed item back at `original` without ever replacing an
     // occupant, then removes the .trashinfo that records `original`. Answers

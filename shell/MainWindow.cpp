@@ -6,6 +6,7 @@
 #include "platform/ByteCountFormatter.h"
 #include "platform/FileSystem.h"
 
+#include <QCloseEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -63,6 +64,7 @@ MainWindow::MainWindow(app::MainViewModel &viewModel, QWidget *parent) : QMainWi
     connect(&vm_, &app::MainViewModel::searchQueryChanged, this, &MainWindow::showApps);
     connect(&vm_, &app::MainViewModel::stateChanged, this, &MainWindow::showState);
     connect(&vm_, &app::MainViewModel::undoHistoryChanged, this, &MainWindow::showState);
+    connect(&vm_, &app::MainViewModel::recoveryNoticeChanged, this, &MainWindow::showState);
     connect(&vm_, &app::MainViewModel::selectedFilePathsChanged, this, &MainWindow::showResults);
     connect(&vm_, &app::MainViewModel::currentOperationDetailChanged, this, [this] {
         progressDetail_->setText(vm_.currentOperationDetail().value_or(QString()));
@@ -75,6 +77,22 @@ MainWindow::MainWindow(app::MainViewModel &viewModel, QWidget *parent) : QMainWi
     showApps();
     showState();
     showStats();
+}
+
+void MainWindow::closeEvent(QCloseEvent *event) {
+    if (!vm_.isTrashBusy()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    if (closeWaiting_)
+        return; // a second request changes nothing
+    closeWaiting_ = true;
+    vm_.interruptTrash();
+    vm_.whenTrashIdle(this, [this] {
+        closeWaiting_ = false;
+        close();
+    });
 }
 
 QWidget *MainWindow::makeSidebar() {
@@ -251,6 +269,11 @@ void MainWindow::showState() {
         panels_->setCurrentIndex(messagePanel);
     } else if (const auto *error = state.as<app::State::Error>()) {
         message_->setText(error->message);
+        undoButton_->setVisible(false);
+        panels_->setCurrentIndex(messagePanel);
+    } else if (const auto &notice = vm_.recoveryNotice()) {
+        // Shown once, in the start panel's place; the next state replaces it.
+        message_->setText(*notice);
         undoButton_->setVisible(false);
         panels_->setCurrentIndex(messagePanel);
     } else {

@@ -24,6 +24,11 @@ class MainWindow : public QMainWindow {
 public:
     explicit MainWindow(app::MainViewModel &viewModel, QWidget *parent = nullptr);
 
+protected:
+    // A close (or quit, or logout) during a trash batch stops the batch and
+    // waits until it has rolled back, with the trashing panel up.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     QWidget *makeSidebar();
     QWidget *makeIdlePanel();
@@ -54,6 +59,7 @@ private:
     QLabel *message_ = nullptr;
     QPushButton *undoButton_ = nullptr;
     bool updatingTree_ = false;
+    bool closeWaiting_ = false;
 };
 
 } // namespace shell

@@ -2,6 +2,8 @@
 #include "shell/MainWindow.h"
 
 #include <QApplication>
+#include <QEventLoop>
+#include <QSessionManager>
 
 #include <cstdio>
 #include <cstdlib>
@@ -30,6 +32,13 @@ int main(int argc, char **argv) {
     app::MainViewModel viewModel(engine::Locations::fromEnvironment());
     shell::MainWindow window(viewModel);
     window.show();
+    // Logging out is a quit: a trash batch stops and rolls back before the session ends.
+    QObject::connect(&application, &QGuiApplication::commitDataRequest, &viewModel, [&](QSessionManager &) {
+        window.close();
+        QEventLoop loop;
+        viewModel.whenTrashIdle(&loop, [&loop] { loop.quit(); });
+        loop.exec();
+    });
     viewModel.refreshInstalledApps();
     return application.exec();
 }

@@ -4,6 +4,7 @@
 #include "app/MainViewModel.h"
 #include "engine/GroupedResults.h"
 #include "engine/Locations.h"
+#include "tests/support/FileChecks.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
 
@@ -15,9 +16,12 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <memory>
 
 namespace fs = std::filesystem;
 
@@ -58,8 +62,15 @@ protected:
 #endif
     }
     fs::path dataHome() const { return root.path() / "data"; }
+    fs::path stateHome() const { return root.path() / "state"; }
+    fs::path journalFolder() const { return stateHome() / "brushwick"; }
+    fs::path trashFiles() const { return dataHome() / "Trash" / "files"; }
     fs::path home() const { return builder.home(); }
-    engine::Locations locations() const { return engine::Locations::forHome(home(), "/Applications", dataHome() / "Trash"); }
+    engine::Locations locations() const {
+        auto locations = engine::Locations::forHome(home(), "/Applications", dataHome() / "Trash");
+        locations.stateFolder = journalFolder();
+        return locations;
+    }
 
     QProcessEnvironment environment() const {
         auto env = QProcessEnvironment::systemEnvironment();
@@ -67,6 +78,7 @@ protected:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), q(root.path() / "config"));
         env.insert(QStringLiteral("XDG_DATA_HOME"), q(dataHome()));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), q(root.path() / "cache"));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), q(stateHome()));
         return env;
     }
 
@@ -129,6 +141,9 @@ TEST_F(CliTest, UsageErrorsExitTwoWithOneLine) {
         {"exclusions", "drop", "x"},
         {"exclusions", "add"},
         {"stats", "now"},
+        {"undo", "now"},
+        {"undo", "--list", "--yes"},
+        {"undo", "--bogus"},
     };
     for (const auto &args : cases) {
         const auto run = cli(args);
@@ -140,7 +155,7 @@ TEST_F(CliTest, UsageErrorsExitTwoWithOneLine) {
 }
 
 TEST_F(CliTest, HelpForEveryCommandAndVersion) {
-    for (const QString command : {"apps", "scan", "leftovers", "trash", "exclusions", "stats"}) {
+    for (const QString command : {"apps", "scan", "leftovers", "trash", "undo", "exclusions", "stats"}) {
         const auto run = cli({command, "--help"});
         EXPECT_EQ(run.exitCode, 0);
         EXPECT_TRUE(run.out.startsWith("Usage: brushwick-cli " + command.toUtf8())) << run.out.toStdString();
@@ -369,6 +384,273 @@ TEST_F(CliTest, ExclusionsAndStatsUseTheStoredSettings) {
     cli({"scan", "Foo Writer"});
     cli({"leftovers"});
     EXPECT_TRUE(cli({"stats"}).out.startsWith("Scans: 2\n"));
+}
+
+// --- Undo from the journal, and batches cut short.
+
+class CliUndoTest : public CliTest {
+protected:
+    QStringList trashArgs(const std::vector<fs::path> &paths) const {
+        QStringList args{"trash", "--yes", "--"};
+        for (const auto &path : paths)
+            args << q(path);
+        return args;
+    }
+    std::vector<fs::path> manyFiles(int count) {
+        std::vector<fs::path> paths;
+        for (int i = 0; i < count; ++i)
+            paths.push_back(builder.file("Library/Caches/many/f" + std::to_string(i), 64));
+        return paths;
+    }
+    std::unique_ptr<QProcess> start(const QStringList &args) const {
+        auto process = std::make_unique<QProcess>();
+        process->setProcessEnvironment(environment());
+        process->setWorkingDirectory(q(root.path()));
+        process->start(cliPath(), args);
+        EXPECT_TRUE(process->waitForStarted());
+        process->closeWriteChannel();
+        return process;
+    }
+    static CliRun finish(QProcess &process) {
+        EXPECT_TRUE(process.waitForFinished(120000));
+        CliRun run;
+        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        run.out = process.readAllStandardOutput();
+        run.err = process.readAllStandardError();
+        return run;
+    }
+    // Waits until the running batch has moved at least one item.
+    bool firstItemsLanded() const {
+        return fixtures::waitUntil([&] {
+            std::error_code error;
+            return fs::exists(trashFiles(), error) && !fs::is_empty(trashFiles(), error);
+        });
+    }
+    bool trashIsEmpty() const {
+        std::error_code error;
+        return !fs::exists(trashFiles(), error) || fs::is_empty(trashFiles(), error);
+    }
+    std::string libraryChecksum() const { return fixtures::treeChecksum(home() / "Library"); }
+    // Starts a trash batch of `files` and kills it once its first items have moved.
+    void killMidBatch(const std::vector<fs::path> &files) {
+        const auto before = libraryChecksum();
+        auto process = start(trashArgs(files));
+        ASSERT_TRUE(firstItemsLanded());
+        ASSERT_EQ(::kill(pid_t(process->processId()), SIGKILL), 0);
+        finish(*process);
+        ASSERT_NE(libraryChecksum(), before);
+        ASSERT_TRUE(journalHasInProgressRecord());
+    }
+    bool journalHasInProgressRecord() const {
+        std::error_code error;
+        for (const auto &entry : fs::directory_iterator(journalFolder(), error)) {
+            if (entry.path().filename().native().starts_with("in-progress-"))
+                return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(CliUndoTest, TrashInOneProcessUndoInAnotherRestoresTheTree) {
+    // A name that is not valid UTF-8 goes through the journal by its bytes.
+    const auto odd = builder.file(fs::path("Library/Preferences") / std::string("com.example.foo.\xff\xfe.plist"), 9);
+    const auto before = libraryChecksum();
+    const auto bundleSum = fixtures::treeChecksum(bundle);
+    const auto trashed = cli({"scan", "Foo Writer", "--trash", "--yes"});
+    ASSERT_EQ(trashed.exitCode, 0) << trashed.err.toStdString();
+    ASSERT_FALSE(fs::exists(odd));
+
+    const auto listed = cli({"undo", "--list"});
+    EXPECT_EQ(listed.exitCode, 0);
+    EXPECT_TRUE(listed.out.contains("command line  5 items\n")) << listed.out.toStdString();
+    EXPECT_TRUE(listed.out.contains("  ... and 2 more\n")) << listed.out.toStdString();
+
+    const auto dry = cli({"undo", "--dry-run"});
+    EXPECT_EQ(dry.exitCode, 0);
+    EXPECT_TRUE(dry.out.contains(QByteArray::fromStdString(odd.native() + "\n")));
+    EXPECT_NE(libraryChecksum(), before);
+    EXPECT_EQ(cli({"undo"}).exitCode, 2); // no terminal, no --yes
+
+    const auto undone = cli({"undo", "--yes"});
+    ASSERT_EQ(undone.exitCode, 0) << undone.err.toStdString();
+    EXPECT_EQ(undone.out, "Put back 5 items from the Trash.\n");
+    EXPECT_EQ(libraryChecksum(), before);
+    EXPECT_EQ(fixtures::treeChecksum(bundle), bundleSum);
+    EXPECT_TRUE(trashList().isEmpty());
+    const auto empty = cli({"undo", "--yes"});
+    EXPECT_EQ(empty.exitCode, 1);
+    EXPECT_EQ(empty.err, "brushwick-cli: nothing to undo\n");
+    EXPECT_TRUE(cli({"undo", "--list"}).out.isEmpty());
+}
+
+TEST_F(CliUndoTest, BatchesComeBackNewestFirst) {
+    const auto before = libraryChecksum();
+    ASSERT_EQ(cli(trashArgs({prefs})).exitCode, 0);
+    const auto afterFirst = libraryChecksum();
+    ASSERT_EQ(cli(trashArgs({cache, leftover})).exitCode, 0);
+    const auto listed = cli({"undo", "--list"}).out;
+    const auto newest = listed.indexOf(QByteArray::fromStdString(cache.native()));
+    const auto oldest = listed.indexOf(QByteArray::fromStdString(prefs.native()));
+    EXPECT_TRUE(newest >= 0 && oldest > newest) << listed.toStdString();
+
+    ASSERT_EQ(cli({"undo", "--yes"}).exitCode, 0);
+    EXPECT_EQ(libraryChecksum(), afterFirst);
+    EXPECT_FALSE(fs::exists(prefs));
+    ASSERT_EQ(cli({"undo", "--yes"}).exitCode, 0);
+    EXPECT_EQ(libraryChecksum(), before);
+}
+
+TEST_F(CliUndoTest, ItemsWhoseTrashRecordIsGoneAreSkipped) {
+    const auto kept = builder.file("Library/Caches/kept", 3);
+    ASSERT_EQ(cli(trashArgs({prefs, cache, kept})).exitCode, 0);
+    // One restored by another tool, one emptied from the Trash.
+    const auto restored = runProgram(QStringLiteral("trash-restore"), {q(prefs)}, "0\n");
+    ASSERT_TRUE(fs::exists(prefs)) << restored.out.toStdString() << restored.err.toStdString();
+    fs::remove(trashFiles() / "data");
+    fs::remove(dataHome() / "Trash" / "info" / "data.trashinfo");
+    const auto prefsBytes = fixtures::readText(prefs);
+
+    const auto run = cli({"undo", "--yes"});
+    EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "Put back 1 item from the Trash.\n");
+    EXPECT_TRUE(run.err.contains(QByteArray::fromStdString("skipped " + prefs.native() + ": its Trash record is gone\n")));
+    EXPECT_TRUE(run.err.contains(QByteArray::fromStdString("skipped " + cache.native() + ": its Trash record is gone\n")));
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_FALSE(fs::exists(cache));
+    EXPECT_EQ(fixtures::readText(prefs), prefsBytes);
+    EXPECT_TRUE(trashList().isEmpty());
+    EXPECT_EQ(cli({"undo", "--yes"}).exitCode, 1); // the batch is gone from the journal
+
+    // A batch with nothing left in the Trash fails, and leaves the journal.
+    ASSERT_EQ(cli(trashArgs({kept})).exitCode, 0);
+    fs::remove_all(dataHome() / "Trash");
+    const auto gone = cli({"undo", "--yes"});
+    EXPECT_EQ(gone.exitCode, 1);
+    EXPECT_TRUE(gone.err.endsWith("brushwick-cli: Could not restore files. They may have been permanently deleted.\n"))
+        << gone.err.toStdString();
+    EXPECT_EQ(cli({"undo", "--yes"}).err, "brushwick-cli: nothing to undo\n");
+}
+
+TEST_F(CliUndoTest, AnOccupantOfTheOldPlaceGoesToTheTrashFirst) {
+    const auto original = fixtures::readText(prefs);
+    ASSERT_EQ(cli(trashArgs({prefs})).exitCode, 0);
+    fixtures::writeText(prefs, "a newer file");
+    const auto run = cli({"undo", "--yes"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(fixtures::readText(prefs), original);
+    const auto listed = trashList();
+    EXPECT_TRUE(listed.contains(QByteArray::fromStdString(" " + prefs.native() + "\n"))) << listed.toStdString();
+    ASSERT_EQ(std::distance(fs::directory_iterator(trashFiles()), fs::directory_iterator()), 1);
+    EXPECT_EQ(fixtures::readText(fs::directory_iterator(trashFiles())->path()), "a newer file");
+}
+
+TEST_F(CliUndoTest, ACorruptJournalReadsEmptyAndIsReplaced) {
+    fixtures::writeText(journalFolder() / "journal.jsonl", "{\"id\":\"x\",\"pairs\":[{\"orig");
+    EXPECT_EQ(cli({"undo", "--yes"}).exitCode, 1);
+    EXPECT_TRUE(cli({"undo", "--list"}).out.isEmpty());
+    const auto before = libraryChecksum();
+    ASSERT_EQ(cli(trashArgs({prefs})).exitCode, 0);
+    EXPECT_EQ(fixtures::readText(journalFolder() / "journal.jsonl").find("orig\""), std::string::npos);
+    ASSERT_EQ(cli({"undo", "--yes"}).exitCode, 0);
+    EXPECT_EQ(libraryChecksum(), before);
+}
+
+TEST_F(CliUndoTest, TwoProcessesWritingAtOnceLoseNoBatch) {
+    std::vector<fs::path> files;
+    for (int i = 0; i < 8; ++i)
+        files.push_back(builder.file("Library/Caches/w" + std::to_string(i), 5));
+    for (int round = 0; round < 4; ++round) {
+        auto a = start(trashArgs({files[size_t(2 * round)]}));
+        auto b = start(trashArgs({files[size_t(2 * round + 1)]}));
+        EXPECT_EQ(finish(*a).exitCode, 0);
+        EXPECT_EQ(finish(*b).exitCode, 0);
+    }
+    const auto listed = cli({"undo", "--list"}).out;
+    EXPECT_EQ(listed.count(" 1 item\n"), 8) << listed.toStdString();
+    for (const auto &file : files)
+        EXPECT_TRUE(listed.contains(QByteArray::fromStdString("  " + file.native() + "\n")));
+}
+
+struct SignalCase {
+    int signal;
+    int exitCode;
+};
+
+class CliInterruptTest : public CliUndoTest, public ::testing::WithParamInterface<SignalCase> {};
+
+TEST_P(CliInterruptTest, ASignalMidBatchPutsEverythingBack) {
+    const auto files = manyFiles(4000);
+    const auto before = libraryChecksum();
+    auto process = start(trashArgs(files));
+    ASSERT_TRUE(firstItemsLanded());
+    ASSERT_EQ(::kill(pid_t(process->processId()), GetParam().signal), 0);
+    if (GetParam().signal == SIGINT)
+        ::kill(pid_t(process->processId()), SIGINT); // a second Ctrl-C is ignored
+    const auto run = finish(*process);
+    EXPECT_EQ(run.exitCode, GetParam().exitCode) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(" already moved to the Trash\n")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("brushwick-cli: interrupted; put back the ")) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+    EXPECT_EQ(libraryChecksum(), before);
+    EXPECT_TRUE(trashIsEmpty());
+    EXPECT_FALSE(journalHasInProgressRecord());
+    EXPECT_EQ(cli({"undo", "--yes"}).err, "brushwick-cli: nothing to undo\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Signals, CliInterruptTest,
+                         ::testing::Values(SignalCase{SIGINT, 130}, SignalCase{SIGTERM, 143}, SignalCase{SIGHUP, 129}));
+
+TEST_F(CliUndoTest, AnUndoInterruptedMidWayKeepsTheBatch) {
+    const auto files = manyFiles(4000);
+    ASSERT_EQ(cli(trashArgs(files)).exitCode, 0);
+    const auto trashed = libraryChecksum();
+    auto process = start({"undo", "--yes"});
+    ASSERT_TRUE(fixtures::waitUntil([&] { return fs::exists(files.front()) || fs::exists(files.back()); }));
+    ASSERT_EQ(::kill(pid_t(process->processId()), SIGINT), 0);
+    const auto run = finish(*process);
+    EXPECT_EQ(run.exitCode, 130) << run.err.toStdString();
+    EXPECT_EQ(libraryChecksum(), trashed);
+    // The batch is still whole in the journal: a later undo brings all of it back.
+    const auto again = cli({"undo", "--yes"});
+    EXPECT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_EQ(again.out, "Put back 4000 items from the Trash.\n");
+    for (const auto &file : files)
+        ASSERT_TRUE(fs::exists(file)) << file;
+}
+
+TEST_F(CliUndoTest, ABatchKilledMidWayIsPutBackByTheNextRun) {
+    const auto files = manyFiles(4000);
+    const auto before = libraryChecksum();
+    killMidBatch(files);
+    // A write cut short by the kill leaves a torn last line.
+    for (const auto &entry : fs::directory_iterator(journalFolder())) {
+        if (entry.path().filename().native().starts_with("in-progress-"))
+            std::ofstream(entry.path(), std::ios::app) << "{\"original\":\"L2hvbWU";
+    }
+
+    const auto run = cli({"stats"});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.startsWith("brushwick-cli: Put back ")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.endsWith(" from a move to the Trash that was cut short.\n")) << run.err.toStdString();
+    EXPECT_EQ(run.err.count('\n'), 1);
+    EXPECT_TRUE(run.out.startsWith("Scans: "));
+    EXPECT_EQ(libraryChecksum(), before);
+    EXPECT_TRUE(trashIsEmpty());
+    EXPECT_FALSE(journalHasInProgressRecord());
+    EXPECT_TRUE(cli({"stats"}).err.isEmpty()); // told once
+}
+
+TEST_F(CliUndoTest, ABatchKilledMidWayIsPutBackByTheNextViewModel) {
+    const auto files = manyFiles(4000);
+    const auto before = libraryChecksum();
+    killMidBatch(files);
+    app::MainViewModel vm(locations());
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy(); }));
+    ASSERT_TRUE(vm.recoveryNotice());
+    EXPECT_TRUE(vm.recoveryNotice()->endsWith(QStringLiteral(" from a move to the Trash that was cut short.")));
+    EXPECT_EQ(libraryChecksum(), before);
+    EXPECT_TRUE(trashIsEmpty());
+    EXPECT_FALSE(journalHasInProgressRecord());
 }
 
 } // namespace

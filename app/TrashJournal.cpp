@@ -1,0 +1,392 @@
+#include "app/TrashJournal.h"
+
+#include "platform/FileSystem.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLockFile>
+#include <QSaveFile>
+#include <QUuid>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+#include <utility>
+
+namespace app {
+
+namespace {
+
+constexpr char kLinePrefix[] = "{\"id\":\"";
+constexpr char kInProgressPrefix[] = "in-progress-";
+constexpr char kInProgressSuffix[] = ".jsonl";
+constexpr char kCreatingPrefix[] = ".creating-";
+// Time to wait for another process's read-modify-write before giving up.
+constexpr int kLockWaitMs = 10000;
+
+QString qPath(const std::filesystem::path &path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+QByteArray base64(const std::filesystem::path &path) {
+    return QByteArray::fromRawData(path.native().data(), qsizetype(path.native().size())).toBase64();
+}
+
+// `text` as a JSON string literal, quotes included.
+QByteArray jsonString(const QString &text) {
+    const QByteArray array = QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact);
+    return array.mid(1, array.size() - 2);
+}
+
+QByteArray pairJson(const TrashedPair &pair) {
+    return "{\"original\":\"" + base64(pair.original) + "\",\"trashed\":\"" + base64(pair.trashed) + "\"}";
+}
+
+// Up to `n` bytes of `text` from `pos`; empty past its end.
+QByteArrayView slice(QByteArrayView text, qsizetype pos, qsizetype n) {
+    if (pos >= text.size())
+        return {};
+    return text.sliced(pos, std::min(n, text.size() - pos));
+}
+
+// Reads one pair as pairJson writes it, from `pos` in `text`, and moves `pos`
+// past it. Strict and without a JSON parser: journals hold tens of thousands
+// of pairs, and every rewrite checks them all.
+std::optional<TrashedPair> readPair(QByteArrayView text, qsizetype &pos) {
+    auto expect = [&](QByteArrayView literal) {
+        if (slice(text, pos, literal.size()) != literal)
+            return false;
+        pos += literal.size();
+        return true;
+    };
+    auto path = [&]() -> std::optional<std::filesystem::path> {
+        const qsizetype end = text.indexOf('"', pos);
+        if (end < 0)
+            return std::nullopt;
+        const auto result = QByteArray::fromBase64Encoding(slice(text, pos, end - pos).toByteArray(),
+                                                           QByteArray::AbortOnBase64DecodingErrors);
+        pos = end;
+        const QByteArray &decoded = result.decoded;
+        if (!result || decoded.isEmpty() || decoded.front() != '/' || decoded.contains('\0'))
+            return std::nullopt;
+        return std::filesystem::path(decoded.toStdString());
+    };
+    if (!expect("{\"original\":\""))
+        return std::nullopt;
+    auto original = path();
+    if (!original || !expect("\",\"trashed\":\""))
+        return std::nullopt;
+    auto trashed = path();
+    if (!trashed || !expect("\"}"))
+        return std::nullopt;
+    return TrashedPair{std::move(*original), std::move(*trashed)};
+}
+
+// The header fields every line starts with; the id first, so that a line's
+// batch is known without parsing the whole line.
+QByteArray headerJson(const JournalBatch &batch) {
+    return kLinePrefix + batch.id.toLatin1() +
+           "\",\"time\":" + jsonString(batch.time.toUTC().toString(Qt::ISODateWithMs)) +
+           ",\"frontEnd\":" + jsonString(batch.frontEnd);
+}
+
+QByteArray batchLine(const JournalBatch &batch) {
+    QByteArray line = headerJson(batch) + ",\"pairs\":[";
+    for (std::size_t i = 0; i < batch.pairs.size(); ++i) {
+        if (i > 0)
+            line += ',';
+        line += pairJson(batch.pairs[i]);
+    }
+    return line + "]}";
+}
+
+bool isValidId(const QString &id) {
+    return !id.isEmpty() && id.size() <= 64 && std::all_of(id.begin(), id.end(), [](QChar c) {
+        return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'-';
+    });
+}
+
+std::optional<JournalBatch> headerFromJson(const QJsonObject &object) {
+    JournalBatch batch;
+    batch.id = object.value(QLatin1String("id")).toString();
+    batch.time = QDateTime::fromString(object.value(QLatin1String("time")).toString(), Qt::ISODateWithMs);
+    batch.frontEnd = object.value(QLatin1String("frontEnd")).toString();
+    if (!isValidId(batch.id) || !batch.time.isValid())
+        return std::nullopt;
+    return batch;
+}
+
+std::optional<JournalBatch> headerFromLine(const QByteArray &line) {
+    QJsonParseError error;
+    const auto document = QJsonDocument::fromJson(line, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return std::nullopt;
+    return headerFromJson(document.object());
+}
+
+std::optional<JournalBatch> batchFromLine(const QByteArray &line) {
+    static constexpr QByteArrayView pairsKey = ",\"pairs\":[";
+    const qsizetype split = line.indexOf(pairsKey);
+    if (split < 0 || !line.endsWith("]}"))
+        return std::nullopt;
+    auto batch = headerFromLine(line.left(split) + '}');
+    if (!batch)
+        return std::nullopt;
+    const QByteArrayView pairs = QByteArrayView(line).sliced(split + pairsKey.size());
+    qsizetype pos = 0;
+    while (slice(pairs, pos, pairs.size()) != "]}") {
+        if (pos >= pairs.size() || (pos > 0 && pairs[pos++] != ','))
+            return std::nullopt;
+        auto pair = readPair(pairs, pos);
+        if (!pair)
+            return std::nullopt; // half a batch would undo half of it
+        batch->pairs.push_back(std::move(*pair));
+    }
+    return batch;
+}
+
+// The journal's lines that hold a batch, each with it parsed.
+std::vector<std::pair<QByteArray, JournalBatch>> readLines(const std::filesystem::path &file) {
+    const auto bytes = platform::readFileBytes(file, std::numeric_limits<std::int64_t>::max());
+    std::vector<std::pair<QByteArray, JournalBatch>> lines;
+    if (!bytes)
+        return lines;
+    for (const auto &line : bytes->split('\n')) {
+        if (auto batch = batchFromLine(line))
+            lines.emplace_back(line, std::move(*batch));
+    }
+    return lines;
+}
+
+bool makeFolder(const std::filesystem::path &folder) {
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error))
+        return true;
+    std::filesystem::create_directories(folder, error);
+    if (error)
+        return false;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
+    return true;
+}
+
+bool writeAll(int fd, const QByteArray &bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+QByteArray readAll(int fd) {
+    QByteArray bytes;
+    char buffer[65536];
+    for (off_t offset = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return bytes;
+        bytes.append(buffer, n);
+        offset += n;
+    }
+}
+
+} // namespace
+
+QString newBatchId() {
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+// --- TrashJournal
+
+TrashJournal::TrashJournal(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+std::vector<JournalBatch> TrashJournal::batches() const {
+    std::vector<JournalBatch> batches;
+    for (auto &[line, batch] : readLines(file()))
+        batches.push_back(std::move(batch));
+    return batches;
+}
+
+std::optional<JournalBatch> TrashJournal::batch(const QString &id) const {
+    for (auto &[line, batch] : readLines(file())) {
+        if (batch.id == id)
+            return std::move(batch);
+    }
+    return std::nullopt;
+}
+
+bool TrashJournal::contains(const QString &id) const {
+    return batch(id).has_value();
+}
+
+bool TrashJournal::add(const JournalBatch &batch) {
+    if (!isValidId(batch.id))
+        return false;
+    const QByteArray line = batchLine(batch);
+    return rewrite([&](std::vector<JournalLine> &lines) {
+        std::erase_if(lines, [&](const JournalLine &other) { return other.id == batch.id; });
+        lines.push_back({line, batch.id});
+    });
+}
+
+bool TrashJournal::remove(const QString &id) {
+    return rewrite([&](std::vector<JournalLine> &lines) {
+        std::erase_if(lines, [&](const JournalLine &line) { return line.id == id; });
+    });
+}
+
+bool TrashJournal::replacePairs(const QString &id, const std::vector<TrashedPair> &pairs) {
+    return rewrite([&](std::vector<JournalLine> &lines) {
+        for (auto it = lines.begin(); it != lines.end(); ++it) {
+            if (it->id != id)
+                continue;
+            auto batch = batchFromLine(it->text);
+            if (!batch || pairs.empty()) {
+                lines.erase(it);
+                return;
+            }
+            batch->pairs = pairs;
+            it->text = batchLine(*batch);
+            return;
+        }
+    });
+}
+
+bool TrashJournal::rewrite(const std::function<void(std::vector<JournalLine> &)> &change) {
+    if (!makeFolder(folder_))
+        return false;
+    QLockFile lock(qPath(folder_ / "journal.lock"));
+    if (!lock.tryLock(kLockWaitMs))
+        return false;
+    std::vector<JournalLine> lines;
+    for (auto &[line, batch] : readLines(file()))
+        lines.push_back({std::move(line), batch.id});
+    change(lines);
+    if (lines.size() > std::size_t(kJournalBatches))
+        lines.erase(lines.begin(), lines.end() - kJournalBatches);
+    QSaveFile save(qPath(file()));
+    if (!save.open(QIODevice::WriteOnly))
+        return false;
+    for (const auto &line : lines) {
+        save.write(line.text);
+        save.write("\n", 1);
+    }
+    return save.commit();
+}
+
+// --- InProgressBatch
+
+InProgressBatch::InProgressBatch(QString id, std::filesystem::path path, int fd)
+    : id_(std::move(id)), path_(std::move(path)), fd_(fd) {}
+
+InProgressBatch::~InProgressBatch() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::unique_ptr<InProgressBatch> InProgressBatch::begin(const std::filesystem::path &folder,
+                                                        const JournalBatch &header) {
+    if (!isValidId(header.id) || !makeFolder(folder))
+        return nullptr;
+    const std::string id = header.id.toStdString();
+    // Made under a name recovery does not take, locked, then renamed: a
+    // recovering process can never see the record unlocked.
+    const std::filesystem::path creating = folder / (kCreatingPrefix + id);
+    const std::filesystem::path path = folder / (kInProgressPrefix + id + kInProgressSuffix);
+    const int fd = ::open(creating.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd < 0)
+        return nullptr;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !writeAll(fd, headerJson(header) + "}\n") ||
+        ::rename(creating.c_str(), path.c_str()) != 0) {
+        ::unlink(creating.c_str());
+        ::close(fd);
+        return nullptr;
+    }
+    return std::unique_ptr<InProgressBatch>(new InProgressBatch(header.id, path, fd));
+}
+
+void InProgressBatch::note(const TrashedPair &pair) {
+    if (fd_ >= 0)
+        writeAll(fd_, pairJson(pair) + "\n");
+}
+
+void InProgressBatch::finish() {
+    if (fd_ < 0)
+        return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+}
+
+// --- InterruptedBatch
+
+InterruptedBatch::InterruptedBatch(std::filesystem::path path, int fd) : path_(std::move(path)), fd_(fd) {}
+
+InterruptedBatch::InterruptedBatch(InterruptedBatch &&other) noexcept
+    : id_(std::move(other.id_)), pairs_(std::move(other.pairs_)), path_(std::move(other.path_)),
+      fd_(std::exchange(other.fd_, -1)) {}
+
+InterruptedBatch::~InterruptedBatch() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+void InterruptedBatch::discard() {
+    if (fd_ < 0)
+        return;
+    ::unlink(path_.c_str());
+    ::close(fd_);
+    fd_ = -1;
+}
+
+std::vector<InterruptedBatch> InterruptedBatch::claim(const std::filesystem::path &folder) {
+    std::vector<InterruptedBatch> claimed;
+    const auto names = platform::listDirectory(folder);
+    if (!names)
+        return claimed;
+    for (const auto &name : *names) {
+        const bool inProgress = name.starts_with(kInProgressPrefix) && name.ends_with(kInProgressSuffix);
+        if (!inProgress && !name.starts_with(kCreatingPrefix))
+            continue;
+        const std::filesystem::path path = folder / name;
+        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        if (fd < 0)
+            continue;
+        struct stat info {};
+        // A held lock is a running batch. A record unlinked meanwhile is one
+        // that has just finished.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &info) != 0 || info.st_nlink == 0 ||
+            !S_ISREG(info.st_mode)) {
+            ::close(fd);
+            continue;
+        }
+        InterruptedBatch batch(path, fd);
+        // A line that does not parse, such as a torn last one, is skipped.
+        for (const auto &line : readAll(fd).split('\n')) {
+            qsizetype pos = 0;
+            if (auto pair = readPair(line, pos); pair && pos == line.size())
+                batch.pairs_.push_back(std::move(*pair));
+            else if (const auto header = line.startsWith(kLinePrefix) ? headerFromLine(line) : std::nullopt;
+                     header && batch.id_.isEmpty())
+                batch.id_ = header->id;
+        }
+        claimed.push_back(std::move(batch));
+    }
+    return claimed;
+}
+
+} // namespace app

@@ -1,0 +1,195 @@
+#include "app/TrashJournal.h"
+#include "tests/support/FileChecks.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace app;
+namespace fs = std::filesystem;
+
+namespace {
+
+JournalBatch makeBatch(const std::string &tag, std::vector<TrashedPair> pairs = {}) {
+    if (pairs.empty())
+        pairs = {{"/home/u/Library/" + tag, "/home/u/.local/share/Trash/files/" + tag}};
+    return {newBatchId(), QDateTime::currentDateTimeUtc(), QString::fromLatin1(kCommandLineFrontEnd), std::move(pairs)};
+}
+
+bool samePairs(const std::vector<TrashedPair> &a, const std::vector<TrashedPair> &b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TrashedPair &x, const TrashedPair &y) {
+        return x.original.native() == y.original.native() && x.trashed.native() == y.trashed.native();
+    });
+}
+
+class TrashJournalTest : public ::testing::Test {
+protected:
+    fixtures::TempDir dir;
+    fs::path folder = dir.path() / "state" / "brushwick";
+    TrashJournal journal{folder};
+};
+
+TEST_F(TrashJournalTest, KeepsExactBytesAndTheNewestTen) {
+    // Names that JSON text or a line-based file would mangle.
+    const std::vector<TrashedPair> odd = {
+        {std::string("/h/Library/bad-\xff\xfe-utf8"), std::string("/h/Trash/files/bad-\xff\xfe-utf8")},
+        {"/h/Library/line\nbreak \"quoted\" \\ back", "/h/Trash/files/line\nbreak.2"},
+        {"/h/Library/100% caf\xc3\xa9", "/h/Trash/files/100% caf\xc3\xa9"},
+    };
+    const auto first = makeBatch("first", odd);
+    ASSERT_TRUE(journal.add(first));
+    std::vector<JournalBatch> added{first};
+    for (int i = 0; i < 11; ++i) {
+        added.push_back(makeBatch("b" + std::to_string(i)));
+        ASSERT_TRUE(journal.add(added.back()));
+    }
+    const auto kept = journal.batches();
+    ASSERT_EQ(kept.size(), std::size_t(kJournalBatches));
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        const auto &expected = added[added.size() - kJournalBatches + i];
+        EXPECT_EQ(kept[i].id, expected.id);
+        EXPECT_EQ(kept[i].frontEnd, expected.frontEnd);
+        EXPECT_EQ(kept[i].time, expected.time);
+        EXPECT_TRUE(samePairs(kept[i].pairs, expected.pairs));
+    }
+    EXPECT_FALSE(journal.contains(first.id));
+
+    // Bytes survive while the batch is kept.
+    TrashJournal other(dir.path() / "other");
+    const auto exact = makeBatch("x", odd);
+    ASSERT_TRUE(other.add(exact));
+    ASSERT_EQ(other.batches().size(), 1u);
+    EXPECT_TRUE(samePairs(other.batches().front().pairs, odd));
+}
+
+TEST_F(TrashJournalTest, RemoveAndReplaceTouchOnlyTheirBatch) {
+    const auto a = makeBatch("a"), b = makeBatch("b"), c = makeBatch("c");
+    for (const auto &batch : {a, b, c})
+        ASSERT_TRUE(journal.add(batch));
+    ASSERT_TRUE(journal.remove(b.id));
+    ASSERT_TRUE(journal.remove(QStringLiteral("no-such-batch")));
+    const std::vector<TrashedPair> rest = {{"/x/a2", "/t/files/a2"}};
+    ASSERT_TRUE(journal.replacePairs(a.id, rest));
+    auto batches = journal.batches();
+    ASSERT_EQ(batches.size(), 2u);
+    EXPECT_EQ(batches[0].id, a.id); // kept in its place
+    EXPECT_TRUE(samePairs(batches[0].pairs, rest));
+    EXPECT_EQ(batches[1].id, c.id);
+
+    ASSERT_TRUE(journal.replacePairs(c.id, {}));
+    batches = journal.batches();
+    ASSERT_EQ(batches.size(), 1u);
+    EXPECT_EQ(batches[0].id, a.id);
+}
+
+TEST_F(TrashJournalTest, CorruptJournalReadsEmptyAndIsReplaced) {
+    const std::string validPrefix =
+        "{\"id\":\"zqcorrupt\",\"time\":\"2026-01-02T03:04:05.000Z\",\"frontEnd\":\"window\",";
+    const std::vector<std::string> corrupt = {
+        "not json at all\n",
+        std::string("\0\0\0\xff", 4),
+        validPrefix + "\"pairs\":[{\"original\":\"L3gK\",\"trash",                   // torn
+        validPrefix + "\"pairs\":[{\"original\":\"!!!\",\"trashed\":\"L3Q=\"}]}\n",  // bad base64
+        validPrefix + "\"pairs\":[{\"original\":\"eA==\",\"trashed\":\"L3Q=\"}]}\n", // "x": not absolute
+        "{\"id\":\"zqcorrupt\",\"time\":\"yesterday\",\"frontEnd\":\"window\",\"pairs\":[]}\n",
+        "[1,2,3]\n",
+        validPrefix + "\"pairs\":[{\"original\":\"L3g=\",\"trashed\":\"L3Q=\"},]}\n", // a pair missing
+    };
+    for (const auto &text : corrupt) {
+        fixtures::writeText(journal.file(), text);
+        EXPECT_TRUE(journal.batches().empty()) << text;
+        const auto batch = makeBatch("new");
+        ASSERT_TRUE(journal.add(batch));
+        const auto batches = journal.batches();
+        ASSERT_EQ(batches.size(), 1u) << text;
+        EXPECT_EQ(batches[0].id, batch.id);
+        EXPECT_EQ(fixtures::readText(journal.file()).find("zqcorrupt"), std::string::npos) << text;
+        fs::remove(journal.file());
+    }
+    // A missing folder reads as empty too, and is made by the first write.
+    TrashJournal fresh(dir.path() / "nowhere" / "brushwick");
+    EXPECT_TRUE(fresh.batches().empty());
+    EXPECT_TRUE(fresh.add(makeBatch("f")));
+    EXPECT_EQ(fresh.batches().size(), 1u);
+}
+
+TEST_F(TrashJournalTest, ConcurrentWritersLoseNoBatch) {
+    constexpr int kPerWriter = 4;
+    std::vector<QString> ids[2];
+    auto writer = [&](int w) {
+        TrashJournal own(folder); // one object per writer; two processes are tested with the command line
+        for (int i = 0; i < kPerWriter; ++i) {
+            const auto batch = makeBatch("w" + std::to_string(w) + "-" + std::to_string(i));
+            ids[w].push_back(batch.id);
+            EXPECT_TRUE(own.add(batch));
+        }
+    };
+    std::thread a(writer, 0), b(writer, 1);
+    a.join();
+    b.join();
+    const auto batches = journal.batches();
+    EXPECT_EQ(batches.size(), std::size_t(2 * kPerWriter));
+    for (const auto &list : ids) {
+        for (const auto &id : list)
+            EXPECT_TRUE(journal.contains(id));
+    }
+}
+
+TEST_F(TrashJournalTest, InProgressRecordIsClaimedOnlyOnceItsWriterIsGone) {
+    const auto header = makeBatch("live");
+    auto record = InProgressBatch::begin(folder, header);
+    ASSERT_TRUE(record);
+    const std::vector<TrashedPair> pairs = {{std::string("/h/a\xff"), "/t/files/a"}, {"/h/b", "/t/files/b"}};
+    for (const auto &pair : pairs)
+        record->note(pair);
+    // Held by a live batch (this process counts): not claimed.
+    EXPECT_TRUE(InterruptedBatch::claim(folder).empty());
+
+    record.reset(); // as when the process dies: the lock goes, the record stays
+    {
+        auto claimed = InterruptedBatch::claim(folder);
+        ASSERT_EQ(claimed.size(), 1u);
+        EXPECT_EQ(claimed[0].id(), header.id);
+        EXPECT_TRUE(samePairs(claimed[0].pairs(), pairs));
+        // While one recovery holds it, another does not take it.
+        EXPECT_TRUE(InterruptedBatch::claim(folder).empty());
+    }
+    // Not discarded: still there for the next start.
+    auto again = InterruptedBatch::claim(folder);
+    ASSERT_EQ(again.size(), 1u);
+    again[0].discard();
+    EXPECT_TRUE(InterruptedBatch::claim(folder).empty());
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST_F(TrashJournalTest, TornAndForeignLinesAreSkipped) {
+    const auto header = makeBatch("torn");
+    auto record = InProgressBatch::begin(folder, header);
+    ASSERT_TRUE(record);
+    record->note({"/h/one", "/t/files/one"});
+    record.reset();
+    const auto file = folder / ("in-progress-" + header.id.toStdString() + ".jsonl");
+    ASSERT_TRUE(fs::exists(file));
+    // A crash in the middle of a write leaves a torn last line.
+    fixtures::writeText(file, fixtures::readText(file) + "garbage\n{\"original\":\"L2gvdHdv\",\"trash");
+    auto claimed = InterruptedBatch::claim(folder);
+    ASSERT_EQ(claimed.size(), 1u);
+    EXPECT_EQ(claimed[0].id(), header.id);
+    EXPECT_TRUE(samePairs(claimed[0].pairs(), {{"/h/one", "/t/files/one"}}));
+}
+
+TEST_F(TrashJournalTest, FinishedRecordLeavesNothing) {
+    auto record = InProgressBatch::begin(folder, makeBatch("done"));
+    ASSERT_TRUE(record);
+    record->note({"/h/one", "/t/files/one"});
+    record->finish();
+    record.reset();
+    EXPECT_TRUE(InterruptedBatch::claim(folder).empty());
+    EXPECT_TRUE(fs::is_empty(folder));
+    // A record that cannot be made (the folder is a file) is refused, not faked.
+    fixtures::writeText(dir.path() / "file", "x");
+    EXPECT_FALSE(InProgressBatch::begin(dir.path() / "file", makeBatch("x")));
+}
+
+} // namespace
