@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/PropertyList.h"
+#include "platform/PropertyListLimits.h"
 
 #include <QStringDecoder>
 
@@ -9,6 +10,8 @@ namespace platform {
 
 namespace {
 constexpr qint64 kMaxStringsBytes = 4 * 1024 * 1024;
+// As many entries as a property list may hold nodes: far beyond any real table.
+constexpr qint64 kMaxEntries = kPropertyListMaxNodes;
 
 class Parser {
 public:
@@ -37,6 +40,8 @@ public:
             if (peek() != u';')
                 return std::nullopt;
             ++pos_;
+            if (++entries_ > kMaxEntries)
+                return std::nullopt;
             table.insert(*key, value);
         }
     }
@@ -114,6 +119,7 @@ private:
 
     QString text_;
     qsizetype pos_ = 0;
+    qint64 entries_ = 0;
 };
 } // namespace
 
