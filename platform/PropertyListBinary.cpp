@@ -3,7 +3,6 @@
 #include "platform/PropertyListLimits.h"
 
 #include <QDateTime>
-#include <QHash>
 
 #include <cmath>
 #include <cstdint>
@@ -23,6 +22,9 @@ constexpr qint64 kReferenceDateMSecs = 978307200000LL;
 // About ten thousand years either side; further than that is not a date we
 // can show, and converting it could overflow.
 constexpr double kMaxDateSeconds = 3.2e11;
+// Bytes of strings and data copied out, counting a shared one each time it is
+// named: twice the largest file, far more than a real list repeats.
+constexpr u64 kMaxCopiedBytes = 16 * 1024 * 1024;
 
 class BinaryReader {
 public:
@@ -59,10 +61,7 @@ private:
         return value;
     }
 
-    bool countNodes(u64 nodes) {
-        nodes_ += nodes;
-        return nodes <= u64(kPropertyListMaxNodes) && nodes_ <= u64(kPropertyListMaxNodes);
-    }
+    bool countNode() { return ++nodes_ <= u64(kPropertyListMaxNodes); }
 
     // Where object `index` starts, when that lies inside the object area.
     std::optional<u64> offsetOf(u64 index) const {
@@ -102,7 +101,7 @@ private:
         const unsigned char marker = data_[*offset];
         switch (marker >> 4) {
         case 0x0:
-            if (!countNodes(1))
+            if (!countNode())
                 return false;
             if (marker == 0x08 || marker == 0x09)
                 out = QVariant(marker == 0x09);
@@ -112,13 +111,13 @@ private:
                 return false;
             return true;
         case 0x1:
-            return countNodes(1) && integer(*offset, out);
+            return countNode() && integer(*offset, out);
         case 0x2:
-            return countNodes(1) && real(*offset, out);
+            return countNode() && real(*offset, out);
         case 0x3:
-            return countNodes(1) && date(*offset, out);
+            return countNode() && date(*offset, out);
         case 0x8:
-            return countNodes(1) && uid(*offset, out);
+            return countNode() && uid(*offset, out);
         case 0x4:
         case 0x5:
         case 0x6:
@@ -131,30 +130,25 @@ private:
         }
     }
 
-    // Strings, data and containers: decoded once, then handed out again as
-    // implicitly shared copies wherever another reference names them.
+    // Strings, data and containers. An object named by several references is
+    // decoded for each: the node limit and the byte budget bound the repeats.
     bool shared(u64 index, u64 offset, int depth, QVariant &out) {
-        if (const auto cached = cache_.constFind(index); cached != cache_.cend()) {
-            out = cached->value;
-            return countNodes(cached->nodes);
-        }
-        if (open_[index])
-            return false; // a container that contains itself
-        const u64 before = nodes_;
         const int type = data_[offset] >> 4;
-        bool ok = false;
-        if (type == 0xA || type == 0xC || type == 0xD) {
-            if (depth >= kPropertyListMaxDepth)
-                return false;
-            open_[index] = true;
-            ok = type == 0xD ? dictionary(offset, depth, out) : array(offset, depth, out);
-            open_[index] = false;
-        } else {
-            ok = countNodes(1) && (type == 0x4 ? data(offset, out) : string(offset, out));
-        }
-        if (!ok)
+        if (type == 0x4 || type == 0x5 || type == 0x6)
+            return countNode() && (type == 0x4 ? data(offset, out) : string(offset, out));
+        if (open_[index] || depth >= kPropertyListMaxDepth)
+            return false; // a container that contains itself, or nesting too deep
+        open_[index] = true;
+        const bool ok = type == 0xD ? dictionary(offset, depth, out) : array(offset, depth, out);
+        open_[index] = false;
+        return ok;
+    }
+
+    // Spends `bytes` of the budget for copying strings and data out.
+    bool spend(u64 bytes) {
+        if (bytes > kMaxCopiedBytes - copied_)
             return false;
-        cache_.insert(index, Cached{out, nodes_ - before});
+        copied_ += bytes;
         return true;
     }
 
@@ -215,20 +209,20 @@ private:
         return true;
     }
 
-    bool data(u64 offset, QVariant &out) const {
+    bool data(u64 offset, QVariant &out) {
         u64 position = 0;
         const auto count = length(offset, position);
-        if (!count || !fits(position, *count, 1))
+        if (!count || !fits(position, *count, 1) || !spend(*count))
             return false;
         out = QVariant(QByteArray(reinterpret_cast<const char *>(data_ + position), qsizetype(*count)));
         return true;
     }
 
-    bool string(u64 offset, QVariant &out) const {
+    bool string(u64 offset, QVariant &out) {
         u64 position = 0;
         const auto count = length(offset, position);
         const bool wide = (data_[offset] >> 4) == 0x6;
-        if (!count || !fits(position, *count, wide ? 2 : 1))
+        if (!count || !fits(position, *count, wide ? 2 : 1) || !spend(*count * (wide ? 2 : 1)))
             return false;
         const char *p = reinterpret_cast<const char *>(data_ + position);
         if (!wide) {
@@ -249,7 +243,7 @@ private:
         u64 position = 0;
         const auto count = length(offset, position);
         if (!count || *count > u64(kPropertyListMaxNodes) || !fits(position, *count * perItem, refSize_) ||
-            !countNodes(1))
+            !countNode())
             return std::nullopt;
         std::vector<u64> refs(*count * perItem);
         for (u64 i = 0; i < refs.size(); ++i) {
@@ -297,11 +291,6 @@ private:
         return true;
     }
 
-    struct Cached {
-        QVariant value;
-        u64 nodes = 0;
-    };
-
     const unsigned char *data_;
     u64 size_;
     u64 objectsEnd_ = 0;
@@ -310,8 +299,8 @@ private:
     unsigned refSize_ = 0;
     u64 count_ = 0;
     u64 nodes_ = 0;
+    u64 copied_ = 0;
     std::vector<bool> open_;
-    QHash<u64, Cached> cache_;
 };
 
 } // namespace

@@ -11,6 +11,6 @@ namespace platform {
 constexpr int kPropertyListMaxDepth = 128;
 // Values and dictionary keys in one list, counting a binary object once per
 // reference to it: bounds the work and the size of the tree handed out.
-constexpr qint64 kPropertyListMaxNodes = 1 << 18;
+constexpr qint64 kPropertyListMaxNodes = 1 << 17;
 
 } // namespace platform

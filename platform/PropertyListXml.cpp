@@ -5,8 +5,8 @@
 #include <QDateTime>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -330,30 +330,30 @@ private:
 
     Token readText() {
         buffer_.clear();
-        while (!atEnd() && text_[pos_] != '<') {
-            const char *start = text_.data() + pos_;
-            const size_t left = text_.size() - pos_;
-            const void *stop = std::memchr(start, '<', left);
-            const size_t run = stop ? size_t(static_cast<const char *>(stop) - start) : left;
-            const void *amp = std::memchr(start, '&', run);
-            if (!amp) {
-                buffer_.append(start, run);
-                pos_ += run;
-                continue;
+        // The run ends at the next tag; found once, so references cost no rescans.
+        size_t end = text_.find('<', pos_);
+        if (end == std::string_view::npos)
+            end = text_.size();
+        const std::string_view run = text_.substr(0, end);
+        while (pos_ < end) {
+            const size_t amp = run.find('&', pos_);
+            if (amp == std::string_view::npos) {
+                buffer_.append(text_.substr(pos_, end - pos_));
+                pos_ = end;
+                break;
             }
-            const size_t plain = size_t(static_cast<const char *>(amp) - start);
-            buffer_.append(start, plain);
-            pos_ += plain;
-            if (!readReference())
+            buffer_.append(text_.substr(pos_, amp - pos_));
+            pos_ = amp;
+            if (!readReference(end))
                 return {};
         }
         return {Token::text, {}};
     }
 
-    // `&name;` or `&#N;` / `&#xN;` at the position.
-    bool readReference() {
-        const size_t semicolon = text_.find(';', pos_);
-        if (semicolon == std::string_view::npos || semicolon - pos_ > 12)
+    // `&name;` or `&#N;` / `&#xN;` at the position, ending before `end`.
+    bool readReference(size_t end) {
+        const size_t semicolon = text_.substr(0, std::min(end, pos_ + 13)).find(';', pos_);
+        if (semicolon == std::string_view::npos)
             return false;
         const std::string_view body = text_.substr(pos_ + 1, semicolon - pos_ - 1);
         pos_ = semicolon + 1;
@@ -372,8 +372,8 @@ private:
         if (digits.empty() || digits.front() == '-' || digits.front() == '+')
             return false;
         quint32 code = 0;
-        const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
-        if (error != std::errc() || end != digits.data() + digits.size() || code == 0 || code > 0x10FFFF ||
+        const auto [last, error] = std::from_chars(digits.data(), digits.data() + digits.size(), code, hex ? 16 : 10);
+        if (error != std::errc() || last != digits.data() + digits.size() || code == 0 || code > 0x10FFFF ||
             (code >= 0xD800 && code <= 0xDFFF))
             return false;
         appendUtf8(buffer_, char32_t(code));

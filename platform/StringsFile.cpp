@@ -2,7 +2,6 @@
 
 #include "platform/FileSystem.h"
 #include "platform/PropertyList.h"
-#include "platform/PropertyListLimits.h"
 
 #include <QStringDecoder>
 
@@ -10,8 +9,9 @@ namespace platform {
 
 namespace {
 constexpr qint64 kMaxStringsBytes = 4 * 1024 * 1024;
-// As many entries as a property list may hold nodes: far beyond any real table.
-constexpr qint64 kMaxEntries = kPropertyListMaxNodes;
+// Far beyond any real table, in either form; bounds the time and memory a
+// hostile file can take.
+constexpr qint64 kMaxEntries = 1 << 16;
 
 class Parser {
 public:
@@ -67,33 +67,34 @@ private:
         }
     }
 
+    static bool isWordChar(QChar c) {
+        return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$' || c == u':' || c == u'/' || c == u'-';
+    }
+
     std::optional<QString> token() {
         if (peek() == u'"')
             return quoted();
-        QString word;
-        while (!atEnd()) {
-            const QChar c = peek();
-            if (!(c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$' || c == u':' || c == u'/' || c == u'-'))
-                break;
-            word.append(c);
+        const qsizetype start = pos_;
+        while (!atEnd() && isWordChar(text_.at(pos_)))
             ++pos_;
-        }
-        if (word.isEmpty())
+        if (pos_ == start)
             return std::nullopt;
-        return word;
+        return text_.mid(start, pos_ - start);
     }
 
+    // Text between quotes; runs without escapes are copied whole.
     std::optional<QString> quoted() {
         ++pos_; // opening quote
         QString out;
         while (!atEnd()) {
-            const QChar c = text_.at(pos_++);
-            if (c == u'"')
+            const qsizetype start = pos_;
+            while (!atEnd() && text_.at(pos_) != u'"' && text_.at(pos_) != u'\\')
+                ++pos_;
+            out.append(QStringView(text_).sliced(start, pos_ - start));
+            if (atEnd())
+                return std::nullopt;
+            if (text_.at(pos_++) == u'"')
                 return out;
-            if (c != u'\\') {
-                out.append(c);
-                continue;
-            }
             if (atEnd())
                 return std::nullopt;
             const QChar e = text_.at(pos_++);
@@ -103,18 +104,42 @@ private:
             case 'r': out.append(u'\r'); break;
             case 'U':
             case 'u': {
-                bool ok = false;
-                const uint code = text_.mid(pos_, 4).toUInt(&ok, 16);
-                if (!ok)
+                const auto code = hexUnit();
+                if (!code)
                     return std::nullopt;
-                pos_ += 4;
-                out.append(QChar(char16_t(code)));
+                out.append(QChar(*code));
                 break;
             }
             default: out.append(e); break;
             }
         }
         return std::nullopt;
+    }
+
+    // Four hexadecimal digits at the position: one UTF-16 unit.
+    std::optional<char16_t> hexUnit() {
+        if (text_.size() - pos_ < 4)
+            return std::nullopt;
+        char16_t code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = hexDigit(text_.at(pos_ + i));
+            if (digit < 0)
+                return std::nullopt;
+            code = char16_t(code * 16 + digit);
+        }
+        pos_ += 4;
+        return code;
+    }
+
+    static int hexDigit(QChar c) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            return u - u'0';
+        if (u >= u'a' && u <= u'f')
+            return u - u'a' + 10;
+        if (u >= u'A' && u <= u'F')
+            return u - u'A' + 10;
+        return -1;
     }
 
     QString text_;
@@ -126,7 +151,7 @@ private:
 std::optional<QHash<QString, QString>> parseStrings(const QByteArray &bytes) {
     if (bytes.startsWith("bplist") || bytes.trimmed().startsWith("<?xml") || bytes.trimmed().startsWith("<plist")) {
         const auto dictionary = parsePropertyListDictionary(bytes);
-        if (!dictionary)
+        if (!dictionary || dictionary->size() > kMaxEntries)
             return std::nullopt;
         QHash<QString, QString> table;
         for (auto it = dictionary->cbegin(); it != dictionary->cend(); ++it) {
