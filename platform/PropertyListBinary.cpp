@@ -61,7 +61,10 @@ private:
         return value;
     }
 
-    bool countNode() { return ++nodes_ <= u64(kPropertyListMaxNodes); }
+    bool countNodes(u64 nodes = 1) {
+        nodes_ += nodes;
+        return nodes_ <= u64(kPropertyListMaxNodes);
+    }
 
     // Where object `index` starts, when that lies inside the object area.
     std::optional<u64> offsetOf(u64 index) const {
@@ -101,7 +104,7 @@ private:
         const unsigned char marker = data_[*offset];
         switch (marker >> 4) {
         case 0x0:
-            if (!countNode())
+            if (!countNodes())
                 return false;
             if (marker == 0x08 || marker == 0x09)
                 out = QVariant(marker == 0x09);
@@ -111,13 +114,14 @@ private:
                 return false;
             return true;
         case 0x1:
-            return countNode() && integer(*offset, out);
+            return countNodes() && integer(*offset, out);
         case 0x2:
-            return countNode() && real(*offset, out);
+            return countNodes() && real(*offset, out);
         case 0x3:
-            return countNode() && date(*offset, out);
+            return countNodes() && date(*offset, out);
         case 0x8:
-            return countNode() && uid(*offset, out);
+            // Handed out as a map of one key and value: three nodes.
+            return countNodes(3) && uid(*offset, out);
         case 0x4:
         case 0x5:
         case 0x6:
@@ -135,7 +139,7 @@ private:
     bool shared(u64 index, u64 offset, int depth, QVariant &out) {
         const int type = data_[offset] >> 4;
         if (type == 0x4 || type == 0x5 || type == 0x6)
-            return countNode() && (type == 0x4 ? data(offset, out) : string(offset, out));
+            return countNodes() && (type == 0x4 ? data(offset, out) : string(offset, out));
         if (open_[index] || depth >= kPropertyListMaxDepth)
             return false; // a container that contains itself, or nesting too deep
         open_[index] = true;
@@ -243,7 +247,7 @@ private:
         u64 position = 0;
         const auto count = length(offset, position);
         if (!count || *count > u64(kPropertyListMaxNodes) || !fits(position, *count * perItem, refSize_) ||
-            !countNode())
+            !countNodes())
             return std::nullopt;
         std::vector<u64> refs(*count * perItem);
         for (u64 i = 0; i < refs.size(); ++i) {
