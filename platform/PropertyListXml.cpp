@@ -26,9 +26,9 @@ enum class Kind { plist, dict, array, key, string, integer, real, yes, no, date,
 
 std::optional<Kind> kindOf(std::string_view name) {
     static constexpr std::pair<std::string_view, Kind> names[] = {
-        {"plist", Kind::plist}, {"dict", Kind::dict},   {"array", Kind::array}, {"key", Kind::key},
-        {"string", Kind::string}, {"integer", Kind::integer}, {"real", Kind::real}, {"true", Kind::yes},
-        {"false", Kind::no},    {"date", Kind::date},   {"data", Kind::data},
+        {"plist", Kind::plist},   {"dict", Kind::dict},       {"array", Kind::array}, {"key", Kind::key},
+        {"string", Kind::string}, {"integer", Kind::integer}, {"real", Kind::real},   {"true", Kind::yes},
+        {"false", Kind::no},      {"date", Kind::date},       {"data", Kind::data},
     };
     for (const auto &[text, kind] : names) {
         if (text == name)
@@ -37,7 +37,9 @@ std::optional<Kind> kindOf(std::string_view name) {
     return std::nullopt;
 }
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
 bool isNameChar(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == ':' ||

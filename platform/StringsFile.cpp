@@ -99,9 +99,15 @@ private:
                 return std::nullopt;
             const QChar e = text_.at(pos_++);
             switch (e.unicode()) {
-            case 'n': out.append(u'\n'); break;
-            case 't': out.append(u'\t'); break;
-            case 'r': out.append(u'\r'); break;
+            case 'n':
+                out.append(u'\n');
+                break;
+            case 't':
+                out.append(u'\t');
+                break;
+            case 'r':
+                out.append(u'\r');
+                break;
             case 'U':
             case 'u': {
                 const auto code = hexUnit();
@@ -110,7 +116,9 @@ private:
                 out.append(QChar(*code));
                 break;
             }
-            default: out.append(e); break;
+            default:
+                out.append(e);
+                break;
             }
         }
         return std::nullopt;

@@ -93,8 +93,8 @@ TEST_F(BundleSafetyTest, HostileInfoPlistStringsGivesTheUnlocalisedName) {
     const std::pair<const char *, QByteArray> cases[] = {
         {"Deep.app", deepXml("<array x=\"/>\">")},
         {"Shared.app", sharedExpansion()},
-        {"Nul.app", binaryList({dict({1}, {2}), utf16(QString::fromUtf16(u"CFBundleDisplay\0Name", 20)),
-                                ascii("Wrong")})},
+        {"Nul.app",
+         binaryList({dict({1}, {2}), utf16(QString::fromUtf16(u"CFBundleDisplay\0Name", 20)), ascii("Wrong")})},
         {"Garbage.app", QByteArray("bplist00\xff\xff\xff\xff", 12)},
     };
     for (const auto &[name, strings] : cases) {

@@ -41,8 +41,7 @@ double cpuMs() {
 }
 
 // Runs `read`, expecting it to end within the bound.
-template <typename Read>
-auto timed(const char *what, Read &&read) {
+template <typename Read> auto timed(const char *what, Read &&read) {
     const double start = cpuMs();
     auto result = read();
     const double spent = cpuMs() - start;
@@ -51,13 +50,19 @@ auto timed(const char *what, Read &&read) {
     return result;
 }
 
-QByteArray xmlPrefix() { return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">"; }
+QByteArray xmlPrefix() {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">";
+}
 
 // {"v": <value>} in the XML form.
-QByteArray xmlEntry(const QByteArray &value) { return xmlPrefix() + "<dict><key>v</key>" + value + "</dict></plist>"; }
+QByteArray xmlEntry(const QByteArray &value) {
+    return xmlPrefix() + "<dict><key>v</key>" + value + "</dict></plist>";
+}
 
 // `unit` repeated to about `bytes` bytes.
-QByteArray filling(const QByteArray &unit, qsizetype bytes) { return unit.repeated(bytes / unit.size()); }
+QByteArray filling(const QByteArray &unit, qsizetype bytes) {
+    return unit.repeated(bytes / unit.size());
+}
 
 // `levels` openings, each closed again by an array end tag.
 QByteArray nestedXml(const QByteArray &opening, qsizetype levels) {
@@ -120,10 +125,10 @@ struct Shape {
 // Reads `bytes` both as an Info.plist and as an InfoPlist.strings, timing each.
 void expectShape(const Shape &shape) {
     const QByteArray bytes = shape.bytes();
-    const auto dictionary =
-        timed((shape.name + std::string(" as Info.plist")).c_str(), [&] { return platform::parsePropertyListDictionary(bytes); });
-    const auto strings =
-        timed((shape.name + std::string(" as InfoPlist.strings")).c_str(), [&] { return platform::parseStrings(bytes); });
+    const auto dictionary = timed((shape.name + std::string(" as Info.plist")).c_str(),
+                                  [&] { return platform::parsePropertyListDictionary(bytes); });
+    const auto strings = timed((shape.name + std::string(" as InfoPlist.strings")).c_str(),
+                               [&] { return platform::parseStrings(bytes); });
     if (!shape.check) {
         EXPECT_FALSE(dictionary) << shape.name;
         EXPECT_FALSE(strings) << shape.name;
@@ -144,7 +149,9 @@ void expectShape(const Shape &shape) {
 TEST(HostileBundleInputTest, KeyHoldingU0000IsRead) {
     const QString key = QString::fromUtf16(u"CFBundle\0Name", 13);
     expectShape({"UTF-16 key with U+0000",
-                 [&] { return binaryList({dict({1}, {2}), utf16(key), ascii("Name")}); },
+                 [&] {
+                     return binaryList({dict({1}, {2}), utf16(key), ascii("Name")});
+                 },
                  [&](const QVariantMap &map) {
                      ASSERT_EQ(map.size(), 1);
                      EXPECT_EQ(map.firstKey(), key);
@@ -163,21 +170,25 @@ TEST(HostileBundleInputTest, NestingHiddenFromATagCounterIsRefused) {
     };
     for (const auto &[name, opening] : openings) {
         // A few levels read fine: the refusal below is the depth alone.
-        expectShape({name, [&] { return nestedXml(opening, 5); }, [](const QVariantMap &map) {
+        expectShape({name, [&] { return nestedXml(opening, 5); },
+                     [](const QVariantMap &map) {
                          EXPECT_EQ(map.value(QStringLiteral("v")).typeId(), QMetaType::QVariantList);
                      }});
         expectShape({name, [&] { return nestedXml(opening, 2 * kMiB / opening.size()); }, {}});
     }
     // A DOCTYPE internal subset could hide end tags too; none is accepted.
-    expectShape({"end tags inside a DOCTYPE internal subset", [] {
+    expectShape({"end tags inside a DOCTYPE internal subset",
+                 [] {
                      QByteArray deep = nestedXml("<array>", 2 * kMiB / 7);
                      return deep.insert(deep.indexOf("<plist"),
                                         "<!DOCTYPE plist [ " + QByteArray("</array>").repeated(1000) + " ]>");
-                 }, {}});
+                 },
+                 {}});
 }
 
 TEST(HostileBundleInputTest, LargeBinaryArrayIsReadInLinearTime) {
-    expectShape({"binary array of 100,000 entries", [] {
+    expectShape({"binary array of 100,000 entries",
+                 [] {
                      std::vector<quint64> refs(100000, 3);
                      return binaryList({dict({1}, {2}), ascii("v"), array(refs), ascii("item")});
                  },
@@ -195,7 +206,10 @@ TEST(HostileBundleInputTest, CollidingAndRepeatedXmlKeysAreReadInLinearTime) {
                      EXPECT_EQ(map.size(), 40000);
                      EXPECT_EQ(map.value(QString::fromLatin1(keys.back())), qulonglong(0));
                  }});
-    expectShape({"20,000 colliding keys, each repeated", [&] { return xmlDictionary({keys.begin(), keys.begin() + 20000}, 2); },
+    expectShape({"20,000 colliding keys, each repeated",
+                 [&] {
+                     return xmlDictionary({keys.begin(), keys.begin() + 20000}, 2);
+                 },
                  [&](const QVariantMap &map) {
                      EXPECT_EQ(map.size(), 20000);
                      EXPECT_EQ(map.value(QString::fromLatin1(keys.front())), qulonglong(1));
@@ -203,18 +217,26 @@ TEST(HostileBundleInputTest, CollidingAndRepeatedXmlKeysAreReadInLinearTime) {
     // 160,000 keys and values: more nodes than a list may hold.
     expectShape({"40,000 colliding keys, each repeated", [&] { return xmlDictionary(keys, 2); }, {}});
     // Up to the 8 MiB cap: more keys than any dictionary may hold.
-    expectShape({"dictionary filling the size cap", [] {
+    expectShape({"dictionary filling the size cap",
+                 [] {
                      QByteArray out = xmlPrefix() + "<dict>";
                      for (int i = 0; out.size() < 8 * kMiB - 64; ++i)
                          out += "<key>" + QByteArray::number(i) + "</key><true/>";
                      return out + "</dict></plist>";
-                 }, {}});
+                 },
+                 {}});
 }
 
 TEST(HostileBundleInputTest, DatesOutOfRangeReadAsInvalid) {
-    const double outOfRange[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
-                                 -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max(),
-                                 std::numeric_limits<double>::lowest(), 1e300, -9.3e18, 9.3e18, 4e11};
+    const double outOfRange[] = {std::numeric_limits<double>::quiet_NaN(),
+                                 std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::lowest(),
+                                 1e300,
+                                 -9.3e18,
+                                 9.3e18,
+                                 4e11};
     for (const double seconds : outOfRange) {
         expectShape({"date out of range", [&] { return oneEntry("v", date(seconds)); },
                      [&](const QVariantMap &map) {
@@ -224,23 +246,26 @@ TEST(HostileBundleInputTest, DatesOutOfRangeReadAsInvalid) {
                      }});
     }
     // Ten thousand years after 2001 is still a date.
-    expectShape({"far date", [] { return oneEntry("v", date(3.1e11)); }, [](const QVariantMap &map) {
-                     EXPECT_EQ(map.value(QStringLiteral("v")).toDateTime().date().year(), 11824);
-                 }});
+    expectShape(
+        {"far date", [] { return oneEntry("v", date(3.1e11)); },
+         [](const QVariantMap &map) { EXPECT_EQ(map.value(QStringLiteral("v")).toDateTime().date().year(), 11824); }});
 }
 
 TEST(HostileBundleInputTest, InputsAtTheSizeCapsEndQuickly) {
     const Shape shapes[] = {
         {"small values filling the cap",
-         [] { return xmlEntry("<array>" + filling("<true/>", 8 * kMiB - 128) + "</array>"); }, {}},
-        {"one tag with attributes filling the cap", [] {
+         [] { return xmlEntry("<array>" + filling("<true/>", 8 * kMiB - 128) + "</array>"); },
+         {}},
+        {"one tag with attributes filling the cap",
+         [] {
              QByteArray out = xmlPrefix() + "<dict";
              for (int i = 0; out.size() < 8 * kMiB - 64; ++i)
                  out += " a" + QByteArray::number(i) + "=\"\"";
              return out + "/></plist>";
          },
          [](const QVariantMap &map) { EXPECT_TRUE(map.isEmpty()); }},
-        {"one string filling the cap", [] {
+        {"one string filling the cap",
+         [] {
              return xmlPrefix() + "<dict><key>v</key><string>" + QByteArray(8 * kMiB - 128, 'x') +
                     "</string></dict></plist>";
          },
@@ -250,25 +275,31 @@ TEST(HostileBundleInputTest, InputsAtTheSizeCapsEndQuickly) {
          [](const QVariantMap &map) {
              EXPECT_EQ(map.value(QStringLiteral("v")).toString().size(), (8 * kMiB - 128) / 9 * 2);
          }},
-        {"one object referenced two million times", [] {
+        {"one object referenced two million times",
+         [] {
              std::vector<quint64> refs(2 * kMiB, 3);
              return binaryList({dict({1}, {2}, 3), ascii("v"), array(refs, 3), ascii("x")}, 3, 4);
-         }, {}},
+         },
+         {}},
         {"distinct binary strings up to the node limit", [] { return distinctStrings(131072 - 3); },
          [](const QVariantMap &map) { EXPECT_EQ(map.value(QStringLiteral("v")).toList().size(), 131072 - 3); }},
         {"distinct binary strings past the node limit", [] { return distinctStrings(131072 - 2); }, {}},
-        {"one long string named by a hundred references", [] {
-             return binaryList({dict({1}, {2}), ascii("v"), array(std::vector<quint64>(100, 3)),
-                                ascii(QByteArray(4 * kMiB, 'x'))});
-         }, {}},
-        {"binary nodes past the limit through sharing", [] {
+        {"one long string named by a hundred references",
+         [] {
+             return binaryList(
+                 {dict({1}, {2}), ascii("v"), array(std::vector<quint64>(100, 3)), ascii(QByteArray(4 * kMiB, 'x'))});
+         },
+         {}},
+        {"binary nodes past the limit through sharing",
+         [] {
              // Seventeen levels of an array holding the next one three times.
              std::vector<QByteArray> objects{dict({1}, {2}), ascii("v")};
              for (quint64 i = 2; i < 19; ++i)
                  objects.push_back(array({i + 1, i + 1, i + 1}));
              objects.push_back(ascii("leaf"));
              return binaryList(objects);
-         }, {}},
+         },
+         {}},
     };
     for (const auto &shape : shapes)
         expectShape(shape);
@@ -290,8 +321,7 @@ TEST(HostileBundleInputTest, OldStyleStringsAtTheSizeCapEndQuickly) {
         {"entries filling the cap", entries(4 * kMiB / 11), std::nullopt},
         {"one unterminated comment", "\"a\" = \"b\";\n/*" + QByteArray(4 * kMiB - 16, '*'), 1},
         {"one unterminated string", "\"" + QByteArray(4 * kMiB - 1, 'x'), std::nullopt},
-        {"escapes filling the cap", "\"k\" = \"" + QByteArray("\\U00e9").repeated(4 * kMiB / 6 - 2) + "\";",
-         1},
+        {"escapes filling the cap", "\"k\" = \"" + QByteArray("\\U00e9").repeated(4 * kMiB / 6 - 2) + "\";", 1},
     };
     for (const auto &c : cases) {
         const auto table = timed(c.name, [&] { return platform::parseStrings(c.bytes); });

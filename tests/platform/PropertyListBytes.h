@@ -33,7 +33,9 @@ inline QByteArray binaryList(const std::vector<QByteArray> &objects, int refSize
     return out;
 }
 
-inline QByteArray ref(quint64 index, int width = 4) { return bigEndian(index, width); }
+inline QByteArray ref(quint64 index, int width = 4) {
+    return bigEndian(index, width);
+}
 
 // A marker byte for `type` with `count`, extended by an integer object when
 // the count does not fit in the low four bits.
@@ -59,7 +61,9 @@ inline QByteArray dict(const std::vector<quint64> &keys, const std::vector<quint
     return out;
 }
 
-inline QByteArray ascii(const QByteArray &text) { return marker(0x5, quint64(text.size())) + text; }
+inline QByteArray ascii(const QByteArray &text) {
+    return marker(0x5, quint64(text.size())) + text;
+}
 
 inline QByteArray utf16(const QString &text) {
     QByteArray out = marker(0x6, quint64(text.size()));

@@ -60,13 +60,16 @@ TEST(PropertyListTest, HostileShapesAreRefusedQuickly) {
 namespace {
 QByteArray xmlDocument(const QByteArray &body) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+           "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+           "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
            "<plist version=\"1.0\">\n" +
            body + "\n</plist>\n";
 }
 
 // {"v": <value>} in the XML form.
-QByteArray xmlEntry(const QByteArray &value) { return xmlDocument("<dict><key>v</key>" + value + "</dict>"); }
+QByteArray xmlEntry(const QByteArray &value) {
+    return xmlDocument("<dict><key>v</key>" + value + "</dict>");
+}
 
 QDateTime utc(int year, int month, int day, int hour = 0, int minute = 0, int second = 0, int msec = 0) {
     return QDateTime(QDate(year, month, day), QTime(hour, minute, second, msec), Qt::UTC);
@@ -126,7 +129,10 @@ TEST(PropertyListTest, ReadsTheXmlForms) {
         {"true", xmlEntry("<true/>"), true},
         {"false", xmlEntry("<false></false>"), false},
         {"date", xmlEntry("<date>2001-01-01T00:00:00Z</date>"), utc(2001, 1, 1)},
-        {"data over lines", xmlEntry("<data>\n\tAAH/\n\tYQ==\n</data>"), QByteArray("\x00\x01\xFF" "a", 4)},
+        {"data over lines", xmlEntry("<data>\n\tAAH/\n\tYQ==\n</data>"),
+         QByteArray("\x00\x01\xFF"
+                    "a",
+                    4)},
         {"empty containers", xmlEntry("<array><dict/><array/></array>"), QVariantList{QVariantMap(), QVariantList()}},
         {"the last of repeated keys", xmlDocument("<dict><key>v</key><true/><key>v</key><false/></dict>"), false},
         {"attributes with markup inside", xmlEntry("<array x=\"/>\" y='<'><string a=\">\">s</string></array>"),
@@ -236,10 +242,10 @@ TEST(PropertyListTest, ReadsEveryBinaryObjectType) {
     // A set reads as a list; one string object named by two references and
     // by two widths of references and offsets.
     for (const int width : {1, 2, 8}) {
-        const auto read = parsePropertyListDictionary(binaryList(
-            {dict({1, 2}, {3, 3}, width), ascii("a"), ascii("b"), marker(0xC, 2) + ref(4, width) + ref(4, width),
-             utf16(QStringLiteral("shared"))},
-            width, width));
+        const auto read = parsePropertyListDictionary(
+            binaryList({dict({1, 2}, {3, 3}, width), ascii("a"), ascii("b"),
+                        marker(0xC, 2) + ref(4, width) + ref(4, width), utf16(QStringLiteral("shared"))},
+                       width, width));
         ASSERT_TRUE(read) << width;
         const QVariantList twice{QStringLiteral("shared"), QStringLiteral("shared")};
         EXPECT_EQ(*read, (QVariantMap{{QStringLiteral("a"), twice}, {QStringLiteral("b"), twice}})) << width;

@@ -44,9 +44,8 @@ TEST(StringsFileTest, ReadsEveryForm) {
     using namespace plistbytes;
     const QByteArray xml = "<?xml version=\"1.0\"?><plist><dict><key>CFBundleName</key><string>Grüße</string>"
                            "<key>Count</key><integer>3</integer></dict></plist>";
-    const QByteArray binary =
-        binaryList({dict({1, 2}, {3, 4}), ascii("CFBundleName"), ascii("Count"), utf16(QString::fromUtf8("Grüße")),
-                    QByteArray("\x10\x03", 2)});
+    const QByteArray binary = binaryList({dict({1, 2}, {3, 4}), ascii("CFBundleName"), ascii("Count"),
+                                          utf16(QString::fromUtf8("Grüße")), QByteArray("\x10\x03", 2)});
     for (const auto &bytes : {xml, binary}) {
         const auto table = parseStrings(bytes);
         ASSERT_TRUE(table);
