@@ -14,11 +14,19 @@ namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
+// Whether `language` names one folder inside Resources. The development
+// region comes from the bundle: a `/` or `..` would read another folder's
+// InfoPlist.strings, even one outside the bundle.
+bool isLanguageFolderName(const QString &language) {
+    return !language.isEmpty() && !language.contains(u'/') && !language.contains(QStringLiteral("..")) &&
+           !language.contains(QChar(u'\0'));
+}
+
 // Language folders to try for localised info values, most preferred first.
 QStringList localizationCandidates(const QVariantMap &info) {
     QStringList candidates;
     auto add = [&](const QString &language) {
-        if (!language.isEmpty() && !candidates.contains(language))
+        if (isLanguageFolderName(language) && !candidates.contains(language))
             candidates.append(language);
     };
     for (const QString &language : QLocale::system().uiLanguages()) {

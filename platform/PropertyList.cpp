@@ -1,9 +1,8 @@
 #include "platform/PropertyList.h"
 
 #include "platform/FileSystem.h"
-#include "platform/PropertyListGuard.h"
-
-#include <QDateTime>
+#include "platform/PropertyListBinary.h"
+#include "platform/PropertyListXml.h"
 
 #include <plist/plist.h>
 
@@ -14,81 +13,13 @@ namespace platform {
 namespace {
 // An Info.plist is a few kilobytes; anything far larger is not one.
 constexpr qint64 kMaxPropertyListBytes = 8 * 1024 * 1024;
-// Nesting deeper than this is not followed (it only guards the recursion).
+// Nesting deeper than this is not written (it only guards the recursion).
 constexpr int kMaxDepth = 64;
 
 struct PlistDeleter {
     void operator()(void *node) const { plist_free(static_cast<plist_t>(node)); }
 };
 using PlistPtr = std::unique_ptr<void, PlistDeleter>;
-
-QVariant toVariant(plist_t node, int depth) {
-    if (!node || depth > kMaxDepth)
-        return {};
-    switch (plist_get_node_type(node)) {
-    case PLIST_STRING: {
-        uint64_t length = 0;
-        const char *text = plist_get_string_ptr(node, &length);
-        return text ? QVariant(QString::fromUtf8(text, qsizetype(length))) : QVariant(QString());
-    }
-    case PLIST_BOOLEAN: {
-        uint8_t value = 0;
-        plist_get_bool_val(node, &value);
-        return QVariant(value != 0);
-    }
-    case PLIST_UINT: {
-        uint64_t value = 0;
-        plist_get_uint_val(node, &value);
-        return QVariant(qulonglong(value));
-    }
-    case PLIST_REAL: {
-        double value = 0;
-        plist_get_real_val(node, &value);
-        return QVariant(value);
-    }
-    case PLIST_DATE: {
-        int32_t sec = 0, usec = 0;
-        plist_get_date_val(node, &sec, &usec);
-        // Property list dates count from 2001-01-01.
-        return QVariant(QDateTime::fromSecsSinceEpoch(978307200LL + sec, Qt::UTC));
-    }
-    case PLIST_DATA: {
-        char *bytes = nullptr;
-        uint64_t length = 0;
-        plist_get_data_val(node, &bytes, &length);
-        QByteArray data(bytes, qsizetype(length));
-        free(bytes);
-        return QVariant(data);
-    }
-    case PLIST_ARRAY: {
-        QVariantList list;
-        const uint32_t size = plist_array_get_size(node);
-        for (uint32_t i = 0; i < size; ++i)
-            list.append(toVariant(plist_array_get_item(node, i), depth + 1));
-        return QVariant(list);
-    }
-    case PLIST_DICT: {
-        QVariantMap map;
-        plist_dict_iter it = nullptr;
-        plist_dict_new_iter(node, &it);
-        if (!it)
-            return QVariant(map);
-        for (;;) {
-            char *key = nullptr;
-            plist_t value = nullptr;
-            plist_dict_next_item(node, it, &key, &value);
-            if (!key)
-                break;
-            map.insert(QString::fromUtf8(key), toVariant(value, depth + 1));
-            free(key);
-        }
-        free(it);
-        return QVariant(map);
-    }
-    default:
-        return {};
-    }
-}
 
 plist_t fromVariant(const QVariant &value, int depth) {
     if (depth > kMaxDepth)
@@ -132,18 +63,14 @@ plist_t fromVariant(const QVariant &value, int depth) {
 } // namespace
 
 std::optional<QVariantMap> parsePropertyListDictionary(const QByteArray &bytes) {
-    if (bytes.isEmpty() || bytes.size() > kMaxPropertyListBytes || !isReasonablePropertyList(bytes))
+    if (bytes.isEmpty() || bytes.size() > kMaxPropertyListBytes)
         return std::nullopt;
-    plist_t raw = nullptr;
-    const auto length = static_cast<uint32_t>(bytes.size());
-    if (plist_is_binary(bytes.constData(), length))
-        plist_from_bin(bytes.constData(), length, &raw);
-    else
-        plist_from_xml(bytes.constData(), length, &raw);
-    PlistPtr root(raw);
-    if (!root || plist_get_node_type(raw) != PLIST_DICT)
+    // Read by our own bounded readers: libplist 2.2 asserts, recurses without
+    // bound and takes quadratic time on hostile bundles. It only writes.
+    const auto root = bytes.startsWith("bplist") ? readBinaryPropertyList(bytes) : readXmlPropertyList(bytes);
+    if (!root || root->typeId() != QMetaType::QVariantMap)
         return std::nullopt;
-    return toVariant(raw, 0).toMap();
+    return root->toMap();
 }
 
 std::optional<QVariantMap> readPropertyListDictionary(const std::filesystem::path &file) {

@@ -9,6 +9,9 @@ namespace platform {
 
 namespace {
 constexpr qint64 kMaxStringsBytes = 4 * 1024 * 1024;
+// Far beyond any real table, in either form; bounds the time and memory a
+// hostile file can take.
+constexpr qint64 kMaxEntries = 1 << 16;
 
 class Parser {
 public:
@@ -37,6 +40,8 @@ public:
             if (peek() != u';')
                 return std::nullopt;
             ++pos_;
+            if (++entries_ > kMaxEntries)
+                return std::nullopt;
             table.insert(*key, value);
         }
     }
@@ -62,65 +67,99 @@ private:
         }
     }
 
+    static bool isWordChar(QChar c) {
+        return c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$' || c == u':' || c == u'/' || c == u'-';
+    }
+
     std::optional<QString> token() {
         if (peek() == u'"')
             return quoted();
-        QString word;
-        while (!atEnd()) {
-            const QChar c = peek();
-            if (!(c.isLetterOrNumber() || c == u'_' || c == u'.' || c == u'$' || c == u':' || c == u'/' || c == u'-'))
-                break;
-            word.append(c);
+        const qsizetype start = pos_;
+        while (!atEnd() && isWordChar(text_.at(pos_)))
             ++pos_;
-        }
-        if (word.isEmpty())
+        if (pos_ == start)
             return std::nullopt;
-        return word;
+        return text_.mid(start, pos_ - start);
     }
 
+    // Text between quotes; runs without escapes are copied whole.
     std::optional<QString> quoted() {
         ++pos_; // opening quote
         QString out;
         while (!atEnd()) {
-            const QChar c = text_.at(pos_++);
-            if (c == u'"')
+            const qsizetype start = pos_;
+            while (!atEnd() && text_.at(pos_) != u'"' && text_.at(pos_) != u'\\')
+                ++pos_;
+            out.append(QStringView(text_).sliced(start, pos_ - start));
+            if (atEnd())
+                return std::nullopt;
+            if (text_.at(pos_++) == u'"')
                 return out;
-            if (c != u'\\') {
-                out.append(c);
-                continue;
-            }
             if (atEnd())
                 return std::nullopt;
             const QChar e = text_.at(pos_++);
             switch (e.unicode()) {
-            case 'n': out.append(u'\n'); break;
-            case 't': out.append(u'\t'); break;
-            case 'r': out.append(u'\r'); break;
+            case 'n':
+                out.append(u'\n');
+                break;
+            case 't':
+                out.append(u'\t');
+                break;
+            case 'r':
+                out.append(u'\r');
+                break;
             case 'U':
             case 'u': {
-                bool ok = false;
-                const uint code = text_.mid(pos_, 4).toUInt(&ok, 16);
-                if (!ok)
+                const auto code = hexUnit();
+                if (!code)
                     return std::nullopt;
-                pos_ += 4;
-                out.append(QChar(char16_t(code)));
+                out.append(QChar(*code));
                 break;
             }
-            default: out.append(e); break;
+            default:
+                out.append(e);
+                break;
             }
         }
         return std::nullopt;
     }
 
+    // Four hexadecimal digits at the position: one UTF-16 unit.
+    std::optional<char16_t> hexUnit() {
+        if (text_.size() - pos_ < 4)
+            return std::nullopt;
+        char16_t code = 0;
+        for (int i = 0; i < 4; ++i) {
+            const int digit = hexDigit(text_.at(pos_ + i));
+            if (digit < 0)
+                return std::nullopt;
+            code = char16_t(code * 16 + digit);
+        }
+        pos_ += 4;
+        return code;
+    }
+
+    static int hexDigit(QChar c) {
+        const char16_t u = c.unicode();
+        if (u >= u'0' && u <= u'9')
+            return u - u'0';
+        if (u >= u'a' && u <= u'f')
+            return u - u'a' + 10;
+        if (u >= u'A' && u <= u'F')
+            return u - u'A' + 10;
+        return -1;
+    }
+
     QString text_;
     qsizetype pos_ = 0;
+    qint64 entries_ = 0;
 };
 } // namespace
 
 std::optional<QHash<QString, QString>> parseStrings(const QByteArray &bytes) {
     if (bytes.startsWith("bplist") || bytes.trimmed().startsWith("<?xml") || bytes.trimmed().startsWith("<plist")) {
         const auto dictionary = parsePropertyListDictionary(bytes);
-        if (!dictionary)
+        if (!dictionary || dictionary->size() > kMaxEntries)
             return std::nullopt;
         QHash<QString, QString> table;
         for (auto it = dictionary->cbegin(); it != dictionary->cend(); ++it) {

@@ -10,7 +10,8 @@ namespace platform {
 
 // Reads a localisation .strings file: the old-style `"key" = "value";` text in
 // UTF-16 (with a byte-order mark) or UTF-8, or a property list dictionary of
-// strings. Nothing when the file is missing or cannot be parsed.
+// strings. Nothing when the file is missing or cannot be parsed, is larger
+// than 4 MiB or holds more than 65,536 entries.
 std::optional<QHash<QString, QString>> readStringsFile(const std::filesystem::path &file);
 std::optional<QHash<QString, QString>> parseStrings(const QByteArray &bytes);
 

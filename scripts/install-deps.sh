@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Brushwick needs, only when one is missing.
+# --fuzz adds clang and the libFuzzer runtime for the fuzz targets.
 set -euo pipefail
 
 packages=(
@@ -10,6 +11,10 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   trash-cli libglib2.0-bin util-linux e2fsprogs xvfb xauth
 )
+if [ "${1:-}" = "--fuzz" ]; then
+  # libclang_rt.fuzzer comes with libclang-rt-dev, which clang only recommends.
+  packages+=(clang libclang-rt-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
