@@ -16,6 +16,7 @@
 #include <vector>
 
 namespace engine {
+class ExclusionStorage;
 class FileScanner;
 }
 
@@ -44,6 +45,10 @@ private:
 struct MainViewModelOptions {
     // False: an item that needs administrator rights fails instead of asking.
     bool allowElevation = true;
+    // The totals and the pattern store; absent means the process-wide instances.
+    // Either one, when given, outlives the view model.
+    AppStats *stats = nullptr;
+    engine::ExclusionStorage *exclusions = nullptr;
 };
 
 // The application's state and everything it does. Main thread only: every
@@ -70,6 +75,7 @@ public:
     const std::shared_ptr<ScanTask> &currentScanTask() const { return currentScanTask_; }
     engine::FileScanner &scanner() { return *scanner_; }
     TrashService &trashService() { return *trashService_; }
+    AppStats &stats() const { return stats_; }
     const engine::Locations &locations() const { return locations_; }
     // The per-item failures of the last finished trash batch (for the command line's report).
     const std::vector<TrashFailure> &lastTrashFailures() const { return lastTrashFailures_; }
@@ -154,6 +160,7 @@ private:
     bool undoRunning_ = false;
     int pendingUndos_ = 0;
     std::vector<TrashFailure> lastTrashFailures_;
+    AppStats &stats_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashService> trashService_;
 };
