@@ -1,7 +1,11 @@
+#include "app/AppStats.h"
 #include "app/MainViewModel.h"
-#include "shell/MainWindow.h"
+#include "shell/AppShell.h"
+#include "shell/PrivacySettings.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +17,16 @@ bool hasDisplay() {
         return value && *value;
     };
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+// The bundle chooser starts in the home's Applications folder when there is one.
+QString browseFolder(const engine::Locations &locations) {
+    for (auto it = locations.applicationFolders.rbegin(); it != locations.applicationFolders.rend(); ++it) {
+        std::error_code error;
+        if (std::filesystem::is_directory(*it, error))
+            return QFile::decodeName(QByteArray::fromStdString(it->native()));
+    }
+    return QFile::decodeName(QByteArray::fromStdString(locations.home.native()));
 }
 } // namespace
 
@@ -26,10 +40,17 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Brushwick"));
     QApplication::setOrganizationName(QStringLiteral("Brushwick"));
     QApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("brushwick"));
 
-    app::MainViewModel viewModel(engine::Locations::fromEnvironment());
-    shell::MainWindow window(viewModel);
-    window.show();
-    viewModel.refreshInstalledApps();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brushwick"),
+                       QStringLiteral("Brushwick"));
+    auto &stats = app::AppStats::shared();
+    const auto locations = engine::Locations::fromEnvironment();
+    app::MainViewModel viewModel(locations, app::MainViewModelOptions{.stats = &stats});
+    shell::AppShell shell(viewModel, stats, settings,
+                          {.services = {.browseFolder = browseFolder(locations),
+                                        .accessSettings = shell::fullDiskAccessSettingsUrl(),
+                                        .reveal = {}}});
+    shell.start();
     return application.exec();
 }
