@@ -34,7 +34,7 @@ MainViewModel::MainViewModel(engine::Locations locations, QObject *parent)
     : MainViewModel(std::move(locations), MainViewModelOptions{}, parent) {}
 
 MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions options, QObject *parent)
-    : QObject(parent), locations_(std::move(locations)),
+    : QObject(parent), locations_(std::move(locations)), installedAppIcons_(options.installedAppIcons),
       stats_(options.stats ? *options.stats : AppStats::shared()),
       scanner_(std::make_unique<engine::FileScanner>(
           locations_, options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared())),
@@ -259,7 +259,7 @@ void MainViewModel::reset() {
 }
 
 void MainViewModel::refreshInstalledApps() {
-    setInstalledApps(loadInstalledApps(locations_));
+    setInstalledApps(loadInstalledApps(locations_, installedAppIcons_));
 }
 
 // --- Selection.

@@ -49,6 +49,9 @@ struct MainViewModelOptions {
     // Either one, when given, outlives the view model.
     AppStats *stats = nullptr;
     engine::ExclusionStorage *exclusions = nullptr;
+    // False: installed applications are listed without icons, which a view
+    // then reads on its own (the window's list shows its rows sooner).
+    bool installedAppIcons = true;
 };
 
 // The application's state and everything it does. Main thread only: every
@@ -147,6 +150,7 @@ private:
     void finishUndo();
 
     engine::Locations locations_;
+    bool installedAppIcons_ = true;
     State state_;
     std::vector<engine::AppInfo> installedApps_;
     std::optional<engine::AppInfo> selectedApp_;

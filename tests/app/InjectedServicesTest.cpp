@@ -46,3 +46,23 @@ TEST(InjectedServicesTest, ScannerReadsPatternsFromTheStoreItIsGiven) {
     EXPECT_FALSE(found.contains(engine::FileCategory::caches));
     EXPECT_TRUE(found.contains(engine::FileCategory::preferences));
 }
+
+TEST(InjectedServicesTest, ListWithoutIconsLeavesThemToBeReadLater) {
+    fixtures::TempDir dir;
+    fixtures::HomeBuilder home(dir.path());
+    const auto withIcon = home.bundle("Applications/Foo.app", {.identifier = "com.foo.app", .withIcon = true});
+    const auto without = home.bundle("Applications/Bar.app", {.identifier = "com.bar.app"});
+
+    MainViewModel vm(engine::Locations::forHome(dir.path(), dir.path() / "none"),
+                     MainViewModelOptions{.installedAppIcons = false});
+    vm.refreshInstalledApps();
+    ASSERT_EQ(vm.installedApps().size(), 2u);
+    for (const auto &app : vm.installedApps())
+        EXPECT_FALSE(app.icon.has_value()) << app.name.toStdString();
+
+    // Read later, each icon is the one a full read gives.
+    EXPECT_EQ(engine::bundleIconImage(withIcon), *engine::appInfoFromBundle(withIcon)->icon);
+    EXPECT_EQ(engine::bundleIconImage(without), engine::genericApplicationIcon());
+    EXPECT_EQ(engine::bundleIconImage(dir.path() / "Applications/Missing.app"), engine::genericApplicationIcon());
+    EXPECT_NE(engine::bundleIconImage(withIcon), engine::genericApplicationIcon());
+}
