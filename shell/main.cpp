@@ -46,7 +46,7 @@ int main(int argc, char **argv) {
                        QStringLiteral("Brushwick"));
     auto &stats = app::AppStats::shared();
     const auto locations = engine::Locations::fromEnvironment();
-    app::MainViewModel viewModel(locations, app::MainViewModelOptions{.stats = &stats});
+    app::MainViewModel viewModel(locations, app::MainViewModelOptions{.stats = &stats, .installedAppIcons = false});
     shell::AppShell shell(viewModel, stats, settings,
                           {.services = {.browseFolder = browseFolder(locations),
                                         .accessSettings = shell::fullDiskAccessSettingsUrl(),

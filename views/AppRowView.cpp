@@ -19,7 +19,8 @@ int textBlockHeight() {
 } // namespace
 
 QSize AppRowView::sizeHint(const QStyleOptionViewItem &, const QModelIndex &index) const {
-    const bool hasIcon = index.data(InstalledAppListModel::IconRole).isValid();
+    // Asking for the icon itself would read every bundle's icon at once.
+    const bool hasIcon = index.data(InstalledAppListModel::IconSpaceRole).toBool();
     const int content = qMax(textBlockHeight(), hasIcon ? InstalledAppListModel::kIconSize : 0);
     const bool last = index.data(InstalledAppListModel::LastRowRole).toBool();
     return QSize(200, content + 2 * kPaddingY + (last ? 0 : kSeparator));
@@ -45,11 +46,12 @@ void AppRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, co
 
     const QRect content = row.adjusted(kPaddingX, kPaddingY, -kPaddingX, -kPaddingY);
     int x = content.left();
-    const QVariant icon = index.data(InstalledAppListModel::IconRole);
-    if (icon.isValid()) {
+    if (index.data(InstalledAppListModel::IconSpaceRole).toBool()) {
+        // An icon still being read leaves its place empty, so nothing moves when it comes.
         const int side = InstalledAppListModel::kIconSize;
-        const QRect target(x, content.center().y() - side / 2, side, side);
-        painter->drawPixmap(target, icon.value<QPixmap>());
+        const QVariant icon = index.data(InstalledAppListModel::IconRole);
+        if (icon.isValid())
+            painter->drawPixmap(QRect(x, content.center().y() - side / 2, side, side), icon.value<QPixmap>());
         x += side + kSpacing;
     }
     const int chevronLeft = content.right() - kChevronSize + 1;

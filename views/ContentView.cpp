@@ -3,11 +3,13 @@
 #include "app/MainViewModel.h"
 #include "shell/Symbols.h"
 #include "shell/Theme.h"
+#include "views/AppIconLoader.h"
 #include "views/DetailAreaView.h"
 #include "views/InstalledAppListView.h"
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QSplitter>
 #include <QToolBar>
 
@@ -17,7 +19,24 @@ using namespace shell;
 
 namespace {
 constexpr int kToolIconSize = 16;
-}
+
+// The 1-pixel line between the two columns, in retroBorder.
+class SplitHandle : public QSplitterHandle {
+public:
+    using QSplitterHandle::QSplitterHandle;
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), retroBorder()); }
+};
+
+class Split : public QSplitter {
+public:
+    Split() : QSplitter(Qt::Horizontal) {}
+
+protected:
+    QSplitterHandle *createHandle() override { return new SplitHandle(orientation(), this); }
+};
+} // namespace
 
 ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Services services, QWidget *parent)
     : QWidget(parent), vm_(viewModel) {
@@ -51,13 +70,14 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     toolBar_->addAction(scanLeftovers_);
     toolBar_->addAction(refresh_);
 
-    sidebar_ = new InstalledAppListView(vm_, services.reveal);
+    iconLoader_ = new AppIconLoader(this);
+    sidebar_ = new InstalledAppListView(vm_, services.reveal, iconLoader_);
     sidebar_->setMinimumWidth(kSidebarMinimum);
     sidebar_->setMaximumWidth(kSidebarMaximum);
     detailArea_ = new DetailAreaView(vm_, stats, services.browseFolder, services.accessSettings);
     detailArea_->setMinimumWidth(kDetailMinimum);
 
-    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_ = new Split;
     splitter_->setObjectName(QStringLiteral("mainSplit"));
     splitter_->setChildrenCollapsible(false);
     splitter_->setHandleWidth(1);
@@ -72,7 +92,10 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     layout->addWidget(splitter_);
 
     connect(&vm_, &app::MainViewModel::stateChanged, this, &ContentView::updateEnablement);
-    connect(&Theme::instance(), &Theme::changed, this, &ContentView::updateIcons);
+    connect(&Theme::instance(), &Theme::changed, this, [this] {
+        updateIcons();
+        splitter_->handle(1)->update();
+    });
     updateIcons();
     updateEnablement();
 }

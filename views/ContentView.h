@@ -17,6 +17,7 @@ class MainViewModel;
 
 namespace views {
 
+class AppIconLoader;
 class DetailAreaView;
 class InstalledAppListView;
 
@@ -40,6 +41,8 @@ public:
     QToolBar *toolBar() const { return toolBar_; }
     InstalledAppListView *sidebar() const { return sidebar_; }
     DetailAreaView *detailArea() const { return detailArea_; }
+    // Reads the icons of applications listed without them.
+    AppIconLoader *iconLoader() const { return iconLoader_; }
 
     static constexpr int kSidebarMinimum = 240;
     static constexpr int kSidebarIdeal = 280;
@@ -56,6 +59,7 @@ private:
     QAction *scanLeftovers_;
     QAction *refresh_;
     QSplitter *splitter_;
+    AppIconLoader *iconLoader_;
     InstalledAppListView *sidebar_;
     DetailAreaView *detailArea_;
 };

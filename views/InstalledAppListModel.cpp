@@ -2,13 +2,22 @@
 
 #include "app/MainViewModel.h"
 #include "platform/DateFormatting.h"
+#include "views/AppIconLoader.h"
 
 #include <QGuiApplication>
 
 namespace views {
 
-InstalledAppListModel::InstalledAppListModel(app::MainViewModel &viewModel, QObject *parent)
-    : QAbstractListModel(parent), vm_(viewModel), now_([] { return QDateTime::currentDateTime(); }) {
+namespace {
+QByteArray iconKey(const engine::AppInfo &app) {
+    return app.icon ? app.id.toByteArray() : QByteArray::fromStdString(app.path.native());
+}
+} // namespace
+
+InstalledAppListModel::InstalledAppListModel(app::MainViewModel &viewModel, AppIconLoader *icons, QObject *parent)
+    : QAbstractListModel(parent), vm_(viewModel), loader_(icons), now_([] { return QDateTime::currentDateTime(); }) {
+    if (loader_)
+        connect(loader_, &AppIconLoader::iconLoaded, this, &InstalledAppListModel::iconLoaded);
     connect(&vm_, &app::MainViewModel::installedAppsChanged, this, &InstalledAppListModel::reload);
     connect(&vm_, &app::MainViewModel::searchQueryChanged, this, &InstalledAppListModel::reload);
     connect(&vm_, &app::MainViewModel::selectedAppChanged, this, &InstalledAppListModel::selectionChanged);
@@ -18,11 +27,12 @@ InstalledAppListModel::InstalledAppListModel(app::MainViewModel &viewModel, QObj
 void InstalledAppListModel::reload() {
     beginResetModel();
     rows_ = vm_.filteredApps();
-    // Every refresh builds new ids; icons of rows that are gone are dropped.
-    QHash<QUuid, QPixmap> kept;
+    // Icons of rows that are gone are dropped.
+    QHash<QByteArray, QPixmap> kept;
     for (const auto &app : rows_) {
-        if (const auto it = icons_.constFind(app.id); it != icons_.constEnd())
-            kept.insert(app.id, *it);
+        const QByteArray key = iconKey(app);
+        if (const auto it = icons_.constFind(key); it != icons_.constEnd())
+            kept.insert(key, *it);
     }
     icons_.swap(kept);
     endResetModel();
@@ -31,6 +41,13 @@ void InstalledAppListModel::reload() {
 void InstalledAppListModel::selectionChanged() {
     if (!rows_.empty())
         emit dataChanged(index(0), index(int(rows_.size()) - 1), {SelectedRole});
+}
+
+void InstalledAppListModel::iconLoaded(const QByteArray &bundlePath) {
+    for (int row = 0; row < int(rows_.size()); ++row) {
+        if (!rows_[size_t(row)].icon && QByteArray::fromStdString(rows_[size_t(row)].path.native()) == bundlePath)
+            emit dataChanged(index(row), index(row), {IconRole});
+    }
 }
 
 int InstalledAppListModel::rowCount(const QModelIndex &parent) const {
@@ -61,19 +78,21 @@ QVariant InstalledAppListModel::data(const QModelIndex &index, int role) const {
     // As the list has always told it: by identifier, so a second copy of the
     // last application has no separator either.
     case LastRowRole: return app.bundleIdentifier == rows_.back().bundleIdentifier;
+    case IconSpaceRole: return app.icon.has_value() || loader_ != nullptr;
     case IconRole: {
-        if (!app.icon || app.icon->isNull())
+        const QByteArray key = iconKey(app);
+        if (const auto it = icons_.constFind(key); it != icons_.constEnd())
+            return *it;
+        std::optional<QImage> image = app.icon;
+        if (!image && loader_)
+            image = loader_->icon(app.path);
+        if (!image || image->isNull())
             return {};
-        auto it = icons_.find(app.id);
-        if (it == icons_.end()) {
-            const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-            const int side = qRound(kIconSize * ratio);
-            QPixmap pixmap = QPixmap::fromImage(
-                app.icon->scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            pixmap.setDevicePixelRatio(ratio);
-            it = icons_.insert(app.id, pixmap);
-        }
-        return *it;
+        const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+        const int side = qRound(kIconSize * ratio);
+        QPixmap pixmap = QPixmap::fromImage(image->scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        pixmap.setDevicePixelRatio(ratio);
+        return *icons_.insert(key, pixmap);
     }
     default: return {};
     }

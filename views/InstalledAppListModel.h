@@ -15,6 +15,8 @@ class MainViewModel;
 
 namespace views {
 
+class AppIconLoader;
+
 // The rows of the sidebar: the view model's filtered applications, in order.
 // Follows the list, the search text and the selected application. Icons are
 // scaled when a row first asks for one, so rows show before their icons.
@@ -28,9 +30,11 @@ public:
         IconRole,                    // a 44-pixel QPixmap, or invalid without an icon
         SelectedRole,                // the row's bundle identifier is the selected application's
         LastRowRole,                 // has the last row's bundle identifier (no separator below it)
+        IconSpaceRole,               // the row has, or will have, an icon
     };
 
-    explicit InstalledAppListModel(app::MainViewModel &viewModel, QObject *parent = nullptr);
+    // Applications listed without icons get theirs from `icons`, when given.
+    InstalledAppListModel(app::MainViewModel &viewModel, AppIconLoader *icons, QObject *parent = nullptr);
 
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
@@ -45,10 +49,14 @@ public:
 private:
     void reload();
     void selectionChanged();
+    void iconLoaded(const QByteArray &bundlePath);
 
     app::MainViewModel &vm_;
     std::vector<engine::AppInfo> rows_;
-    mutable QHash<QUuid, QPixmap> icons_;
+    AppIconLoader *loader_;
+    // Pixmaps by bundle path (a refresh keeps them) or, for an application
+    // that came with its own icon, by id.
+    mutable QHash<QByteArray, QPixmap> icons_;
     std::function<QDateTime()> now_;
 };
 

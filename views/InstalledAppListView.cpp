@@ -78,9 +78,10 @@ void copyText(const QString &text) {
 }
 } // namespace
 
-InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal reveal, QWidget *parent)
+InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal reveal, AppIconLoader *icons,
+                                           QWidget *parent)
     : QWidget(parent), vm_(viewModel), reveal_(reveal ? std::move(reveal) : Reveal(&shell::revealInFileBrowser)),
-      model_(new InstalledAppListModel(viewModel, this)) {
+      model_(new InstalledAppListModel(viewModel, icons, this)) {
     setObjectName(QStringLiteral("installedAppList"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -98,6 +99,9 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
     list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Every row has room for an icon: one height for all (the last row's
+    // missing separator pixel stays blank) spares a size query per row.
+    list_->setUniformItemSizes(true);
     list_->viewport()->setBackgroundRole(QPalette::Window);
     list_->setMouseTracking(false);
     list_->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -17,6 +17,7 @@ class MainViewModel;
 
 namespace views {
 
+class AppIconLoader;
 class InstalledAppListModel;
 class RetroButton;
 
@@ -29,7 +30,9 @@ public:
     using Reveal = std::function<void(const std::filesystem::path &)>;
 
     // `reveal` shows a bundle in the file manager (the desktop's by default).
-    explicit InstalledAppListView(app::MainViewModel &viewModel, Reveal reveal = {}, QWidget *parent = nullptr);
+    // Applications listed without icons get theirs from `icons`, when given.
+    explicit InstalledAppListView(app::MainViewModel &viewModel, Reveal reveal = {}, AppIconLoader *icons = nullptr,
+                                  QWidget *parent = nullptr);
 
     InstalledAppListModel &model() const { return *model_; }
     QListView *list() const { return list_; }

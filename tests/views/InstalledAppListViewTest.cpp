@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "views/AppIconLoader.h"
 #include "views/InstalledAppListModel.h"
 #include "views/InstalledAppListView.h"
 #include "views/RetroButton.h"
@@ -165,4 +166,28 @@ TEST_F(InstalledAppListViewTest, RefreshRebuildsTheListWithTheSameNames) {
     ASSERT_EQ(vm.installedApps().size(), before.size());
     EXPECT_NE(vm.installedApps()[0].id, before[0].id);
     EXPECT_EQ(rowNames().size(), 3);
+}
+
+TEST_F(ViewFixture, RowsComeFirstAndTheirIconsAfter) {
+    app::MainViewModel quick(locations, app::MainViewModelOptions{.stats = stats.get(), .installedAppIcons = false});
+    quick.refreshInstalledApps();
+    views::AppIconLoader loader;
+    InstalledAppListView view(quick, [](const std::filesystem::path &) {}, &loader);
+    const auto &model = view.model();
+    ASSERT_EQ(model.rowCount(), 3);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    // Asking is what starts a read; the room for the icon is kept meanwhile.
+    EXPECT_TRUE(model.data(model.index(0), InstalledAppListModel::IconSpaceRole).toBool());
+    EXPECT_FALSE(model.data(model.index(0), InstalledAppListModel::IconRole).isValid());
+    EXPECT_TRUE(loader.isPending(fooPath));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !loader.isPending(fooPath); }));
+    QApplication::processEvents();
+    ASSERT_GE(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).value<QModelIndex>().row(), 0);
+    const QPixmap icon = model.data(model.index(0), InstalledAppListModel::IconRole).value<QPixmap>();
+    EXPECT_EQ(icon.deviceIndependentSize(), QSizeF(44, 44));
+    // The bundle's own icon (red), not the generic one.
+    EXPECT_GT(icon.toImage().pixelColor(icon.width() / 2, icon.height() / 2).red(), 150);
+    // The others are read only once asked for.
+    EXPECT_FALSE(loader.isPending(dir.path() / "Applications/Quill.app"));
 }
