@@ -17,6 +17,7 @@
 #include <QListView>
 #include <QMenu>
 #include <QPainter>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QVBoxLayout>
 
@@ -67,6 +68,17 @@ protected:
         QListView::mousePressEvent(event);
     }
 };
+
+// A slim scroll bar in the window's greys, without arrows.
+void styleScrollBar(QScrollBar *bar) {
+    const QString sheet = QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; border: none; }"
+        "QScrollBar::handle:vertical { background: %1; min-height: 32px; margin: 1px 2px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                              .arg(withOpacity(retroDim(), 0.5).name(QColor::HexArgb));
+    bar->setStyleSheet(sheet);
+}
 
 int symbolSizeFor(const QFont &font) { return qRound(font.pixelSize() * 1.35); }
 
@@ -157,7 +169,9 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
     connect(model_, &QAbstractItemModel::modelReset, this, &InstalledAppListView::showRows);
     connect(&vm_, &app::MainViewModel::installedAppsChanged, this, &InstalledAppListView::showRows);
     connect(&vm_, &app::MainViewModel::searchQueryChanged, this, &InstalledAppListView::showQuery);
+    styleScrollBar(list_->verticalScrollBar());
     connect(&Theme::instance(), &Theme::changed, this, [this] {
+        styleScrollBar(list_->verticalScrollBar());
         update();
         list_->viewport()->update();
     });
