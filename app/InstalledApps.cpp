@@ -9,7 +9,7 @@
 
 namespace app {
 
-std::vector<engine::AppInfo> loadInstalledApps(const engine::Locations &locations) {
+std::vector<engine::AppInfo> loadInstalledApps(const engine::Locations &locations, bool withIcons) {
     std::vector<engine::AppInfo> apps;
     for (const auto &folder : locations.applicationFolders) {
         const auto names = platform::listDirectory(folder);
@@ -18,7 +18,7 @@ std::vector<engine::AppInfo> loadInstalledApps(const engine::Locations &location
         for (const std::string &name : *names) {
             if (!name.ends_with(".app"))
                 continue;
-            if (auto app = engine::appInfoFromBundle(folder / name))
+            if (auto app = engine::appInfoFromBundle(folder / name, withIcons))
                 apps.push_back(std::move(*app));
         }
     }

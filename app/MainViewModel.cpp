@@ -5,6 +5,7 @@
 #include "app/RecoveredBytes.h"
 #include "app/TrashService.h"
 #include "engine/BundleReader.h"
+#include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
 #include "platform/FileSystem.h"
 #include "platform/QueuedContinuation.h"
@@ -45,9 +46,11 @@ MainViewModel::MainViewModel(engine::Locations locations, QObject *parent)
     : MainViewModel(std::move(locations), MainViewModelOptions{}, parent) {}
 
 MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions options, QObject *parent)
-    : QObject(parent), locations_(std::move(locations)),
+    : QObject(parent), locations_(std::move(locations)), installedAppIcons_(options.installedAppIcons),
       frontEnd_(options.frontEnd), journal_(locations_.stateFolder),
-      scanner_(std::make_unique<engine::FileScanner>(locations_)),
+      stats_(options.stats ? *options.stats : AppStats::shared()),
+      scanner_(std::make_unique<engine::FileScanner>(
+          locations_, options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared())),
       // An empty program is refused up front by the administrator move: nothing is run.
       trashService_(std::make_unique<TrashService>(
           locations_, options.allowElevation ? std::filesystem::path(platform::defaultElevationProgram)
@@ -159,7 +162,7 @@ std::function<void(const QString &, double)> MainViewModel::progressHandler(cons
 }
 
 void MainViewModel::countScan() {
-    auto &stats = AppStats::shared();
+    auto &stats = stats_;
     stats.setTotalScans(stats.totalScans() + 1);
     stats.save();
 }
@@ -293,7 +296,7 @@ void MainViewModel::reset() {
 }
 
 void MainViewModel::refreshInstalledApps() {
-    setInstalledApps(loadInstalledApps(locations_));
+    setInstalledApps(loadInstalledApps(locations_, installedAppIcons_));
 }
 
 // --- Selection.
@@ -459,7 +462,7 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
                 setUndoHistory(std::move(history));
             }
             setCurrentOperationDetail(std::nullopt);
-            auto &stats = AppStats::shared();
+            auto &stats = stats_;
             stats.setTotalItemsTrashed(stats.totalItemsTrashed() + qint64(result.trashed.size()));
             stats.setTotalBytesRecovered(stats.totalBytesRecovered() + bytes);
             stats.save();

@@ -19,6 +19,7 @@
 #include <vector>
 
 namespace engine {
+class ExclusionStorage;
 class FileScanner;
 }
 
@@ -52,6 +53,13 @@ struct MainViewModelOptions {
     // True: the undo history starts as the journal's batches (the command
     // line's undo); the window's starts empty and holds its own batches.
     bool undoHistoryFromJournal = false;
+    // The totals and the pattern store; absent means the process-wide instances.
+    // Either one, when given, outlives the view model.
+    AppStats *stats = nullptr;
+    engine::ExclusionStorage *exclusions = nullptr;
+    // False: installed applications are listed without icons, which a view
+    // then reads on its own (the window's list shows its rows sooner).
+    bool installedAppIcons = true;
 };
 
 // How the last trash batch, or the last undo, ended beyond its state: what
@@ -95,6 +103,7 @@ public:
     const std::shared_ptr<ScanTask> &currentScanTask() const { return currentScanTask_; }
     engine::FileScanner &scanner() { return *scanner_; }
     TrashService &trashService() { return *trashService_; }
+    AppStats &stats() const { return stats_; }
     const engine::Locations &locations() const { return locations_; }
     // The per-item failures of the last finished trash batch (for the command line's report).
     const std::vector<TrashFailure> &lastTrashFailures() const { return lastTrashReport_.failures; }
@@ -192,6 +201,7 @@ private:
     void journalRemaining(const QString &id, const std::vector<TrashedPair> &remaining);
 
     engine::Locations locations_;
+    bool installedAppIcons_ = true;
     State state_;
     std::vector<engine::AppInfo> installedApps_;
     std::optional<engine::AppInfo> selectedApp_;
@@ -213,6 +223,7 @@ private:
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> idleWaiters_;
     std::optional<QString> recoveryNotice_;
     TrashReport lastTrashReport_, lastUndoReport_;
+    AppStats &stats_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashService> trashService_;
 };

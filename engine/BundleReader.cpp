@@ -116,7 +116,15 @@ std::optional<QString> bundleIdentifier(const fs::path &bundle) {
     return identifier.toString();
 }
 
-std::optional<AppInfo> appInfoFromBundle(const fs::path &bundleIn) {
+QImage bundleIconImage(const fs::path &bundleIn) {
+    const fs::path bundle(platform::withoutTrailingSlashes(bundleIn.native()));
+    const auto info = platform::readPropertyListDictionary(bundle / "Contents" / "Info.plist");
+    if (!info)
+        return genericApplicationIcon();
+    return bundleIcon(bundle / "Contents" / "Resources", *info).value_or(genericApplicationIcon());
+}
+
+std::optional<AppInfo> appInfoFromBundle(const fs::path &bundleIn, bool withIcon) {
     const fs::path bundle(platform::withoutTrailingSlashes(bundleIn.native()));
     if (!platform::isDirectory(bundle))
         return std::nullopt;
@@ -142,7 +150,8 @@ std::optional<AppInfo> appInfoFromBundle(const fs::path &bundleIn) {
     app.path = bundle;
     if (auto version = stringValue(QStringLiteral("CFBundleShortVersionString"), localized, *info))
         app.version = *version;
-    app.icon = bundleIcon(resources, *info).value_or(genericApplicationIcon());
+    if (withIcon)
+        app.icon = bundleIcon(resources, *info).value_or(genericApplicationIcon());
     if (const auto attributes = platform::readAttributes(bundle))
         app.lastUsed = attributes->accessed;
     return app;

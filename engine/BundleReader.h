@@ -12,7 +12,13 @@ namespace engine {
 // folder, has no readable Contents/Info.plist, or has no string identifier.
 // The name is the localised CFBundleDisplayName, else CFBundleName, else the
 // bundle's file name without its extension.
-std::optional<AppInfo> appInfoFromBundle(const std::filesystem::path &bundle);
+// Decoding an icon is the costly part of reading a bundle: with `withIcon`
+// false the result has no icon, to be read later with bundleIconImage.
+std::optional<AppInfo> appInfoFromBundle(const std::filesystem::path &bundle, bool withIcon = true);
+
+// The icon appInfoFromBundle gives a bundle: its own, else the generic one.
+// Safe on any thread.
+QImage bundleIconImage(const std::filesystem::path &bundle);
 
 // Only the identifier of the bundle at `bundle` (cheaper than a whole AppInfo:
 // no icon, no localisation); nothing when appInfoFromBundle would give nothing.

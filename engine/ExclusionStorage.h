@@ -13,7 +13,9 @@ namespace engine {
 // also another process's.
 class ExclusionStorage {
 public:
+    // The process-wide store; tests may make their own instances.
     static ExclusionStorage &shared();
+    ExclusionStorage() = default;
 
     const QString defaultsKey = QStringLiteral("BrushwickExclusions");
 
@@ -25,7 +27,6 @@ public:
     void waitForIdle() { executor_.waitForIdle(); }
 
 private:
-    ExclusionStorage() = default;
     QSet<QString> read() const;
     void write(const QSet<QString> &patterns) const;
 

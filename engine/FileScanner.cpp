@@ -12,7 +12,11 @@
 namespace engine {
 
 FileScanner::FileScanner(Locations locations, QObject *parent)
-    : QObject(parent), locations_(std::move(locations)), systemBundlePrefixes_(makeSystemBundlePrefixes()) {}
+    : FileScanner(std::move(locations), ExclusionStorage::shared(), parent) {}
+
+FileScanner::FileScanner(Locations locations, ExclusionStorage &exclusions, QObject *parent)
+    : QObject(parent), locations_(std::move(locations)), exclusions_(exclusions),
+      systemBundlePrefixes_(makeSystemBundlePrefixes()) {}
 
 template <class Scan>
 QFuture<GroupedResults> FileScanner::run(ScanProgressHandler progress, std::stop_token stop, Scan scan) {
@@ -29,7 +33,7 @@ QFuture<GroupedResults> FileScanner::run(ScanProgressHandler progress, std::stop
         };
     }
     return executor_.run([this, relay, stop, scan] {
-        const QSet<QString> patterns = ExclusionStorage::shared().exclusions().result();
+        const QSet<QString> patterns = exclusions_.exclusions().result();
         const ExclusionMatcher exclusions(patterns);
         const ScanContext context{locations_, exclusions, relay, stop};
         return scan(context);

@@ -17,10 +17,15 @@ namespace engine {
 // thread. Progress reports are delivered, in the order they were made, on the
 // thread this object lives on (the main thread). A scan whose token is
 // stopped ends at its next entry and answers what it had gathered.
+class ExclusionStorage;
+
 class FileScanner : public QObject {
     Q_OBJECT
 public:
     explicit FileScanner(Locations locations, QObject *parent = nullptr);
+    // Reads the patterns from `exclusions` (which outlives the scanner) instead
+    // of the shared store.
+    FileScanner(Locations locations, ExclusionStorage &exclusions, QObject *parent = nullptr);
 
     const Locations &locations() const { return locations_; }
     const QSet<QString> &systemBundlePrefixes() const { return systemBundlePrefixes_; }
@@ -37,6 +42,7 @@ private:
     QFuture<GroupedResults> run(ScanProgressHandler progress, std::stop_token stop, Scan scan);
 
     Locations locations_;
+    ExclusionStorage &exclusions_;
     QSet<QString> systemBundlePrefixes_;
     platform::SerialExecutor executor_{"FileScanner"};
 };

@@ -1,28 +1,32 @@
 #pragma once
+#include "views/ContentView.h"
+
 #include <QMainWindow>
 
-class QLabel;
-class QLineEdit;
-class QListWidget;
-class QProgressBar;
-class QPushButton;
-class QStackedWidget;
-class QTreeWidget;
-class QTreeWidgetItem;
-
 namespace app {
+class AppStats;
 class MainViewModel;
-}
+} // namespace app
 
 namespace shell {
 
-// The single window: the installed applications on the left, a panel for the
-// view model's state on the right. Reads the view model and calls its
-// operations; holds only presentation state.
+// The single main window, found by its identifier "main": the content view
+// with its toolbar, in the window's fonts and greys, never smaller than
+// 720 by 480.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(app::MainViewModel &viewModel, QWidget *parent = nullptr);
+    MainWindow(app::MainViewModel &viewModel, app::AppStats &stats, views::ContentView::Services services,
+               QWidget *parent = nullptr);
+
+    views::ContentView *content() const { return content_; }
+
+    static constexpr const char *kIdentifier = "main";
+    static constexpr QSize kMinimumSize{720, 480};
+    static constexpr QSize kDefaultSize{960, 640};
+
+    // The first top-level window whose identifier is "main", if any.
+    static QWidget *find();
 
 protected:
     // A close (or quit, or logout) during a trash batch stops the batch and
@@ -30,35 +34,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    QWidget *makeSidebar();
-    QWidget *makeIdlePanel();
-    QWidget *makeProgressPanel();
-    QWidget *makeResultsPanel();
-    QWidget *makeMessagePanel();
-
-    void showApps();
-    void showState();
-    void showResults();
-    void showStats();
-    void applyTick(QTreeWidgetItem *row);
-    void exportCsv();
-    void openBundle();
-
     app::MainViewModel &vm_;
-    QLineEdit *search_ = nullptr;
-    QListWidget *appList_ = nullptr;
-    QStackedWidget *panels_ = nullptr;
-    QLabel *statsLabel_ = nullptr;
-    QLabel *progressTitle_ = nullptr;
-    QLabel *progressDetail_ = nullptr;
-    QProgressBar *progressBar_ = nullptr;
-    QLabel *resultsTitle_ = nullptr;
-    QLabel *resultsSummary_ = nullptr;
-    QTreeWidget *resultsTree_ = nullptr;
-    QPushButton *deepScanButton_ = nullptr;
-    QLabel *message_ = nullptr;
-    QPushButton *undoButton_ = nullptr;
-    bool updatingTree_ = false;
+    views::ContentView *content_;
     bool closeWaiting_ = false;
 };
 

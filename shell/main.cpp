@@ -1,9 +1,13 @@
+#include "app/AppStats.h"
 #include "app/MainViewModel.h"
-#include "shell/MainWindow.h"
+#include "shell/AppShell.h"
+#include "shell/PrivacySettings.h"
 
 #include <QApplication>
 #include <QEventLoop>
 #include <QSessionManager>
+#include <QFile>
+#include <QSettings>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +19,16 @@ bool hasDisplay() {
         return value && *value;
     };
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
+// The bundle chooser starts in the home's Applications folder when there is one.
+QString browseFolder(const engine::Locations &locations) {
+    for (auto it = locations.applicationFolders.rbegin(); it != locations.applicationFolders.rend(); ++it) {
+        std::error_code error;
+        if (std::filesystem::is_directory(*it, error))
+            return QFile::decodeName(QByteArray::fromStdString(it->native()));
+    }
+    return QFile::decodeName(QByteArray::fromStdString(locations.home.native()));
 }
 } // namespace
 
@@ -28,17 +42,24 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Brushwick"));
     QApplication::setOrganizationName(QStringLiteral("Brushwick"));
     QApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
+    QApplication::setDesktopFileName(QStringLiteral("brushwick"));
 
-    app::MainViewModel viewModel(engine::Locations::fromEnvironment());
-    shell::MainWindow window(viewModel);
-    window.show();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brushwick"),
+                       QStringLiteral("Brushwick"));
+    auto &stats = app::AppStats::shared();
+    const auto locations = engine::Locations::fromEnvironment();
+    app::MainViewModel viewModel(locations, app::MainViewModelOptions{.stats = &stats, .installedAppIcons = false});
+    shell::AppShell shell(viewModel, stats, settings,
+                          {.services = {.browseFolder = browseFolder(locations),
+                                        .accessSettings = shell::fullDiskAccessSettingsUrl(),
+                                        .reveal = {}}});
+    shell.start();
     // Logging out is a quit: a trash batch stops and rolls back before the session ends.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &viewModel, [&](QSessionManager &) {
-        window.close();
+        shell.window().close();
         QEventLoop loop;
         viewModel.whenTrashIdle(&loop, [&loop] { loop.quit(); });
         loop.exec();
     });
-    viewModel.refreshInstalledApps();
     return application.exec();
 }

@@ -1,0 +1,101 @@
+#include "shell/SystemColorScheme.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QDBusVariant>
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace shell {
+
+namespace {
+const char *const kService = "org.freedesktop.portal.Desktop";
+const char *const kPath = "/org/freedesktop/portal/desktop";
+const char *const kInterface = "org.freedesktop.portal.Settings";
+const char *const kGroup = "org.freedesktop.appearance";
+const char *const kKey = "color-scheme";
+
+// Older portals wrap the value in one more variant.
+QVariant unwrap(QVariant value) {
+    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+        value = value.value<QDBusVariant>().variant();
+    return value;
+}
+} // namespace
+
+SystemColorScheme::SystemColorScheme(QObject *parent) : QObject(parent) {
+    paletteDark_ = paletteIsDark();
+    dark_ = paletteDark_;
+    // The palette of the platform changes with the desktop's theme.
+    if (qApp)
+        qApp->installEventFilter(this);
+}
+
+bool SystemColorScheme::isDark() const { return dark_; }
+
+bool SystemColorScheme::paletteIsDark() {
+    const QPalette palette = QGuiApplication::palette();
+    return palette.color(QPalette::Window).lightness() < palette.color(QPalette::WindowText).lightness();
+}
+
+void SystemColorScheme::watchPortal() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected())
+        return;
+    bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                QStringLiteral("SettingChanged"), this,
+                SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                                       QLatin1String(kInterface), QStringLiteral("Read"));
+    call << QLatin1String(kGroup) << QLatin1String(kKey);
+    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000), this);
+    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
+        w->deleteLater();
+        const QDBusPendingReply<QDBusVariant> reply = *w;
+        if (reply.isError())
+            return; // no portal: the palette decides
+        setPortalValue(unwrap(reply.value().variant()).toUInt());
+    });
+}
+
+void SystemColorScheme::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value) {
+    if (group == QLatin1String(kGroup) && key == QLatin1String(kKey))
+        setPortalValue(unwrap(value.variant()).toUInt());
+}
+
+void SystemColorScheme::setPortalValue(uint value) {
+    if (value == 1)
+        portalDark_ = true;
+    else if (value == 2)
+        portalDark_ = false;
+    else
+        portalDark_.reset();
+    update();
+}
+
+bool SystemColorScheme::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange)
+        update();
+    return false;
+}
+
+void SystemColorScheme::setApplicationPaletteForced(bool forced) {
+    if (paletteForced_ == forced)
+        return;
+    paletteForced_ = forced;
+    update();
+}
+
+void SystemColorScheme::update() {
+    if (!paletteForced_)
+        paletteDark_ = paletteIsDark();
+    const bool dark = portalDark_.value_or(paletteDark_);
+    if (dark == dark_)
+        return;
+    dark_ = dark;
+    emit changed();
+}
+
+} // namespace shell

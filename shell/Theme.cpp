@@ -1,0 +1,138 @@
+#include "shell/Theme.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QWidget>
+
+namespace shell {
+
+namespace {
+const char *const kColorProperty = "retroColor";
+
+struct Greys {
+    double light;
+    double dark;
+};
+
+Greys greys(RetroColor color) {
+    switch (color) {
+    case RetroColor::background: return {0.95, 0.0};
+    case RetroColor::surface: return {1.0, 0.1};
+    case RetroColor::dim: return {0.33, 0.37}; // nearly the same in both: not mirrored
+    case RetroColor::text: return {0.1, 0.93};
+    case RetroColor::border: return {0.85, 0.18};
+    }
+    return {0.0, 0.0};
+}
+
+QFont monospaced(int size) {
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(size);
+    font.setWeight(QFont::Normal);
+    return font;
+}
+
+void applyColor(QWidget *widget, RetroColor which) {
+    QPalette palette = widget->palette();
+    const QColor c = color(which);
+    palette.setColor(QPalette::WindowText, c);
+    palette.setColor(QPalette::Text, c);
+    palette.setColor(QPalette::ButtonText, c);
+    widget->setPalette(palette);
+}
+} // namespace
+
+QColor retroColor(RetroColor color, bool dark) {
+    const Greys g = greys(color);
+    return QColor::fromRgbF(float(dark ? g.dark : g.light), float(dark ? g.dark : g.light),
+                            float(dark ? g.dark : g.light), 1.0f);
+}
+
+QColor color(RetroColor which) { return retroColor(which, Theme::instance().isDark()); }
+QColor retroBackground() { return color(RetroColor::background); }
+QColor retroSurface() { return color(RetroColor::surface); }
+QColor retroDim() { return color(RetroColor::dim); }
+QColor retroText() { return color(RetroColor::text); }
+QColor retroBorder() { return color(RetroColor::border); }
+QColor windowBackgroundColor() { return retroBackground(); }
+
+QColor withOpacity(const QColor &color, qreal opacity) {
+    QColor c = color;
+    c.setAlphaF(float(color.alphaF() * opacity));
+    return c;
+}
+
+QFont retroFont26() { static const QFont f = monospaced(26); return f; }
+QFont retroFont20() { static const QFont f = monospaced(20); return f; }
+QFont retroFont18() { static const QFont f = monospaced(18); return f; }
+QFont retroFont14() { static const QFont f = monospaced(14); return f; }
+QFont retroFont13() { static const QFont f = monospaced(13); return f; }
+QFont retroFont12() { static const QFont f = monospaced(12); return f; }
+QFont retroFont11() { static const QFont f = monospaced(11); return f; }
+QFont retroFont10() { static const QFont f = monospaced(10); return f; }
+QFont retroFont9() { static const QFont f = monospaced(9); return f; }
+
+QPalette retroPalette(bool dark) {
+    const auto c = [dark](RetroColor which) { return retroColor(which, dark); };
+    QPalette p;
+    for (const auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Window, c(RetroColor::background));
+        p.setColor(group, QPalette::WindowText, c(RetroColor::text));
+        p.setColor(group, QPalette::Base, c(RetroColor::surface));
+        p.setColor(group, QPalette::AlternateBase, c(RetroColor::background));
+        p.setColor(group, QPalette::Text, c(RetroColor::text));
+        p.setColor(group, QPalette::Button, c(RetroColor::surface));
+        p.setColor(group, QPalette::ButtonText, c(RetroColor::text));
+        p.setColor(group, QPalette::BrightText, c(RetroColor::background));
+        p.setColor(group, QPalette::Highlight, c(RetroColor::text));
+        p.setColor(group, QPalette::HighlightedText, c(RetroColor::background));
+        p.setColor(group, QPalette::PlaceholderText, c(RetroColor::dim));
+        p.setColor(group, QPalette::ToolTipBase, c(RetroColor::surface));
+        p.setColor(group, QPalette::ToolTipText, c(RetroColor::text));
+        p.setColor(group, QPalette::Light, c(RetroColor::surface));
+        p.setColor(group, QPalette::Midlight, c(RetroColor::border));
+        p.setColor(group, QPalette::Mid, c(RetroColor::border));
+        p.setColor(group, QPalette::Dark, c(RetroColor::dim));
+        p.setColor(group, QPalette::Shadow, c(RetroColor::border));
+        p.setColor(group, QPalette::Link, c(RetroColor::text));
+        p.setColor(group, QPalette::LinkVisited, c(RetroColor::dim));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, c(RetroColor::background));
+    p.setColor(QPalette::Disabled, QPalette::Base, c(RetroColor::surface));
+    p.setColor(QPalette::Disabled, QPalette::Button, c(RetroColor::surface));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
+        p.setColor(QPalette::Disabled, role, c(RetroColor::dim));
+    p.setColor(QPalette::Disabled, QPalette::Highlight, c(RetroColor::dim));
+    p.setColor(QPalette::Disabled, QPalette::HighlightedText, c(RetroColor::background));
+    return p;
+}
+
+Theme &Theme::instance() {
+    static Theme *theme = new Theme();
+    return *theme;
+}
+
+void Theme::setDark(bool dark) {
+    if (dark_ == dark)
+        return;
+    dark_ = dark;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        const QVariant which = widget->property(kColorProperty);
+        if (which.isValid())
+            applyColor(widget, RetroColor(which.toInt()));
+    }
+    emit changed();
+}
+
+void styleText(QWidget *widget, RetroColor color) {
+    widget->setProperty(kColorProperty, int(color));
+    applyColor(widget, color);
+}
+
+void styleText(QWidget *widget, RetroColor color, const QFont &font) {
+    widget->setFont(font);
+    styleText(widget, color);
+}
+
+} // namespace shell

@@ -1,0 +1,34 @@
+#include "shell/WindowTitle.h"
+
+#include <QCoreApplication>
+
+namespace shell {
+
+namespace {
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+
+QString titled(const char *what) {
+    return QStringLiteral("BRUSHWICK \u2014 ") + QCoreApplication::translate("WindowTitle", what);
+}
+} // namespace
+
+QString windowTitle(const app::State &state) {
+    using app::State;
+    return std::visit(
+        Overloaded{
+            [](const State::Idle &) { return QStringLiteral("BRUSHWICK"); },
+            [](const State::Error &) { return QStringLiteral("BRUSHWICK"); },
+            [](const State::Scanning &s) { return titled("SCANNING ") + s.app.name.toUpper(); },
+            [](const State::Scanned &s) { return QStringLiteral("BRUSHWICK \u2014 ") + s.app.name.toUpper(); },
+            [](const State::Trashing &) { return titled("MOVING TO TRASH"); },
+            [](const State::Trashed &) { return titled("TRASHED"); },
+            [](const State::LeftoverScanning &) { return titled("SCANNING FOR LEFTOVERS"); },
+            [](const State::LeftoverScanned &) { return titled("LEFTOVER SCAN"); },
+        },
+        state.value);
+}
+
+} // namespace shell

@@ -1,0 +1,70 @@
+#pragma once
+// A home with a few bundles, a settings store, statistics and a view model of
+// the test's own, and the application shell over them.
+#include "app/AppStats.h"
+#include "app/MainViewModel.h"
+#include "engine/BundleReader.h"
+#include "shell/AppShell.h"
+#include "shell/MainWindow.h"
+#include "tests/support/HomeBuilder.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QSettings>
+#include <QSignalSpy>
+
+#include <memory>
+
+class ShellFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        home.withLibraryFolders();
+        std::filesystem::create_directories(dir.path() / "SystemApplications");
+        fooPath = home.bundle("Applications/Foo Bar.app", {.identifier = "com.foo.bar", .displayName = "Foo Bar"});
+        home.bundle("Applications/Quill.app", {.identifier = "com.quill.app", .displayName = "Quill"});
+        home.file("Library/Preferences/com.foo.bar.plist", 10);
+        home.file("Library/Caches/com.foo.bar/db", 100);
+    }
+    void TearDown() override { shell.reset(); }
+
+    // A shell over this test's settings; the previous one goes first.
+    shell::AppShell &makeShell() {
+        shell.reset();
+        shell = std::make_unique<shell::AppShell>(
+            vm, *stats, settings,
+            shell::AppShell::Options{.services = {.browseFolder = QString::fromStdString(dir.path().native()),
+                                                  .accessSettings = std::nullopt,
+                                                  .reveal = [](const std::filesystem::path &) {}},
+                                     .watchPortal = false});
+        return *shell;
+    }
+    shell::AppShell &startShell() {
+        makeShell().start();
+        return *shell;
+    }
+    QAction *action(const char *name) const {
+        return shell->window().findChild<QAction *>(QString::fromLatin1(name));
+    }
+    engine::AppInfo foo() const { return *engine::appInfoFromBundle(fooPath); }
+    bool waitForState(const std::function<bool(const app::State &)> &done) {
+        return fixtures::waitUntil([&] { return done(vm.state()); });
+    }
+    engine::GroupedResults scanFoo() {
+        vm.selectApp(foo());
+        EXPECT_TRUE(waitForState([](const app::State &s) { return s.is<app::State::Scanned>(); }));
+        const auto *scanned = vm.state().as<app::State::Scanned>();
+        return scanned ? scanned->files : engine::GroupedResults{};
+    }
+
+    fixtures::TempDir dir;
+    fixtures::HomeBuilder home{dir.path()};
+    std::filesystem::path fooPath;
+    QSettings settings{QString::fromStdString((dir.path() / "settings.ini").native()), QSettings::IniFormat};
+    std::unique_ptr<app::AppStats> stats = app::AppStats::load();
+    engine::Locations locations = engine::Locations::forHome(dir.path(), dir.path() / "SystemApplications");
+    app::MainViewModel vm{locations, app::MainViewModelOptions{.stats = stats.get()}};
+    std::unique_ptr<shell::AppShell> shell;
+};

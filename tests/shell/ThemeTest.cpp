@@ -1,0 +1,90 @@
+#include "shell/RetroToggleStyle.h"
+#include "shell/Symbols.h"
+#include "shell/Theme.h"
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QRawFont>
+#include <QStyleOptionButton>
+#include <QTest>
+
+using shell::RetroColor;
+
+TEST(ThemeTest, FiveGreysInBothAppearances) {
+    struct Grey {
+        RetroColor color;
+        double light;
+        double dark;
+    };
+    const Grey greys[] = {{RetroColor::background, 0.95, 0.0},
+                          {RetroColor::surface, 1.0, 0.1},
+                          {RetroColor::dim, 0.33, 0.37},
+                          {RetroColor::text, 0.1, 0.93},
+                          {RetroColor::border, 0.85, 0.18}};
+    for (const auto &g : greys) {
+        for (const bool dark : {false, true}) {
+            const QColor c = shell::retroColor(g.color, dark);
+            const double value = dark ? g.dark : g.light;
+            EXPECT_NEAR(c.redF(), value, 1.0 / 255) << int(g.color) << dark;
+            EXPECT_EQ(c.red(), c.green());
+            EXPECT_EQ(c.green(), c.blue());
+            EXPECT_EQ(c.alpha(), 255);
+        }
+    }
+    // Dim is a dark grey in both appearances; text is mirrored.
+    EXPECT_LT(shell::retroColor(RetroColor::dim, true).redF(), 0.5);
+    EXPECT_GT(shell::retroColor(RetroColor::text, true).redF(), 0.5);
+    EXPECT_EQ(shell::windowBackgroundColor(), shell::retroBackground());
+}
+
+TEST(ThemeTest, NineMonospacedFontsAtTheirSizes) {
+    const std::vector<std::pair<QFont, int>> fonts = {
+        {shell::retroFont26(), 26}, {shell::retroFont20(), 20}, {shell::retroFont18(), 18},
+        {shell::retroFont14(), 14}, {shell::retroFont13(), 13}, {shell::retroFont12(), 12},
+        {shell::retroFont11(), 11}, {shell::retroFont10(), 10}, {shell::retroFont9(), 9}};
+    for (const auto &[font, size] : fonts) {
+        EXPECT_EQ(font.pixelSize(), size);
+        EXPECT_TRUE(QFontInfo(font).fixedPitch()) << QFontInfo(font).family().toStdString();
+        EXPECT_EQ(font.weight(), QFont::Normal);
+    }
+}
+
+TEST(SymbolsTest, EveryNameDrawsAGlyphOfTheEmbeddedFont) {
+    ASSERT_FALSE(shell::symbolFontFamily().isEmpty());
+    const QRawFont raw = QRawFont::fromFont(shell::symbolFont(24));
+    ASSERT_TRUE(raw.isValid());
+    for (const auto &entry : shell::symbolTable()) {
+        EXPECT_TRUE(raw.supportsCharacter(QChar(entry.codePoint))) << entry.name;
+        EXPECT_EQ(shell::symbolText(QString::fromLatin1(entry.name)), QString(QChar(entry.codePoint)));
+    }
+    EXPECT_TRUE(shell::symbolText(u"no.such.symbol").isEmpty());
+    const QPixmap pixmap = shell::symbolPixmap(u"checkmark", 16, Qt::black, 2.0);
+    EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(16, 16));
+    const QImage image = pixmap.toImage();
+    int inked = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            inked += image.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+    EXPECT_GT(inked, 10);
+}
+
+TEST(RetroToggleStyleTest, OnlyTheBoxFlipsTheValue) {
+    QCheckBox toggle(QStringLiteral("A LABEL LONG ENOUGH TO CLICK ON"));
+    toggle.setStyle(&shell::RetroToggleStyle::shared());
+    toggle.resize(toggle.sizeHint());
+    toggle.show();
+    QStyleOptionButton option;
+    option.initFrom(&toggle);
+    const QRect box = toggle.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &toggle);
+    EXPECT_EQ(box.size(), QSize(shell::RetroToggleStyle::kBoxSize, shell::RetroToggleStyle::kBoxSize));
+
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(toggle.width() - 10, toggle.height() / 2));
+    EXPECT_FALSE(toggle.isChecked());
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, box.center());
+    EXPECT_TRUE(toggle.isChecked());
+    QTest::mouseClick(&toggle, Qt::LeftButton, {}, box.center());
+    EXPECT_FALSE(toggle.isChecked());
+    toggle.grab(); // draws both states without a platform check box
+}

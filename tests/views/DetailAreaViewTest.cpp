@@ -1,0 +1,318 @@
+#include "ViewFixture.h"
+
+#include "views/BundleOpenDialog.h"
+#include "views/DetailAreaView.h"
+#include "views/DropZoneView.h"
+#include "views/ErrorPanelView.h"
+#include "views/RetroButton.h"
+#include "views/ScanProgressView.h"
+#include "views/StatView.h"
+#include "views/TrashedPanelView.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMimeData>
+#include <QTest>
+
+using app::State;
+using views::DetailAreaView;
+
+namespace {
+// Collects the URLs the views ask the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    explicit UrlCatcher(const QString &scheme) : scheme_(scheme) {
+        QDesktopServices::setUrlHandler(scheme_, this, "open");
+    }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(scheme_); }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl &url) { urls << url; }
+
+private:
+    QString scheme_;
+};
+
+const QUrl kAccessSettings(QStringLiteral("test-settings:privacy?access"));
+} // namespace
+
+class DetailAreaViewTest : public ViewFixture {
+protected:
+    void SetUp() override {
+        ViewFixture::SetUp();
+        area = std::make_unique<DetailAreaView>(vm, *stats, QString::fromStdString(dir.path().native()), kAccessSettings);
+        area->resize(700, 560);
+        area->show();
+    }
+    QString panel() const { return area->currentPanel()->objectName(); }
+    template <class T>
+    T *child(const char *name) const {
+        return area->findChild<T *>(QString::fromLatin1(name));
+    }
+    QString text(const char *label) const { return child<QLabel>(label)->text(); }
+    bool shown(const char *name) const {
+        auto *widget = area->findChild<QWidget *>(QString::fromLatin1(name));
+        return widget && widget->isVisible();
+    }
+
+    std::unique_ptr<DetailAreaView> area;
+};
+
+TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
+    EXPECT_EQ(panel(), QStringLiteral("idlePanel"));
+
+    vm.selectApp(foo());
+    EXPECT_EQ(panel(), QStringLiteral("scanProgressView"));
+    EXPECT_EQ(text("progressLabel"), QStringLiteral("SCANNING FOR RELATED FILES..."));
+    EXPECT_EQ(text("progressAppName"), QStringLiteral("FOO BAR"));
+    ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
+    EXPECT_EQ(panel(), QStringLiteral("resultsPanel"));
+    const auto files = vm.state().as<State::Scanned>()->files;
+
+    vm.startLeftoverScan();
+    EXPECT_EQ(panel(), QStringLiteral("scanProgressView"));
+    EXPECT_EQ(text("progressLabel"), QStringLiteral("SCANNING FOR LEFTOVERS..."));
+    EXPECT_FALSE(shown("progressAppName"));
+    ASSERT_TRUE(waitForState([](const State &s) { return !s.is<State::LeftoverScanning>(); }));
+    EXPECT_EQ(panel(), vm.state().is<State::LeftoverScanned>() ? QStringLiteral("resultsPanel")
+                                                               : QStringLiteral("idlePanel"));
+
+    scanFoo();
+    vm.trashSelectedFiles(vm.state().as<State::Scanned>()->files);
+    EXPECT_EQ(panel(), QStringLiteral("trashingPanel"));
+    EXPECT_EQ(text("trashingTitle"), QStringLiteral("MOVING FILES TO TRASH..."));
+    ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Trashed>(); }));
+    EXPECT_EQ(panel(), QStringLiteral("trashedPanel"));
+
+    vm.openAppBundle(dir.path() / "Library");
+    EXPECT_EQ(panel(), QStringLiteral("errorPanel"));
+    EXPECT_EQ(text("errorHeadline"), QStringLiteral("NOT AN APPLICATION BUNDLE"));
+
+    child<views::RetroButton>("errorOk")->click();
+    EXPECT_TRUE(vm.state().is<State::Idle>());
+    EXPECT_EQ(panel(), QStringLiteral("idlePanel"));
+}
+
+TEST_F(DetailAreaViewTest, CancelReturnsToTheStartAndKeepsTheProgress) {
+    vm.selectApp(foo());
+    child<views::RetroButton>("cancelScan")->click();
+    EXPECT_TRUE(vm.state().is<State::Idle>());
+    EXPECT_EQ(panel(), QStringLiteral("idlePanel"));
+    EXPECT_FALSE(vm.currentOperationDetail().has_value());
+}
+
+TEST_F(DetailAreaViewTest, TrashedPanelCountsFilesAndFurtherUndoableBatches) {
+    const auto files = scanFoo();
+    trash(files);
+    ASSERT_TRUE(vm.state().is<State::Trashed>());
+    const int count = vm.state().as<State::Trashed>()->count;
+    EXPECT_EQ(text("trashedHeadline"), QStringLiteral("%1 FILES MOVED TO TRASH").arg(count));
+    EXPECT_EQ(text("trashedHint"), QStringLiteral("UNDO OR RESTORE FROM TRASH"));
+    EXPECT_FALSE(shown("moreUndoable")); // one batch: nothing more to say
+
+    // A second batch of one file: singular headline, one more batch behind it.
+    const auto lone = home.file("Library/Logs/com.foo.bar.log", 3);
+    engine::GroupedResults one{{engine::FileCategory::logs,
+                                {engine::FileItem::make(lone, QStringLiteral("com.foo.bar.log"), engine::FileCategory::logs)}}};
+    vm.selectAll(one);
+    trash(one);
+    EXPECT_EQ(text("trashedHeadline"), QStringLiteral("1 FILE MOVED TO TRASH"));
+    EXPECT_TRUE(shown("moreUndoable"));
+    EXPECT_EQ(text("moreUndoable"), QStringLiteral("1 MORE UNDOABLE OPERATION"));
+
+    QSignalSpy undone(&vm, &app::MainViewModel::undoFinished);
+    child<views::RetroButton>("undoButton")->click();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return undone.count() > 0; }));
+    EXPECT_EQ(text("trashedHeadline"), QStringLiteral("%1 FILES MOVED TO TRASH").arg(count));
+    EXPECT_FALSE(shown("moreUndoable"));
+
+    child<views::RetroButton>("doneButton")->click();
+    EXPECT_TRUE(vm.state().is<State::Idle>());
+    EXPECT_TRUE(vm.undoHistory().empty());
+}
+
+TEST(TrashedPanelTextTest, SingularOnlyForExactlyOne) {
+    using views::TrashedPanelView;
+    const std::vector<std::pair<int, const char *>> headlines = {
+        {0, "0 FILES MOVED TO TRASH"}, {1, "1 FILE MOVED TO TRASH"}, {2, "2 FILES MOVED TO TRASH"}};
+    for (const auto &[count, text] : headlines)
+        EXPECT_EQ(TrashedPanelView::headline(count), QString::fromLatin1(text)) << count;
+    const std::vector<std::pair<int, const char *>> more = {
+        {0, ""}, {1, ""}, {2, "1 MORE UNDOABLE OPERATION"}, {3, "2 MORE UNDOABLE OPERATIONS"},
+        {10, "9 MORE UNDOABLE OPERATIONS"}};
+    for (const auto &[batches, text] : more)
+        EXPECT_EQ(TrashedPanelView::moreUndoableText(batches), QString::fromLatin1(text)) << batches;
+}
+
+TEST(ErrorPanelTextTest, NoFilesMessagesNameTheApplication) {
+    using views::ErrorPanelView;
+    struct Case {
+        const char *message;
+        bool noFiles;
+        const char *name;
+    };
+    const Case cases[] = {
+        {"No related files found for \"Foo Bar\"", true, "FOO BAR"},
+        {"No related files found for \"straße\"", true, "STRASSE"},
+        {"No related files found for \"\"", true, ""},
+        {"No related files found", true, ""},
+        {"no related files found for \"x\"", false, ""},
+        {"Not an application bundle", false, ""},
+    };
+    for (const auto &c : cases) {
+        const QString message = QString::fromUtf8(c.message);
+        EXPECT_EQ(ErrorPanelView::isNoFilesMessage(message), c.noFiles) << c.message;
+        if (c.noFiles) {
+            EXPECT_EQ(ErrorPanelView::appNameOfNoFilesMessage(message), QString::fromUtf8(c.name)) << c.message;
+        }
+    }
+}
+
+TEST(ErrorPanelViewTest, NoFilesErrorShowsTheNameAndAnOkWithCtrlReturn) {
+    int oks = 0;
+    views::ErrorPanelView errors([&] { ++oks; }, std::nullopt);
+    errors.show();
+    errors.setMessage(app::MainViewModel::noRelatedFilesMessage(QStringLiteral("Lonely")));
+    const auto text = [&](const char *name) { return errors.findChild<QLabel *>(QString::fromLatin1(name))->text(); };
+    EXPECT_TRUE(errors.isNoFilesVariant());
+    EXPECT_EQ(text("errorHeadline"), QStringLiteral("NO FILES FOUND"));
+    EXPECT_EQ(text("errorAppName"), QStringLiteral("LONELY"));
+    EXPECT_EQ(text("errorExplanation"), QStringLiteral("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));
+    auto *ok = errors.findChild<views::RetroButton *>(QStringLiteral("errorOk"));
+    EXPECT_EQ(ok->text(), QStringLiteral("OK"));
+    EXPECT_EQ(ok->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Return));
+    ok->click();
+    EXPECT_EQ(oks, 1);
+
+    // The general variant drops the shortcut and the name lines.
+    errors.setMessage(QStringLiteral("Could not read app bundle"));
+    EXPECT_TRUE(ok->shortcut().isEmpty());
+    EXPECT_FALSE(errors.findChild<QLabel *>(QStringLiteral("errorAppName"))->isVisible());
+    EXPECT_EQ(text("errorHeadline"), QStringLiteral("COULD NOT READ APP BUNDLE"));
+}
+
+TEST_F(DetailAreaViewTest, AccessSettingsButtonOnlyForMessagesAboutFullDiskAccess) {
+    struct Case {
+        const char *message;
+        bool button;
+    };
+    const Case cases[] = {
+        {"Delete was unsuccessful. Full Disk Access is required.", true},
+        {"you need FULL DISK ACCESS here", true},
+        {"Delete was unsuccessful. Some files could not be moved.", false},
+        {"No files selected", false},
+    };
+    UrlCatcher catcher(QStringLiteral("test-settings"));
+    vm.openAppBundle(dir.path() / "Library"); // any error state, so the panel is on show
+    auto *errors = child<views::ErrorPanelView>("errorPanel");
+    for (const auto &c : cases) {
+        errors->setMessage(QString::fromLatin1(c.message));
+        EXPECT_FALSE(errors->isNoFilesVariant());
+        EXPECT_EQ(child<QLabel>("errorHeadline")->text(), QString::fromLatin1(c.message).toUpper());
+        EXPECT_EQ(shown("openAccessSettings"), c.button) << c.message;
+        EXPECT_TRUE(child<views::RetroButton>("errorOk")->shortcut().isEmpty());
+    }
+    errors->setMessage(QStringLiteral("Full Disk Access is required"));
+    child<views::RetroButton>("openAccessSettings")->click();
+    EXPECT_EQ(catcher.urls, QList<QUrl>{kAccessSettings});
+}
+
+TEST_F(ViewFixture, WithoutAnAccessPageTheButtonIsNeverShown) {
+    DetailAreaView area(vm, *stats, QString(), std::nullopt);
+    area.show();
+    auto *errors = area.findChild<views::ErrorPanelView *>(QStringLiteral("errorPanel"));
+    errors->setMessage(QStringLiteral("Full Disk Access is required"));
+    EXPECT_FALSE(area.findChild<QWidget *>(QStringLiteral("openAccessSettings"))->isVisibleTo(errors));
+}
+
+TEST_F(DetailAreaViewTest, StartPanelShowsTheTotalsAndFollowsThem) {
+    auto *scans = child<views::StatView>("statScans");
+    auto *trashed = child<views::StatView>("statTrashed");
+    auto *recovered = child<views::StatView>("statRecovered");
+    EXPECT_EQ(scans->label(), QStringLiteral("SCANS"));
+    EXPECT_EQ(trashed->label(), QStringLiteral("TRASHED"));
+    EXPECT_EQ(recovered->label(), QStringLiteral("RECOVERED"));
+    EXPECT_EQ(scans->value(), QStringLiteral("0"));
+    EXPECT_EQ(recovered->value(), QStringLiteral("0 bytes"));
+    stats->setTotalScans(12);
+    stats->setTotalItemsTrashed(3);
+    stats->setTotalBytesRecovered(1500000);
+    EXPECT_EQ(scans->value(), QStringLiteral("12"));
+    EXPECT_EQ(trashed->value(), QStringLiteral("3"));
+    EXPECT_EQ(recovered->value(), QStringLiteral("1.5 MB"));
+    EXPECT_EQ(text("leftoverCaption"), QStringLiteral("FIND ORPHANED FILES FROM DELETED APPS"));
+    auto *leftovers = child<views::RetroButton>("scanForLeftoverFiles");
+    EXPECT_EQ(leftovers->text(), QStringLiteral("SCAN FOR LEFTOVER FILES"));
+    leftovers->click();
+    EXPECT_TRUE(vm.state().is<State::LeftoverScanning>());
+}
+
+TEST_F(DetailAreaViewTest, DropHandsTheFirstLocalFileToTheViewModel) {
+    auto *zone = child<views::DropZoneView>("dropZone");
+    QSignalSpy targeted(zone, &views::DropZoneView::targetedChanged);
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(fooPath.native())),
+                  QUrl::fromLocalFile(QStringLiteral("/elsewhere/Other.app"))});
+    const QPoint middle = zone->rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(zone, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    EXPECT_TRUE(zone->isTargeted());
+    QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, {});
+    QApplication::sendEvent(zone, &drop);
+    EXPECT_FALSE(zone->isTargeted());
+    EXPECT_EQ(targeted.count(), 2);
+    ASSERT_TRUE(vm.state().is<State::Scanning>());
+    EXPECT_EQ(vm.state().as<State::Scanning>()->app.bundleIdentifier, QStringLiteral("com.foo.bar"));
+}
+
+TEST_F(DetailAreaViewTest, DragsWithoutALocalFileAreRefused) {
+    auto *zone = child<views::DropZoneView>("dropZone");
+    QMimeData text;
+    text.setText(QStringLiteral("/Applications/Foo.app"));
+    QMimeData remote;
+    remote.setUrls({QUrl(QStringLiteral("https://example.org/Foo.app"))});
+    for (QMimeData *data : {&text, &remote}) {
+        QDragEnterEvent enter(zone->rect().center(), Qt::CopyAction, data, Qt::LeftButton, {});
+        enter.setAccepted(false);
+        QApplication::sendEvent(zone, &enter);
+        EXPECT_FALSE(enter.isAccepted());
+        EXPECT_FALSE(zone->isTargeted());
+        QDropEvent drop(QPointF(zone->rect().center()), Qt::CopyAction, data, Qt::LeftButton, {});
+        QApplication::sendEvent(zone, &drop);
+    }
+    EXPECT_TRUE(vm.state().is<State::Idle>());
+}
+
+TEST(BundleOpenDialogTest, OnlyFoldersNamedDotAppCountAsBundles) {
+    const std::vector<std::pair<const char *, bool>> cases = {
+        {"/Applications/Foo.app", true}, {"/Applications/Foo.app/", true}, {"Foo.app", true},
+        {"/Applications/.app", false},   {"/Applications/Foo.APP", false}, {"/Applications/Foo", false},
+        {"/Applications/Foo.app.zip", false}, {"", false}};
+    for (const auto &[path, bundle] : cases)
+        EXPECT_EQ(views::BundleOpenDialog::isBundleFolderName(QString::fromLatin1(path)), bundle) << path;
+}
+
+TEST_F(ViewFixture, ChoosingAFolderWalksIntoItAndChoosingABundleOpensIt) {
+    std::vector<std::filesystem::path> chosen;
+    const QString applications = QString::fromStdString((dir.path() / "Applications").native());
+    auto *dialog = new views::BundleOpenDialog(QString::fromStdString(dir.path().native()),
+                                               [&](const std::filesystem::path &path) { chosen.push_back(path); });
+    QPointer<views::BundleOpenDialog> alive(dialog);
+    dialog->open();
+    dialog->selectFile(applications);
+    dialog->accept();
+    EXPECT_TRUE(chosen.empty());
+    ASSERT_TRUE(alive);
+    EXPECT_EQ(dialog->directory().absolutePath(), applications);
+
+    dialog->selectFile(QString::fromStdString(fooPath.native()));
+    dialog->accept();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0], fooPath);
+    EXPECT_TRUE(fixtures::waitUntil([&] { return alive.isNull(); })); // closes and goes away
+}
+
+#include "DetailAreaViewTest.moc"

@@ -1,0 +1,105 @@
+// window-screenshots OUTDIR APPEARANCE: pictures of the main window over the
+// home in $HOME (the sample home), in one appearance ("light" or "dark"):
+// OUTDIR/APPEARANCE-idle.png, -scanning.png and -scanned.png. Run it through
+// tools/screenshots.sh, which makes the sample home and a virtual display.
+#include "app/AppStats.h"
+#include "app/MainViewModel.h"
+#include "shell/AppShell.h"
+#include "shell/MainWindow.h"
+#include "tests/support/SampleHome.h"
+#include "views/ContentView.h"
+#include "views/InstalledAppListView.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QScreen>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QListView>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+
+// Runs the event loop for `ms` milliseconds (animations settle, icons arrive).
+void settle(int ms) {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < ms)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+bool save(QWidget &window, const QString &path) {
+    // A panel change still fading would be caught half-way.
+    for (QWidget *transition : window.findChildren<QWidget *>(QStringLiteral("panelTransition")))
+        delete transition;
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "could not write", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Brushwick"));
+    QApplication::setOrganizationName(QStringLiteral("Brushwick"));
+    QApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
+    const QStringList arguments = QApplication::arguments();
+    if (arguments.size() != 3 || (arguments[2] != QLatin1String("light") && arguments[2] != QLatin1String("dark"))) {
+        std::fprintf(stderr, "usage: window-screenshots OUTDIR light|dark\n");
+        return 2;
+    }
+    const QDir out(arguments[1]);
+    const QString prefix = out.filePath(arguments[2] + QLatin1Char('-'));
+
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brushwick"),
+                       QStringLiteral("Brushwick"));
+    settings.setValue(QStringLiteral("hasLaunched"), true);
+    settings.remove(QStringLiteral("windowFrame"));
+    auto stats = app::AppStats::load();
+    const auto locations = engine::Locations::fromEnvironment();
+    app::MainViewModel vm(locations, app::MainViewModelOptions{.stats = stats.get(), .installedAppIcons = false});
+    shell::AppShell shell(vm, *stats, settings, {.services = {.browseFolder = QDir::homePath(), .accessSettings = {}, .reveal = {}}, .watchPortal = false});
+    shell.setAppearanceRaw(arguments[2]);
+    shell.start();
+    auto &window = shell.window();
+    // The pointer of a fresh display sits mid-screen, where it would hover a button.
+    QCursor::setPos(window.screen()->geometry().bottomRight());
+    settle(1500);
+    if (!save(window, prefix + QStringLiteral("idle.png")))
+        return 1;
+
+    const auto &apps = vm.installedApps();
+    const auto sample = std::find_if(apps.begin(), apps.end(), [](const engine::AppInfo &app) {
+        return app.bundleIdentifier == QLatin1String(fixtures::kSampleAppIdentifier);
+    });
+    if (sample == apps.end()) {
+        std::fprintf(stderr, "window-screenshots: %s is not installed in $HOME\n", fixtures::kSampleAppIdentifier);
+        return 1;
+    }
+    // Caught part-way: progress reports arrive as queued jobs, so the loop is
+    // turned one pass at a time until some have been applied.
+    bool caught = false;
+    for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
+        vm.reset();
+        vm.selectApp(*sample);
+        while (vm.state().is<app::State::Scanning>() && vm.scanProgress() < 0.3)
+            QApplication::processEvents();
+        caught = vm.state().is<app::State::Scanning>() && vm.scanProgress() < 0.85;
+    }
+    if (!caught) { // too quick every time: show where it starts
+        vm.reset();
+        vm.selectApp(*sample);
+    }
+    if (!save(window, prefix + QStringLiteral("scanning.png")))
+        return 1;
+
+    QElapsedTimer timer;
+    timer.start();
+    while (!vm.state().is<app::State::Scanned>() && timer.elapsed() < 30000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    settle(600);
+    return save(window, prefix + QStringLiteral("scanned.png")) ? 0 : 1;
+}

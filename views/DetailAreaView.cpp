@@ -1,0 +1,132 @@
+#include "views/DetailAreaView.h"
+
+#include "app/MainViewModel.h"
+#include "shell/Theme.h"
+#include "views/ErrorPanelView.h"
+#include "views/IdlePanelView.h"
+#include "views/PanelTransition.h"
+#include "views/ResultsTreeView.h"
+#include "views/ScanProgressView.h"
+#include "views/TrashedPanelView.h"
+#include "views/TrashingPanelView.h"
+
+#include <QPainter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace views {
+
+using app::State;
+
+namespace {
+template <class... Cases>
+struct Overloaded : Cases... {
+    using Cases::operator()...;
+};
+
+PanelMotion motionOf(const State &state) {
+    return std::visit(Overloaded{
+                          [](const State::Scanning &) { return PanelMotion::scaleFade; },
+                          [](const State::LeftoverScanning &) { return PanelMotion::scaleFade; },
+                          [](const State::Trashing &) { return PanelMotion::scaleFade; },
+                          [](const State::Trashed &) { return PanelMotion::scaleFade; },
+                          [](const auto &) { return PanelMotion::fade; },
+                      },
+                      state.value);
+}
+} // namespace
+
+DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &stats, QString browseFolder,
+                               std::optional<QUrl> accessSettings, QWidget *parent)
+    : QWidget(parent), vm_(viewModel) {
+    setObjectName(QStringLiteral("detailArea"));
+    setMinimumWidth(380);
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    stack_ = new QStackedWidget;
+    stack_->setObjectName(QStringLiteral("detailPanels"));
+    layout->addWidget(stack_);
+
+    idle_ = new IdlePanelView(
+        stats, [this](const std::filesystem::path &bundle) { vm_.openAppBundle(bundle); },
+        [this] { vm_.startLeftoverScan(); }, std::move(browseFolder));
+    progress_ = new ScanProgressView([this] { vm_.cancelScan(); });
+    results_ = new ResultsTreeView(vm_);
+    trashing_ = new TrashingPanelView;
+    trashed_ = new TrashedPanelView([this] { vm_.undoLastTrash(); }, [this] { vm_.reset(); });
+    error_ = new ErrorPanelView([this] { vm_.reset(); }, std::move(accessSettings));
+    for (QWidget *panel : std::initializer_list<QWidget *>{idle_, progress_, results_, trashing_, trashed_, error_})
+        stack_->addWidget(panel);
+
+    connect(&vm_, &app::MainViewModel::stateChanged, this, &DetailAreaView::showState);
+    connect(&vm_, &app::MainViewModel::currentOperationDetailChanged, this, &DetailAreaView::showProgress);
+    connect(&vm_, &app::MainViewModel::scanProgressChanged, this, &DetailAreaView::showProgress);
+    connect(&vm_, &app::MainViewModel::undoHistoryChanged, this, &DetailAreaView::showState);
+    connect(&vm_, &app::MainViewModel::recoveryNoticeChanged, this, &DetailAreaView::showState);
+    connect(&shell::Theme::instance(), &shell::Theme::changed, this, qOverload<>(&QWidget::update));
+    showState();
+}
+
+QWidget *DetailAreaView::currentPanel() const { return stack_->currentWidget(); }
+
+void DetailAreaView::showProgress() {
+    const State &state = vm_.state();
+    if (const auto *scanning = state.as<State::Scanning>()) {
+        progress_->setInputs({scanning->app.name, vm_.currentOperationDetail(), tr("SCANNING FOR RELATED FILES..."),
+                              vm_.scanProgress()});
+    } else if (state.is<State::LeftoverScanning>()) {
+        progress_->setInputs(
+            {std::nullopt, vm_.currentOperationDetail(), tr("SCANNING FOR LEFTOVERS..."), vm_.scanProgress()});
+    } else if (state.is<State::Trashing>()) {
+        trashing_->setDetail(vm_.currentOperationDetail());
+    }
+}
+
+void DetailAreaView::showState() {
+    const State &state = vm_.state();
+    const int kind = int(state.value.index());
+    const bool animate = kind != shownKind_ && shownKind_ >= 0 && isVisible() && stack_->currentWidget();
+    QPixmap leaving;
+    if (animate)
+        leaving = stack_->currentWidget()->grab();
+    const PanelMotion leavingMotion = leavingMotion_;
+
+    QWidget *panel = std::visit(
+        Overloaded{
+            [this](const State::Idle &) -> QWidget * {
+                // A batch cut short by a dead process was put back at start: said
+                // once, in the start panel's place; OK (a reset) clears it.
+                if (const auto &notice = vm_.recoveryNotice()) {
+                    error_->setMessage(*notice);
+                    return error_;
+                }
+                return idle_;
+            },
+            [this](const State::Scanning &) -> QWidget * { return progress_; },
+            [this](const State::LeftoverScanning &) -> QWidget * { return progress_; },
+            [this](const State::Scanned &) -> QWidget * { return results_; },
+            [this](const State::LeftoverScanned &) -> QWidget * { return results_; },
+            [this](const State::Trashing &) -> QWidget * { return trashing_; },
+            [this](const State::Trashed &trashed) -> QWidget * {
+                trashed_->setCounts(trashed.count, int(vm_.undoHistory().size()));
+                return trashed_;
+            },
+            [this](const State::Error &error) -> QWidget * {
+                error_->setMessage(error.message);
+                return error_;
+            },
+        },
+        state.value);
+    showProgress();
+    if (panel == results_)
+        results_->showResults();
+    stack_->setCurrentWidget(panel);
+    shownKind_ = kind;
+    leavingMotion_ = motionOf(state);
+    if (animate)
+        PanelTransition::start(stack_, leaving, leavingMotion);
+}
+
+void DetailAreaView::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), shell::retroBackground()); }
+
+} // namespace views

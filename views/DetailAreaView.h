@@ -1,0 +1,57 @@
+#pragma once
+#include "views/PanelTransition.h"
+
+#include <QUrl>
+#include <QWidget>
+
+#include <optional>
+
+class QStackedWidget;
+
+namespace app {
+class AppStats;
+class MainViewModel;
+} // namespace app
+
+namespace views {
+
+class ErrorPanelView;
+class IdlePanelView;
+class ResultsTreeView;
+class ScanProgressView;
+class TrashedPanelView;
+class TrashingPanelView;
+
+// The right-hand side of the window: exactly one panel for the view model's
+// state, with a short transition whenever the kind of state changes. Progress
+// inside one state updates the panel in place.
+class DetailAreaView : public QWidget {
+    Q_OBJECT
+public:
+    DetailAreaView(app::MainViewModel &viewModel, app::AppStats &stats, QString browseFolder,
+                   std::optional<QUrl> accessSettings, QWidget *parent = nullptr);
+
+    // The panel on show.
+    QWidget *currentPanel() const;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void showState();
+    void showProgress();
+
+    app::MainViewModel &vm_;
+    QStackedWidget *stack_;
+    IdlePanelView *idle_;
+    ScanProgressView *progress_;
+    ResultsTreeView *results_;
+    TrashingPanelView *trashing_;
+    TrashedPanelView *trashed_;
+    ErrorPanelView *error_;
+    int shownKind_ = -1;
+    // How the panel on show leaves when the next one comes.
+    PanelMotion leavingMotion_ = PanelMotion::fade;
+};
+
+} // namespace views

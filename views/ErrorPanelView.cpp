@@ -1,0 +1,114 @@
+#include "views/ErrorPanelView.h"
+
+#include "shell/Theme.h"
+#include "views/RetroButton.h"
+#include "views/SymbolView.h"
+
+#include <QDesktopServices>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace views {
+
+using namespace shell;
+
+namespace {
+const QString kNoFilesPrefix = QStringLiteral("No related files found");
+// "No related files found for " precedes the quoted name.
+constexpr int kNoFilesLead = 27;
+} // namespace
+
+ErrorPanelView::ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> accessSettings, QWidget *parent)
+    : QWidget(parent), accessSettings_(std::move(accessSettings)) {
+    setObjectName(QStringLiteral("errorPanel"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(16);
+    layout->addStretch(1);
+    badge_ = new SymbolView(QString(), 40, RetroColor::text, 72, RetroColor::text, 0.15);
+    badge_->setObjectName(QStringLiteral("errorBadge"));
+    layout->addWidget(badge_, 0, Qt::AlignHCenter);
+
+    headline_ = new QLabel;
+    headline_->setObjectName(QStringLiteral("errorHeadline"));
+    headline_->setTextFormat(Qt::PlainText);
+    headline_->setWordWrap(true);
+    headline_->setAlignment(Qt::AlignCenter);
+    headline_->setContentsMargins(48, 0, 48, 0);
+    layout->addWidget(headline_);
+
+    appName_ = new QLabel;
+    appName_->setObjectName(QStringLiteral("errorAppName"));
+    appName_->setTextFormat(Qt::PlainText);
+    appName_->setAlignment(Qt::AlignCenter);
+    styleText(appName_, RetroColor::dim, retroFont11());
+    layout->addWidget(appName_);
+
+    explanation_ = new QLabel(tr("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));
+    explanation_->setObjectName(QStringLiteral("errorExplanation"));
+    explanation_->setWordWrap(true);
+    explanation_->setAlignment(Qt::AlignCenter);
+    explanation_->setContentsMargins(48, 0, 48, 0);
+    styleText(explanation_, RetroColor::dim, retroFont10());
+    layout->addWidget(explanation_);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    accessButton_ = new RetroButton(tr("OPEN FULL DISK ACCESS SETTINGS"), QString(), RetroButton::Kind::bordered,
+                                    RetroButton::Size::large, retroFont13());
+    accessButton_->setObjectName(QStringLiteral("openAccessSettings"));
+    connect(accessButton_, &QAbstractButton::clicked, this, [this] {
+        if (accessSettings_)
+            QDesktopServices::openUrl(*accessSettings_);
+    });
+    ok_ = new RetroButton(tr("OK"), QString(), RetroButton::Kind::filled, RetroButton::Size::large, retroFont13());
+    ok_->setObjectName(QStringLiteral("errorOk"));
+    connect(ok_, &QAbstractButton::clicked, this, [onOk] { onOk(); });
+    buttons->addWidget(accessButton_);
+    buttons->addWidget(ok_);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+    layout->addStretch(1);
+    setMessage(QString());
+}
+
+bool ErrorPanelView::isNoFilesMessage(const QString &message) { return message.startsWith(kNoFilesPrefix); }
+
+QString ErrorPanelView::appNameOfNoFilesMessage(const QString &message) {
+    const QString quoted = message.mid(kNoFilesLead);
+    if (quoted.size() < 2)
+        return {};
+    return quoted.mid(1, quoted.size() - 2).toUpper();
+}
+
+bool ErrorPanelView::mentionsFullDiskAccess(const QString &message) {
+    return message.contains(QStringLiteral("Full Disk Access"), Qt::CaseInsensitive);
+}
+
+void ErrorPanelView::setMessage(const QString &message) {
+    noFiles_ = isNoFilesMessage(message);
+    if (noFiles_) {
+        badge_->setSymbol(QStringLiteral("magnifyingglass"));
+        badge_->setColor(RetroColor::dim);
+        badge_->setFill(RetroColor::dim, 0.15);
+        badge_->setFixedSize(72, 72);
+        headline_->setText(tr("NO FILES FOUND"));
+        styleText(headline_, RetroColor::text, retroFont20());
+        appName_->setText(appNameOfNoFilesMessage(message));
+        ok_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    } else {
+        badge_->setSymbol(QStringLiteral("exclamationmark.triangle.fill"));
+        badge_->setColor(RetroColor::text);
+        badge_->setFill(RetroColor::text, 0.15);
+        badge_->setFixedSize(64, 64);
+        headline_->setText(message.toUpper());
+        styleText(headline_, RetroColor::text, retroFont13());
+        ok_->setShortcut(QKeySequence());
+    }
+    appName_->setVisible(noFiles_);
+    explanation_->setVisible(noFiles_);
+    accessButton_->setVisible(!noFiles_ && accessSettings_.has_value() && mentionsFullDiskAccess(message));
+}
+
+} // namespace views

@@ -1,0 +1,44 @@
+#pragma once
+#include <QUrl>
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+
+class QLabel;
+
+namespace views {
+
+class RetroButton;
+class SymbolView;
+
+// The error state's panel. A message starting "No related files found" gets
+// the no-files look (magnifier, NO FILES FOUND, the application's name, OK
+// with Ctrl+Return); any other shows the message in capitals, with a button
+// to the access settings when it mentions Full Disk Access and the platform
+// has such a page.
+class ErrorPanelView : public QWidget {
+    Q_OBJECT
+public:
+    ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> accessSettings, QWidget *parent = nullptr);
+
+    void setMessage(const QString &message);
+    bool isNoFilesVariant() const { return noFiles_; }
+
+    static bool isNoFilesMessage(const QString &message);
+    // The quoted name of a no-files message, upper-cased, without its quotes.
+    static QString appNameOfNoFilesMessage(const QString &message);
+    static bool mentionsFullDiskAccess(const QString &message);
+
+private:
+    SymbolView *badge_;
+    QLabel *headline_;
+    QLabel *appName_;
+    QLabel *explanation_;
+    RetroButton *accessButton_;
+    RetroButton *ok_;
+    std::optional<QUrl> accessSettings_;
+    bool noFiles_ = false;
+};
+
+} // namespace views

@@ -1,0 +1,83 @@
+#include "views/IdlePanelView.h"
+
+#include "shell/Theme.h"
+#include "views/RetroButton.h"
+#include "views/StatisticsCardView.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace views {
+
+using namespace shell;
+
+namespace {
+// A rule of the "or" divider: 2 high, at most 60 wide.
+class Rule : public QWidget {
+public:
+    Rule() {
+        setFixedHeight(2);
+        setMaximumWidth(60);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(&Theme::instance(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    }
+    QSize sizeHint() const override { return QSize(60, 2); }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), retroBorder()); }
+};
+} // namespace
+
+IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onDrop,
+                             std::function<void()> onLeftoverScan, QString browseFolder, QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("idlePanel"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(0);
+    layout->addStretch(1);
+
+    dropZone_ = new DropZoneView(std::move(onDrop), std::move(browseFolder));
+    auto *zoneRow = new QHBoxLayout;
+    zoneRow->setContentsMargins(56, 0, 56, 0);
+    zoneRow->addWidget(dropZone_);
+    layout->addLayout(zoneRow);
+    layout->addSpacing(12);
+
+    auto *divider = new QHBoxLayout;
+    divider->setSpacing(8);
+    divider->setContentsMargins(0, 12, 0, 12);
+    divider->addStretch(1);
+    divider->addWidget(new Rule);
+    auto *orLabel = new QLabel(tr("OR"));
+    orLabel->setObjectName(QStringLiteral("orLabel"));
+    styleText(orLabel, RetroColor::dim, retroFont10());
+    divider->addWidget(orLabel);
+    divider->addWidget(new Rule);
+    divider->addStretch(1);
+    layout->addLayout(divider);
+
+    auto *leftovers = new RetroButton(tr("SCAN FOR LEFTOVER FILES"), QStringLiteral("magnifyingglass.circle.fill"),
+                                      RetroButton::Kind::filled, RetroButton::Size::large, retroFont11());
+    leftovers->setObjectName(QStringLiteral("scanForLeftoverFiles"));
+    leftovers->setMaximumLabelWidth(300);
+    leftovers->setLabelPadding(10);
+    connect(leftovers, &QAbstractButton::clicked, this, [onLeftoverScan] {
+        if (onLeftoverScan)
+            onLeftoverScan();
+    });
+    layout->addWidget(leftovers, 0, Qt::AlignHCenter);
+
+    layout->addSpacing(4);
+    auto *caption = new QLabel(tr("FIND ORPHANED FILES FROM DELETED APPS"));
+    caption->setObjectName(QStringLiteral("leftoverCaption"));
+    styleText(caption, RetroColor::dim, retroFont9());
+    layout->addWidget(caption, 0, Qt::AlignHCenter);
+
+    layout->addSpacing(40);
+    layout->addWidget(new StatisticsCardView(stats), 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+}
+
+} // namespace views

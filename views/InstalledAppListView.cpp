@@ -1,0 +1,279 @@
+#include "views/InstalledAppListView.h"
+
+#include "app/MainViewModel.h"
+#include "shell/FileBrowser.h"
+#include "shell/Theme.h"
+#include "views/AppRowView.h"
+#include "views/InstalledAppListModel.h"
+#include "views/RetroButton.h"
+#include "views/SymbolView.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace views {
+
+using namespace shell;
+
+namespace {
+// A full-width rule, 2 pixels of retroBorder.
+class Divider : public QWidget {
+public:
+    Divider() {
+        setFixedHeight(2);
+        connect(&Theme::instance(), &Theme::changed, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), retroBorder()); }
+};
+
+// The search row's field: retroSurface with a 1-pixel retroBorder outline.
+class SearchBox : public QWidget {
+public:
+    SearchBox() { connect(&Theme::instance(), &Theme::changed, this, qOverload<>(&QWidget::update)); }
+
+protected:
+    void paintEvent(QPaintEvent *) override {
+        QPainter painter(this);
+        painter.fillRect(rect(), retroSurface());
+        painter.setPen(QPen(retroBorder(), 1));
+        painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+    }
+};
+
+// The list with its 4 pixels of room above the first row and below the last.
+class AppListWidget : public QListView {
+public:
+    AppListWidget() { setViewportMargins(0, 4, 0, 4); }
+
+protected:
+    // Rows draw a focus mark only while the keyboard moves through them.
+    void keyPressEvent(QKeyEvent *event) override {
+        setProperty("keyboardFocus", true);
+        QListView::keyPressEvent(event);
+    }
+    void mousePressEvent(QMouseEvent *event) override {
+        setProperty("keyboardFocus", false);
+        QListView::mousePressEvent(event);
+    }
+};
+
+// A slim scroll bar in the window's greys, without arrows.
+void styleScrollBar(QScrollBar *bar) {
+    const QString sheet = QStringLiteral(
+        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; border: none; }"
+        "QScrollBar::handle:vertical { background: %1; min-height: 32px; margin: 1px 2px; }"
+        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+                              .arg(withOpacity(retroDim(), 0.5).name(QColor::HexArgb));
+    bar->setStyleSheet(sheet);
+}
+
+int symbolSizeFor(const QFont &font) { return qRound(font.pixelSize() * 1.35); }
+
+void copyText(const QString &text) {
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+}
+} // namespace
+
+InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal reveal, AppIconLoader *icons,
+                                           QWidget *parent)
+    : QWidget(parent), vm_(viewModel), reveal_(reveal ? std::move(reveal) : Reveal(&shell::revealInFileBrowser)),
+      model_(new InstalledAppListModel(viewModel, icons, this)) {
+    setObjectName(QStringLiteral("installedAppList"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(makeHeader());
+    layout->addWidget(makeSearchBox());
+    layout->addWidget(new Divider);
+
+    list_ = new AppListWidget;
+    list_->setObjectName(QStringLiteral("appList"));
+    list_->setModel(model_);
+    list_->setItemDelegate(new AppRowView(list_));
+    list_->setSelectionMode(QAbstractItemView::NoSelection);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list_->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // Every row has room for an icon: one height for all (the last row's
+    // missing separator pixel stays blank) spares a size query per row.
+    list_->setUniformItemSizes(true);
+    list_->viewport()->setBackgroundRole(QPalette::Window);
+    list_->setMouseTracking(false);
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
+        if (index.isValid())
+            vm_.selectApp(model_->app(index.row()));
+    });
+    connect(list_, &QListView::activated, this, [this](const QModelIndex &index) {
+        // Return on the focused row; a click is handled by `clicked` alone.
+        if (index.isValid() && !QGuiApplication::mouseButtons())
+            vm_.selectApp(model_->app(index.row()));
+    });
+    connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
+        const QModelIndex index = list_->indexAt(at);
+        if (index.isValid())
+            contextMenuFor(index.row())->popup(list_->viewport()->mapToGlobal(at));
+    });
+
+    empty_ = new QLabel(tr("NO APPS FOUND"));
+    empty_->setObjectName(QStringLiteral("noAppsFound"));
+    empty_->setAlignment(Qt::AlignCenter);
+    styleText(empty_, RetroColor::dim, retroFont11());
+    auto *listHolder = new QWidget;
+    listArea_ = new QStackedLayout(listHolder);
+    listArea_->addWidget(list_);
+    listArea_->addWidget(empty_);
+    layout->addWidget(listHolder, 1);
+    layout->addWidget(new Divider);
+    layout->addWidget(makeFooter());
+
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("appContextMenu"));
+    auto *showInFinder = contextMenu_->addAction(tr("Show in Finder"));
+    showInFinder->setObjectName(QStringLiteral("showInFinder"));
+    connect(showInFinder, &QAction::triggered, this, [this] {
+        if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
+            reveal_(model_->app(contextRow_).path);
+    });
+    contextMenu_->addSeparator();
+    auto *copyPath = contextMenu_->addAction(tr("Copy Path"));
+    copyPath->setObjectName(QStringLiteral("copyPath"));
+    connect(copyPath, &QAction::triggered, this, [this] {
+        if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
+            copyText(model_->app(contextRow_).displayPath());
+    });
+    auto *copyBundleId = contextMenu_->addAction(tr("Copy Bundle ID"));
+    copyBundleId->setObjectName(QStringLiteral("copyBundleId"));
+    connect(copyBundleId, &QAction::triggered, this, [this] {
+        if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
+            copyText(model_->app(contextRow_).bundleIdentifier);
+    });
+
+    connect(model_, &QAbstractItemModel::modelReset, this, &InstalledAppListView::showRows);
+    connect(&vm_, &app::MainViewModel::installedAppsChanged, this, &InstalledAppListView::showRows);
+    connect(&vm_, &app::MainViewModel::searchQueryChanged, this, &InstalledAppListView::showQuery);
+    styleScrollBar(list_->verticalScrollBar());
+    connect(&Theme::instance(), &Theme::changed, this, [this] {
+        styleScrollBar(list_->verticalScrollBar());
+        update();
+        list_->viewport()->update();
+    });
+    showRows();
+    showQuery();
+}
+
+QWidget *InstalledAppListView::makeHeader() {
+    auto *header = new QWidget;
+    header->setObjectName(QStringLiteral("appListHeader"));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(12, 16, 12, 4);
+    row->setSpacing(8);
+    row->addWidget(new SymbolView(QStringLiteral("square.grid.2x3"), symbolSizeFor(retroFont11()), RetroColor::text));
+    auto *title = new QLabel(tr("APPS"));
+    title->setObjectName(QStringLiteral("appListTitle"));
+    styleText(title, RetroColor::text, retroFont18());
+    row->addWidget(title);
+    row->addStretch(1);
+
+    auto *refreshAction = new QAction(tr("Refresh app list"), this);
+    refreshAction->setObjectName(QStringLiteral("sidebarRefresh"));
+    connect(refreshAction, &QAction::triggered, &vm_, &app::MainViewModel::refreshInstalledApps);
+    addAction(refreshAction);
+    auto *refresh = new RetroButton(QString(), QStringLiteral("arrow.clockwise"), RetroButton::Kind::plain,
+                                    RetroButton::Size::regular, retroFont11());
+    refresh->setObjectName(QStringLiteral("sidebarRefreshButton"));
+    refresh->setLabelColor(RetroColor::dim);
+    refresh->setToolTip(tr("Refresh app list"));
+    refresh->setAccessibleName(tr("Refresh app list"));
+    connect(refresh, &QAbstractButton::clicked, refreshAction, &QAction::trigger);
+    row->addWidget(refresh);
+    return header;
+}
+
+QWidget *InstalledAppListView::makeSearchBox() {
+    auto *outer = new QWidget;
+    auto *padding = new QHBoxLayout(outer);
+    padding->setContentsMargins(12, 8, 12, 8);
+    auto *box = new SearchBox;
+    box->setObjectName(QStringLiteral("searchBox"));
+    auto *row = new QHBoxLayout(box);
+    row->setContentsMargins(8, 8, 8, 8);
+    row->setSpacing(6);
+    row->addWidget(new SymbolView(QStringLiteral("magnifyingglass"), symbolSizeFor(retroFont11()), RetroColor::text));
+    search_ = new QLineEdit;
+    search_->setObjectName(QStringLiteral("appSearch"));
+    search_->setPlaceholderText(tr("SEARCH..."));
+    search_->setFrame(false);
+    search_->setFont(retroFont11());
+    search_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette transparent = search_->palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    search_->setPalette(transparent);
+    styleText(search_, RetroColor::text);
+    connect(search_, &QLineEdit::textChanged, &vm_, &app::MainViewModel::setSearchQuery);
+    row->addWidget(search_, 1);
+    clear_ = new RetroButton(QString(), QStringLiteral("xmark.circle.fill"), RetroButton::Kind::plain,
+                             RetroButton::Size::regular, retroFont11());
+    clear_->setObjectName(QStringLiteral("clearSearch"));
+    clear_->setLabelColor(RetroColor::dim);
+    clear_->setAccessibleName(tr("Clear search"));
+    connect(clear_, &QAbstractButton::clicked, this, [this] { vm_.setSearchQuery(QString()); });
+    row->addWidget(clear_);
+    padding->addWidget(box);
+    return outer;
+}
+
+QWidget *InstalledAppListView::makeFooter() {
+    auto *footer = new QWidget;
+    auto *row = new QHBoxLayout(footer);
+    row->setContentsMargins(12, 10, 12, 10);
+    row->setSpacing(4);
+    row->addWidget(new SymbolView(QStringLiteral("square.grid.2x3"), symbolSizeFor(retroFont9()), RetroColor::dim));
+    footer_ = new QLabel;
+    footer_->setObjectName(QStringLiteral("appCount"));
+    styleText(footer_, RetroColor::dim, retroFont10());
+    row->addWidget(footer_);
+    row->addStretch(1);
+    return footer;
+}
+
+QString InstalledAppListView::footerText(qsizetype installedCount) {
+    return tr("%1 APPS").arg(installedCount);
+}
+
+void InstalledAppListView::showRows() {
+    listArea_->setCurrentWidget(model_->rowCount() > 0 ? static_cast<QWidget *>(list_) : empty_);
+    footer_->setText(footerText(qsizetype(vm_.installedApps().size())));
+}
+
+void InstalledAppListView::showQuery() {
+    if (search_->text() != vm_.searchQuery())
+        search_->setText(vm_.searchQuery());
+    clear_->setVisible(!vm_.searchQuery().isEmpty());
+}
+
+QMenu *InstalledAppListView::contextMenuFor(int row) {
+    contextRow_ = row;
+    return contextMenu_;
+}
+
+void InstalledAppListView::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), retroBackground()); }
+
+} // namespace views

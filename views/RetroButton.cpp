@@ -1,0 +1,133 @@
+#include "views/RetroButton.h"
+
+#include "shell/Symbols.h"
+
+#include <QEnterEvent>
+#include <QPainter>
+
+namespace views {
+
+using namespace shell;
+
+namespace {
+constexpr int kSymbolGap = 6;
+int horizontalPadding(RetroButton::Kind kind, RetroButton::Size size) {
+    if (kind == RetroButton::Kind::plain)
+        return 0;
+    return size == RetroButton::Size::small ? 8 : size == RetroButton::Size::regular ? 12 : 16;
+}
+} // namespace
+
+RetroButton::RetroButton(const QString &title, const QString &symbol, Kind kind, Size size, const QFont &font,
+                         QWidget *parent)
+    : QAbstractButton(parent), symbol_(symbol), kind_(kind), size_(size) {
+    setText(title);
+    setFont(font);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(&Theme::instance(), &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+void RetroButton::setLabelColor(RetroColor color) {
+    labelColor_ = color;
+    update();
+}
+
+void RetroButton::setMaximumLabelWidth(int width) {
+    maximumLabelWidth_ = width;
+    updateGeometry();
+}
+
+void RetroButton::setLabelPadding(int vertical) {
+    labelPadding_ = vertical;
+    updateGeometry();
+}
+
+int RetroButton::symbolSize() const {
+    // A symbol reads as tall as the text beside it when its box is a third larger.
+    return symbol_.isEmpty() ? 0 : qRound(font().pixelSize() * 1.35);
+}
+
+int RetroButton::controlHeight() const {
+    const int label = qMax(fontMetrics().height(), symbolSize()) + 2 * labelPadding_;
+    if (kind_ == Kind::plain)
+        return label;
+    const int minimum = size_ == Size::small ? 22 : size_ == Size::regular ? 26 : 32;
+    return qMax(minimum, label + 8);
+}
+
+int RetroButton::labelWidth() const {
+    int width = fontMetrics().horizontalAdvance(text());
+    if (!symbol_.isEmpty())
+        width += symbolSize() + (text().isEmpty() ? 0 : kSymbolGap);
+    if (maximumLabelWidth_ > 0)
+        width = qMin(width, maximumLabelWidth_);
+    return width;
+}
+
+QSize RetroButton::sizeHint() const {
+    return QSize(labelWidth() + 2 * horizontalPadding(kind_, size_), controlHeight());
+}
+
+void RetroButton::enterEvent(QEnterEvent *event) {
+    hovered_ = true;
+    update();
+    QAbstractButton::enterEvent(event);
+}
+
+void RetroButton::leaveEvent(QEvent *event) {
+    hovered_ = false;
+    update();
+    QAbstractButton::leaveEvent(event);
+}
+
+void RetroButton::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (!isEnabled())
+        painter.setOpacity(0.4);
+    else if (isDown())
+        painter.setOpacity(0.7);
+    else if (hovered_)
+        painter.setOpacity(0.85);
+
+    QColor label = color(labelColor_);
+    const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    switch (kind_) {
+    case Kind::filled:
+        painter.fillRect(rect(), retroText());
+        label = retroBackground();
+        break;
+    case Kind::bordered:
+        painter.fillRect(rect(), withOpacity(retroText(), 0.08));
+        painter.setPen(QPen(withOpacity(retroText(), 0.5), 1));
+        painter.drawRect(frame);
+        label = retroText();
+        break;
+    case Kind::plain:
+        break;
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(retroDim(), 1, Qt::DotLine));
+        painter.drawRect(frame.adjusted(2, 2, -2, -2));
+    }
+
+    const int width = labelWidth();
+    qreal x = (this->width() - width) / 2.0;
+    const qreal mid = height() / 2.0;
+    painter.setPen(label);
+    if (!symbol_.isEmpty()) {
+        const int side = symbolSize();
+        painter.setFont(symbolFont(side));
+        painter.drawText(QRectF(x, mid - side / 2.0, side, side), Qt::AlignCenter, symbolText(symbol_));
+        x += side + kSymbolGap;
+    }
+    painter.setFont(font());
+    const qreal textWidth = width - (x - (this->width() - width) / 2.0);
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, int(textWidth) + 1);
+    painter.drawText(QRectF(x, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+}
+
+} // namespace views

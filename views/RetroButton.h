@@ -1,0 +1,51 @@
+#pragma once
+#include "shell/Theme.h"
+
+#include <QAbstractButton>
+
+namespace views {
+
+// A button in the window's look: a symbol and a title. Filled is the
+// prominent style (retroText fill, retroBackground label), bordered a tinted
+// outline, plain only the label. The title is the button's text().
+class RetroButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    enum class Kind { filled, bordered, plain };
+    enum class Size { small, regular, large };
+
+    RetroButton(const QString &title, const QString &symbol, Kind kind, Size size, const QFont &font,
+                QWidget *parent = nullptr);
+
+    QString symbol() const { return symbol_; }
+    Kind kind() const { return kind_; }
+    // The label's colour for plain buttons (filled and bordered ones use the tint).
+    void setLabelColor(shell::RetroColor color);
+    // The label (symbol and title) is at most this wide; 0 for no limit.
+    void setMaximumLabelWidth(int width);
+    // Extra space above and below the label inside the button.
+    void setLabelPadding(int vertical);
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+
+private:
+    int symbolSize() const;
+    int controlHeight() const;
+    int labelWidth() const;
+
+    QString symbol_;
+    Kind kind_;
+    Size size_;
+    shell::RetroColor labelColor_ = shell::RetroColor::text;
+    int maximumLabelWidth_ = 0;
+    int labelPadding_ = 0;
+    bool hovered_ = false;
+};
+
+} // namespace views

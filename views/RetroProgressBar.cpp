@@ -1,0 +1,81 @@
+#include "views/RetroProgressBar.h"
+
+#include "shell/Theme.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace views {
+
+using namespace shell;
+
+RetroProgressBar::RetroProgressBar(double progress, qreal width, qreal height, int segments, QWidget *parent)
+    : QWidget(parent), progress_(progress), trackWidth_(width), trackHeight_(height), segments_(qMax(0, segments)) {
+    setObjectName(QStringLiteral("retroProgressBar"));
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    connect(&Theme::instance(), &Theme::changed, this, qOverload<>(&QWidget::update));
+}
+
+void RetroProgressBar::setProgress(double progress) {
+    if (progress_ == progress)
+        return;
+    progress_ = progress;
+    update();
+}
+
+bool RetroProgressBar::isSegmentLit(double progress, int index, int segments) {
+    return std::isfinite(progress) && progress * double(segments) > double(index);
+}
+
+int RetroProgressBar::litSegmentCount(double progress, int segments) {
+    int lit = 0;
+    for (int i = 0; i < segments; ++i)
+        lit += isSegmentLit(progress, i, segments) ? 1 : 0;
+    return lit;
+}
+
+QString RetroProgressBar::percentText(double progress) {
+    const double percent = std::trunc(progress * 100.0);
+    if (!std::isfinite(percent))
+        return QStringLiteral("0%");
+    // Beyond 2^53 a double has no fraction left; clamping keeps the cast defined.
+    const double limit = 9007199254740992.0;
+    return QString::number(qint64(std::clamp(percent, -limit, limit))) + QLatin1Char('%');
+}
+
+QSizeF RetroProgressBar::segmentSize(qreal width, qreal height, int segments) {
+    if (segments <= 0)
+        return {0, 0};
+    return {(width - 4) / segments - 2, height - 4};
+}
+
+QSize RetroProgressBar::sizeHint() const {
+    return QSize(qCeil(trackWidth_ + kPercentWidth), qCeil(qMax(trackHeight_, qreal(fontMetrics().height()))));
+}
+
+void RetroProgressBar::paintEvent(QPaintEvent *) {
+    QPainter painter(this);
+    const qreal top = (height() - trackHeight_) / 2;
+    const QRectF track(0, top, trackWidth_, trackHeight_);
+    painter.fillRect(track, retroBackground());
+    painter.setPen(QPen(retroBorder(), 1));
+    painter.drawRect(track.adjusted(0.5, 0.5, -0.5, -0.5));
+
+    const QSizeF segment = segmentSize(trackWidth_, trackHeight_, segments_);
+    // The row of segments starts at the leading edge with 2 pixels of padding.
+    qreal x = 2;
+    for (int i = 0; i < segments_; ++i) {
+        if (isSegmentLit(progress_, i, segments_))
+            painter.fillRect(QRectF(x, top + 2, segment.width(), segment.height()), retroText());
+        x += segment.width() + 2;
+    }
+
+    painter.setPen(retroText());
+    painter.setFont(retroFont10());
+    painter.drawText(QRectF(trackWidth_, 0, kPercentWidth, height()), Qt::AlignRight | Qt::AlignVCenter,
+                     percentText(progress_));
+}
+
+} // namespace views

@@ -1,0 +1,41 @@
+#pragma once
+#include "shell/Theme.h"
+
+#include <QWidget>
+
+namespace views {
+
+// A symbol glyph in one of the theme's colours, optionally on a square badge
+// filled with a theme colour at some opacity.
+class SymbolView : public QWidget {
+    Q_OBJECT
+public:
+    // A bare symbol `symbolSize` pixels square.
+    SymbolView(const QString &symbol, int symbolSize, shell::RetroColor color, QWidget *parent = nullptr);
+    // A badge `side` pixels square.
+    SymbolView(const QString &symbol, int symbolSize, shell::RetroColor color, int side, shell::RetroColor fill,
+               qreal fillOpacity, QWidget *parent = nullptr);
+
+    QString symbol() const { return symbol_; }
+    void setSymbol(const QString &symbol);
+    shell::RetroColor color() const { return color_; }
+    void setColor(shell::RetroColor color);
+    void setFill(shell::RetroColor fill, qreal opacity);
+    shell::RetroColor fill() const { return fill_; }
+    qreal fillOpacity() const { return fillOpacity_; }
+
+    QSize sizeHint() const override { return QSize(side_, side_); }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QString symbol_;
+    int symbolSize_;
+    shell::RetroColor color_;
+    int side_;
+    shell::RetroColor fill_ = shell::RetroColor::text;
+    qreal fillOpacity_ = 0;
+};
+
+} // namespace views

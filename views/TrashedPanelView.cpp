@@ -1,0 +1,78 @@
+#include "views/TrashedPanelView.h"
+
+#include "shell/Theme.h"
+#include "views/RetroButton.h"
+#include "views/SymbolView.h"
+
+#include <QCoreApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace views {
+
+using namespace shell;
+
+TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<void()> onDone, QWidget *parent)
+    : QWidget(parent) {
+    setObjectName(QStringLiteral("trashedPanel"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setSpacing(16);
+    layout->addStretch(1);
+    layout->addWidget(new SymbolView(QStringLiteral("trash.circle.fill"), 64, RetroColor::text, 80, RetroColor::text, 0.15),
+                      0, Qt::AlignHCenter);
+    headline_ = new QLabel;
+    headline_->setObjectName(QStringLiteral("trashedHeadline"));
+    styleText(headline_, RetroColor::text, retroFont18());
+    layout->addWidget(headline_, 0, Qt::AlignHCenter);
+    auto *hint = new QLabel(tr("UNDO OR RESTORE FROM TRASH"));
+    hint->setObjectName(QStringLiteral("trashedHint"));
+    styleText(hint, RetroColor::dim, retroFont11());
+    layout->addWidget(hint, 0, Qt::AlignHCenter);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(12);
+    buttons->addStretch(1);
+    auto *undo = new RetroButton(tr("UNDO"), QStringLiteral("arrow.uturn.backward"), RetroButton::Kind::bordered,
+                                 RetroButton::Size::large, retroFont13());
+    undo->setObjectName(QStringLiteral("undoButton"));
+    connect(undo, &QAbstractButton::clicked, this, [onUndo] { onUndo(); });
+    auto *done = new RetroButton(tr("DONE"), QStringLiteral("checkmark"), RetroButton::Kind::filled,
+                                 RetroButton::Size::large, retroFont13());
+    done->setObjectName(QStringLiteral("doneButton"));
+    connect(done, &QAbstractButton::clicked, this, [onDone] { onDone(); });
+    buttons->addWidget(undo);
+    buttons->addWidget(done);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    more_ = new QLabel;
+    more_->setObjectName(QStringLiteral("moreUndoable"));
+    styleText(more_, RetroColor::dim, retroFont10());
+    layout->addWidget(more_, 0, Qt::AlignHCenter);
+    layout->addStretch(1);
+    setCounts(0, 0);
+}
+
+QString TrashedPanelView::headline(int count) {
+    //: A count, then FILE or FILES.
+    return count == 1 ? QCoreApplication::translate("TrashedPanelView", "%1 FILE MOVED TO TRASH").arg(count)
+                      : QCoreApplication::translate("TrashedPanelView", "%1 FILES MOVED TO TRASH").arg(count);
+}
+
+QString TrashedPanelView::moreUndoableText(int undoBatches) {
+    const int more = undoBatches - 1;
+    if (more < 1)
+        return {};
+    return more == 1 ? QCoreApplication::translate("TrashedPanelView", "%1 MORE UNDOABLE OPERATION").arg(more)
+                     : QCoreApplication::translate("TrashedPanelView", "%1 MORE UNDOABLE OPERATIONS").arg(more);
+}
+
+void TrashedPanelView::setCounts(int count, int undoBatches) {
+    headline_->setText(headline(count));
+    const QString more = moreUndoableText(undoBatches);
+    more_->setText(more);
+    more_->setVisible(!more.isEmpty());
+}
+
+} // namespace views

@@ -1,0 +1,30 @@
+#pragma once
+#include <QWidget>
+
+#include <functional>
+
+class QLabel;
+
+namespace views {
+
+// After a batch moved: the count, UNDO and DONE, and how many more batches
+// can still be undone.
+class TrashedPanelView : public QWidget {
+    Q_OBJECT
+public:
+    TrashedPanelView(std::function<void()> onUndo, std::function<void()> onDone, QWidget *parent = nullptr);
+
+    // `count` items moved by the batch shown; `undoBatches` batches in the history.
+    void setCounts(int count, int undoBatches);
+
+    // "1 FILE MOVED TO TRASH", "2 FILES MOVED TO TRASH".
+    static QString headline(int count);
+    // Empty below two batches; else "1 MORE UNDOABLE OPERATION", "2 MORE UNDOABLE OPERATIONS".
+    static QString moreUndoableText(int undoBatches);
+
+private:
+    QLabel *headline_;
+    QLabel *more_;
+};
+
+} // namespace views
