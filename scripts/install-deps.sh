@@ -9,7 +9,7 @@ packages=(
   libplist-dev libicu-dev
   fonts-material-design-icons-iconfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
-  trash-cli libglib2.0-bin util-linux e2fsprogs xvfb xauth
+  trash-cli libglib2.0-bin util-linux e2fsprogs xvfb xauth desktop-file-utils
 )
 if [ "${1:-}" = "--fuzz" ]; then
   # libclang_rt.fuzzer comes with libclang-rt-dev, which clang only recommends.

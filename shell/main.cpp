@@ -1,6 +1,7 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "shell/AppShell.h"
+#include "shell/MainWindow.h"
 #include "shell/PrivacySettings.h"
 
 #include <QApplication>

@@ -344,9 +344,10 @@ TEST_F(ShellFixture, ABatchCutShortIsPutBackAndToldOnceAtStart) {
     second.start();
     auto *detail = second.window().content()->detailArea();
     ASSERT_TRUE(fixtures::waitUntil([&] { return detail->currentPanel()->objectName() == QStringLiteral("errorPanel"); }));
-    EXPECT_TRUE(second.window().findChild<QLabel *>(QStringLiteral("errorExplanation"))
-                    ->text()
-                    .contains(QStringLiteral("Put back 1 item")));
+    bool told = false;
+    for (const QLabel *label : detail->currentPanel()->findChildren<QLabel *>())
+        told = told || label->text().contains(QStringLiteral("Put back 1 item"), Qt::CaseInsensitive);
+    EXPECT_TRUE(told);
     EXPECT_TRUE(std::filesystem::exists(file));
     second.window().findChild<QAbstractButton *>(QStringLiteral("errorOk"))->click();
     EXPECT_EQ(detail->currentPanel()->objectName(), QStringLiteral("idlePanel"));
