@@ -104,6 +104,9 @@ QPalette retroPalette(bool dark) {
     for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::PlaceholderText})
         p.setColor(QPalette::Disabled, role, c(RetroColor::dim));
     p.setColor(QPalette::Disabled, QPalette::Highlight, c(RetroColor::dim));
+    // Styles that etch disabled text draw it twice, offset, in Light: keep that invisible.
+    p.setColor(QPalette::Disabled, QPalette::Light, c(RetroColor::background));
+    p.setColor(QPalette::Disabled, QPalette::Shadow, c(RetroColor::background));
     p.setColor(QPalette::Disabled, QPalette::HighlightedText, c(RetroColor::background));
     return p;
 }

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <limits>
+#include <ostream>
+#include <string>
 
 using views::RetroProgressBar;
 
@@ -11,6 +14,8 @@ struct SegmentCase {
     int lit;
     const char *percent;
 };
+
+void PrintTo(const SegmentCase &c, std::ostream *out) { *out << "progress " << c.progress; }
 
 class SegmentRuleTest : public ::testing::TestWithParam<SegmentCase> {};
 
@@ -36,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(PanelValues, SegmentRuleTest,
                                            SegmentCase{0.951, 20, "95%"},
                                            SegmentCase{1.0, 20, "100%"},
                                            SegmentCase{1.5, 20, "150%"},
-                                           SegmentCase{-0.2, 0, "-20%"}));
+                                           SegmentCase{-0.2, 0, "-20%"}),
+                         [](const ::testing::TestParamInfo<SegmentCase> &info) {
+                             std::string name = std::to_string(info.param.progress);
+                             for (char &c : name)
+                                 c = std::isdigit(static_cast<unsigned char>(c)) ? c : '_';
+                             return "progress" + name;
+                         });
 
 TEST(RetroProgressBarTest, SegmentsShareTheTrackLessTheGapsAndPadding) {
     const QSizeF segment = RetroProgressBar::segmentSize(200, 16, 20);
