@@ -97,7 +97,7 @@ void DetailAreaView::showState() {
                 // A batch cut short by a dead process was put back at start: said
                 // once, in the start panel's place; OK (a reset) clears it.
                 if (const auto &notice = vm_.recoveryNotice()) {
-                    error_->setMessage(*notice);
+                    error_->setNotice(*notice);
                     return error_;
                 }
                 return idle_;

@@ -86,6 +86,21 @@ bool ErrorPanelView::mentionsFullDiskAccess(const QString &message) {
     return message.contains(QStringLiteral("Full Disk Access"), Qt::CaseInsensitive);
 }
 
+void ErrorPanelView::setNotice(const QString &notice) {
+    noFiles_ = false;
+    badge_->setSymbol(QStringLiteral("arrow.uturn.backward"));
+    badge_->setColor(RetroColor::text);
+    badge_->setFill(RetroColor::text, 0.15);
+    badge_->setFixedSize(64, 64);
+    headline_->setText(tr("MOVE TO TRASH CUT SHORT"));
+    styleText(headline_, RetroColor::text, retroFont13());
+    explanation_->setText(notice);
+    explanation_->setVisible(true);
+    appName_->setVisible(false);
+    accessButton_->setVisible(false);
+    ok_->setShortcut(QKeySequence());
+}
+
 void ErrorPanelView::setMessage(const QString &message) {
     noFiles_ = isNoFilesMessage(message);
     if (noFiles_) {
@@ -96,6 +111,7 @@ void ErrorPanelView::setMessage(const QString &message) {
         headline_->setText(tr("NO FILES FOUND"));
         styleText(headline_, RetroColor::text, retroFont20());
         appName_->setText(appNameOfNoFilesMessage(message));
+        explanation_->setText(tr("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));
         ok_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
     } else {
         badge_->setSymbol(QStringLiteral("exclamationmark.triangle.fill"));

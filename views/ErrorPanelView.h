@@ -23,6 +23,9 @@ public:
     ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> accessSettings, QWidget *parent = nullptr);
 
     void setMessage(const QString &message);
+    // A notice rather than an error (a batch put back at start): the text is
+    // shown as written, under a headline of its own.
+    void setNotice(const QString &notice);
     bool isNoFilesVariant() const { return noFiles_; }
 
     static bool isNoFilesMessage(const QString &message);

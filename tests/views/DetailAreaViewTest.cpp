@@ -193,6 +193,24 @@ TEST(ErrorPanelViewTest, NoFilesErrorShowsTheNameAndAnOkWithCtrlReturn) {
     EXPECT_EQ(text("errorHeadline"), QStringLiteral("COULD NOT READ APP BUNDLE"));
 }
 
+TEST(ErrorPanelViewTest, NoticeIsShownAsWrittenAndLeavesTheNoFilesTextIntact) {
+    views::ErrorPanelView panel([] {}, kAccessSettings);
+    panel.show();
+    const auto label = [&](const char *name) { return panel.findChild<QLabel *>(QString::fromLatin1(name)); };
+    const QString notice = QStringLiteral("Put back 2 items from a move to the Trash that was cut short.");
+    panel.setNotice(notice);
+    EXPECT_EQ(label("errorHeadline")->text(), QStringLiteral("MOVE TO TRASH CUT SHORT"));
+    EXPECT_TRUE(label("errorExplanation")->isVisible());
+    EXPECT_EQ(label("errorExplanation")->text(), notice);
+    EXPECT_FALSE(label("errorAppName")->isVisible());
+    EXPECT_FALSE(panel.findChild<QWidget *>(QStringLiteral("openAccessSettings"))->isVisible());
+
+    panel.setMessage(app::MainViewModel::noRelatedFilesMessage(QStringLiteral("Foo")));
+    EXPECT_EQ(label("errorExplanation")->text(), QStringLiteral("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));
+    panel.setMessage(QStringLiteral("No files selected"));
+    EXPECT_FALSE(label("errorExplanation")->isVisible());
+}
+
 TEST_F(DetailAreaViewTest, AccessSettingsButtonOnlyForMessagesAboutFullDiskAccess) {
     struct Case {
         const char *message;
