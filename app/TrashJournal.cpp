@@ -59,7 +59,44 @@ QByteArrayView slice(QByteArrayView text, qsizetype pos, qsizetype n) {
 // Reads one pair as pairJson writes it, from `pos` in `text`, and moves `pos`
 // past it. Strict and without a JSON parser: journals hold tens of thousands
 // of pairs, and every rewrite checks them all.
-std::optional<TrashedPair> readPair(QByteArrayView text, qsizetype &pos) {
+// Whether `text` is padded base64 of an absolute path without NUL bytes:
+// what readPair accepts, checked without decoding into memory, so a rewrite
+// of a full journal stays cheap.
+bool isPathBase64(QByteArrayView text) {
+    if (text.isEmpty() || text.size() % 4 != 0)
+        return false;
+    const auto value = [](char c) {
+        if (c >= 'A' && c <= 'Z')
+            return c - 'A';
+        if (c >= 'a' && c <= 'z')
+            return c - 'a' + 26;
+        if (c >= '0' && c <= '9')
+            return c - '0' + 52;
+        return c == '+' ? 62 : c == '/' ? 63 : -1;
+    };
+    for (qsizetype i = 0; i < text.size(); i += 4) {
+        int v[4] = {};
+        int padding = 0;
+        for (int k = 0; k < 4; ++k) {
+            const char c = text[i + k];
+            if (c == '=') {
+                if (i + 4 != text.size() || k < 2)
+                    return false;
+                ++padding;
+            } else if (padding > 0 || (v[k] = value(c)) < 0) {
+                return false;
+            }
+        }
+        const int bytes[3] = {(v[0] << 2) | (v[1] >> 4), ((v[1] & 15) << 4) | (v[2] >> 2), ((v[2] & 3) << 6) | v[3]};
+        if ((i == 0 && bytes[0] != '/') || bytes[0] == 0 || (padding < 2 && bytes[1] == 0) ||
+            (padding < 1 && bytes[2] == 0))
+            return false;
+    }
+    return true;
+}
+
+// With `build` false the pair is only checked, and comes back empty.
+std::optional<TrashedPair> readPair(QByteArrayView text, qsizetype &pos, bool build = true) {
     auto expect = [&](QByteArrayView literal) {
         if (slice(text, pos, literal.size()) != literal)
             return false;
@@ -70,6 +107,11 @@ std::optional<TrashedPair> readPair(QByteArrayView text, qsizetype &pos) {
         const qsizetype end = text.indexOf('"', pos);
         if (end < 0)
             return std::nullopt;
+        if (!build) {
+            const bool valid = isPathBase64(slice(text, pos, end - pos));
+            pos = end;
+            return valid ? std::optional<std::filesystem::path>(std::filesystem::path()) : std::nullopt;
+        }
         const auto result = QByteArray::fromBase64Encoding(slice(text, pos, end - pos).toByteArray(),
                                                            QByteArray::AbortOnBase64DecodingErrors);
         pos = end;
@@ -131,7 +173,8 @@ std::optional<JournalBatch> headerFromLine(const QByteArray &line) {
     return headerFromJson(document.object());
 }
 
-std::optional<JournalBatch> batchFromLine(const QByteArray &line) {
+// With `build` false the line is only checked, and its batch has no pairs.
+std::optional<JournalBatch> batchFromLine(const QByteArray &line, bool build = true) {
     static constexpr QByteArrayView pairsKey = ",\"pairs\":[";
     const qsizetype split = line.indexOf(pairsKey);
     if (split < 0 || !line.endsWith("]}"))
@@ -144,22 +187,23 @@ std::optional<JournalBatch> batchFromLine(const QByteArray &line) {
     while (slice(pairs, pos, pairs.size()) != "]}") {
         if (pos >= pairs.size() || (pos > 0 && pairs[pos++] != ','))
             return std::nullopt;
-        auto pair = readPair(pairs, pos);
+        auto pair = readPair(pairs, pos, build);
         if (!pair)
             return std::nullopt; // half a batch would undo half of it
-        batch->pairs.push_back(std::move(*pair));
+        if (build)
+            batch->pairs.push_back(std::move(*pair));
     }
     return batch;
 }
 
-// The journal's lines that hold a batch, each with it parsed.
-std::vector<std::pair<QByteArray, JournalBatch>> readLines(const std::filesystem::path &file) {
+// The journal's lines that hold a batch, each with it parsed (`build`) or only checked.
+std::vector<std::pair<QByteArray, JournalBatch>> readLines(const std::filesystem::path &file, bool build = true) {
     const auto bytes = platform::readFileBytes(file, std::numeric_limits<std::int64_t>::max());
     std::vector<std::pair<QByteArray, JournalBatch>> lines;
     if (!bytes)
         return lines;
     for (const auto &line : bytes->split('\n')) {
-        if (auto batch = batchFromLine(line))
+        if (auto batch = batchFromLine(line, build))
             lines.emplace_back(line, std::move(*batch));
     }
     return lines;
@@ -273,7 +317,7 @@ bool TrashJournal::rewrite(const std::function<void(std::vector<JournalLine> &)>
     if (!lock.tryLock(kLockWaitMs))
         return false;
     std::vector<JournalLine> lines;
-    for (auto &[line, batch] : readLines(file()))
+    for (auto &[line, batch] : readLines(file(), false))
         lines.push_back({std::move(line), batch.id});
     change(lines);
     if (lines.size() > std::size_t(kJournalBatches))
