@@ -1,5 +1,7 @@
 #include "bench/LeftoverHeavyTree.h"
 
+#include "tests/support/TreeWriter.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,25 +18,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct Rng {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    size_t below(size_t n) { return n == 0 ? 0 : size_t(next() % n); }
-    size_t between(size_t low, size_t high) { return low + below(high - low + 1); }
-    bool chance(double p) { return double(next() >> 11) * 0x1.0p-53 < p; }
-    template <class T, size_t N> const T &pick(const std::array<T, N> &items) { return items[below(N)]; }
-};
-
 class HeavyMaker {
 public:
     explicit HeavyMaker(std::uint64_t seed) : rng_{seed} {}
 
-    fixtures::SampleStats stats;
+    const fixtures::SampleStats &stats() const { return writer_.stats; }
 
     // `budget` entries below the library folder `path`: owners' folders
     // named like identifiers, each holding a nested tree.
@@ -63,7 +51,8 @@ public:
     }
 
 private:
-    Rng rng_;
+    fixtures::SeededRandom rng_;
+    fixtures::TreeWriter writer_;
     std::string owner_; // the identifier every name in the current folder tree builds on
     std::string name_;
 
@@ -129,7 +118,7 @@ private:
         } else if (rng_.chance(0.003)) {
             std::snprintf(text, sizeof text, "link-%zu", i);
             if (::symlinkat("../..", fd, text) == 0)
-                ++stats.links;
+                ++writer_.stats.links;
             return;
         } else {
             std::snprintf(text, sizeof text, rng_.pick(plain), i);
@@ -147,24 +136,10 @@ private:
         return name_;
     }
 
-    int folder(int parent, const std::string &name) {
-        if (::mkdirat(parent, name.c_str(), 0755) == 0)
-            ++stats.folders;
-        return ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    }
+    int folder(int parent, const std::string &name) { return writer_.folder(parent, name); }
 
     size_t file(int parent, const std::string &name) {
-        const int fd = ::openat(parent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return 1;
-        // Sparse: the apparent size counts, no blocks are written.
-        std::int64_t bytes = std::int64_t(rng_.below(size_t(1) << rng_.below(21)));
-        if (bytes > 0 && ::ftruncate(fd, bytes) != 0)
-            bytes = 0;
-        ::close(fd);
-        ++stats.files;
-        stats.bytes += bytes;
-        return 1;
+        return writer_.sparseFile(parent, name, std::int64_t(rng_.below(size_t(1) << rng_.below(21))));
     }
 };
 
@@ -196,7 +171,7 @@ fixtures::SampleStats makeLeftoverHeavyTree(const fs::path &home, std::size_t en
     const size_t heavy = entries - ordinary;
     for (const auto &part : parts)
         maker.libraryFolder(home / part.folder, size_t(double(heavy) * part.weight / total), part.flat);
-    for (const fixtures::SampleStats *add : {&large, &std::as_const(maker.stats)}) {
+    for (const fixtures::SampleStats *add : {&large, &maker.stats()}) {
         stats.files += add->files;
         stats.folders += add->folders;
         stats.links += add->links;

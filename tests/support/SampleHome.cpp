@@ -2,6 +2,7 @@
 
 #include "engine/Locations.h"
 #include "tests/support/HomeBuilder.h"
+#include "tests/support/TreeWriter.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -187,23 +188,6 @@ SampleStats makeSampleHome(const fs::path &home) {
 
 namespace {
 
-// A small, fully specified generator: the same seed makes the same tree on
-// any standard library.
-struct Rng {
-    std::uint64_t state;
-    std::uint64_t next() {
-        std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-        return z ^ (z >> 31);
-    }
-    size_t below(size_t n) { return n == 0 ? 0 : size_t(next() % n); }
-    size_t between(size_t low, size_t high) { return low + below(high - low + 1); }
-    bool chance(double p) { return double(next() >> 11) * 0x1.0p-53 < p; }
-    template <class T, size_t N>
-    const T &pick(const std::array<T, N> &items) { return items[below(N)]; }
-};
-
 struct Identity {
     std::string id;
     std::string name;
@@ -237,7 +221,7 @@ struct IdentityPool {
         }
     }
 
-    const Identity &pick(Rng &rng) const {
+    const Identity &pick(SeededRandom &rng) const {
         const double roll = double(rng.below(100));
         const auto &list = roll < 55 ? system : roll < 85 ? installed : gone;
         return list[rng.below(list.size())];
@@ -250,7 +234,7 @@ class LargeTreeMaker {
 public:
     LargeTreeMaker(std::uint64_t seed) : rng_{seed} {}
 
-    SampleStats stats;
+    const SampleStats &stats() const { return writer_.stats; }
 
     // Makes `budget` entries in the folder `path` (created when missing):
     // the chosen application's folder, then other owners' folders.
@@ -292,7 +276,8 @@ public:
     }
 
 private:
-    Rng rng_;
+    SeededRandom rng_;
+    TreeWriter writer_;
     IdentityPool pool_;
     std::string name_;
 
@@ -336,24 +321,10 @@ private:
         return budget;
     }
 
-    int folder(int parent, const std::string &name) {
-        if (::mkdirat(parent, name.c_str(), 0755) == 0)
-            ++stats.folders;
-        return ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    }
+    int folder(int parent, const std::string &name) { return writer_.folder(parent, name); }
 
     size_t file(int parent, const std::string &name, std::int64_t bytes) {
-        // Exclusive: the small home's real files are never overwritten.
-        const int fd = ::openat(parent, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-        if (fd < 0)
-            return 1;
-        // Sparse: the apparent size counts, no blocks are written.
-        if (bytes > 0 && ::ftruncate(fd, bytes) != 0)
-            bytes = 0;
-        ::close(fd);
-        ++stats.files;
-        stats.bytes += bytes;
-        return 1;
+        return writer_.sparseFile(parent, name, bytes);
     }
 
     std::int64_t fileSize() {
@@ -423,7 +394,7 @@ private:
         for (size_t i = 0; i < files; ++i) {
             if (rng_.chance(0.002)) {
                 if (::symlinkat("../../..", fd, fileName(i).c_str()) == 0)
-                    ++stats.links;
+                    ++writer_.stats.links;
                 continue;
             }
             file(fd, fileName(i), fileSize());
@@ -476,7 +447,7 @@ SampleStats makeLargeTree(const fs::path &home, size_t entries, std::uint64_t se
     LargeTreeMaker maker(seed);
     for (const auto &part : parts)
         maker.topFolder(part.folder, size_t(double(entries) * part.weight / total), part.kind, part.appShare);
-    return maker.stats;
+    return maker.stats();
 }
 
 } // namespace fixtures
