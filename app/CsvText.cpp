@@ -14,18 +14,23 @@ void appendQuoted(QByteArray &out, const QByteArray &field) {
 }
 } // namespace
 
+QByteArray csvHeader() { return QByteArrayLiteral("name,path,category,size\n"); }
+
+void appendCsvLine(QByteArray &out, const engine::FileItem &item) {
+    appendQuoted(out, item.name.toUtf8());
+    out.append(',');
+    appendQuoted(out, QByteArray::fromStdString(item.url.native()));
+    out.append(',');
+    appendQuoted(out, engine::rawValue(item.category).toUtf8());
+    out.append(',');
+    out.append(QByteArray::number(qint64(item.size)));
+    out.append('\n');
+}
+
 QByteArray csvText(const std::vector<engine::FileItem> &items) {
-    QByteArray out("name,path,category,size\n");
-    for (const auto &item : items) {
-        appendQuoted(out, item.name.toUtf8());
-        out.append(',');
-        appendQuoted(out, QByteArray::fromStdString(item.url.native()));
-        out.append(',');
-        appendQuoted(out, engine::rawValue(item.category).toUtf8());
-        out.append(',');
-        out.append(QByteArray::number(qint64(item.size)));
-        out.append('\n');
-    }
+    QByteArray out = csvHeader();
+    for (const auto &item : items)
+        appendCsvLine(out, item);
     return out;
 }
 

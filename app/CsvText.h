@@ -14,4 +14,8 @@ namespace app {
 // exact bytes.
 QByteArray csvText(const std::vector<engine::FileItem> &items);
 
+// The pieces, for writing the text as it is made.
+QByteArray csvHeader();
+void appendCsvLine(QByteArray &out, const engine::FileItem &item);
+
 } // namespace app

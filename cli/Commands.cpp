@@ -40,6 +40,14 @@ int fail(int status, const QByteArray &message) {
 int fail(int status, const QString &message) { return fail(status, message.toUtf8()); }
 int fail(int status, const std::string &message) { return fail(status, QByteArray::fromStdString(message)); }
 
+// Results written as they are formatted, one flush at the end.
+bool writeResultsOut(const engine::GroupedResults &results, Format format) {
+    const bool written = writeResults(results, format, [](const QByteArray &piece) {
+        return std::fwrite(piece.constData(), 1, size_t(piece.size()), stdout) == size_t(piece.size());
+    });
+    return std::fflush(stdout) == 0 && written;
+}
+
 // A listing or export that did not reach its reader is a failure, never a quiet success.
 int outputFailed() {
     const int error = errno;
@@ -130,14 +138,16 @@ QString interruptedLine(const app::TrashReport &report, bool undo) {
 int dryRun(const engine::GroupedResults &files) {
     QByteArray out;
     std::size_t count = 0, missing = 0;
-    for (const auto &item : engine::allItems(files)) {
-        if (!platform::entryExists(item.url)) {
-            ++missing;
-            fail(exitFailure, pathBytes(item.url) + ": File not found");
-            continue;
+    for (const auto &[category, items] : files) {
+        for (const auto &item : items) {
+            if (!platform::entryExists(item.url)) {
+                ++missing;
+                fail(exitFailure, pathBytes(item.url) + ": File not found");
+                continue;
+            }
+            ++count;
+            out += pathBytes(item.url) + "\n";
         }
-        ++count;
-        out += pathBytes(item.url) + "\n";
     }
     writeOut(out);
     if (missing > 0)
@@ -151,7 +161,7 @@ int dryRun(const engine::GroupedResults &files) {
 int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, const Invocation &in) {
     if (in.dryRun)
         return dryRun(files);
-    const std::size_t count = engine::allItems(files).size();
+    const std::size_t count = engine::itemCount(files);
     const auto consent = askConsent(QStringLiteral("Move %1 (%2) to the Trash?")
                                         .arg(itemsText(count), platform::formatByteCount(engine::totalSize(files))),
                                     in.yes);
@@ -290,14 +300,15 @@ int scanCommand(const Invocation &in) {
         const auto *error = vm->state().as<app::State::Error>();
         return fail(exitFailure, error ? error->message : QStringLiteral("the scan found nothing"));
     }
-    // Copies: the trash flow below replaces the state that holds them.
-    const engine::AppInfo app = scanned->app;
+    if (in.format == Format::table && !writeOut(appHeading(scanned->app)))
+        return outputFailed();
+    if (!writeResultsOut(scanned->files, in.format))
+        return outputFailed();
+    if (!in.trash)
+        return exitSuccess;
+    // A copy: the trash flow replaces the state that holds them.
     const engine::GroupedResults files = scanned->files;
-    if (in.format == Format::table && !writeOut(appHeading(app)))
-        return outputFailed();
-    if (!writeOut(formatResults(files, in.format)))
-        return outputFailed();
-    return in.trash ? trashFiles(*vm, files, in) : exitSuccess;
+    return trashFiles(*vm, files, in);
 }
 
 int leftoversCommand(const Invocation &in) {
@@ -314,11 +325,11 @@ int leftoversCommand(const Invocation &in) {
     const auto *scanned = vm->state().as<app::State::LeftoverScanned>();
     if (!scanned) {
         // A script still gets a well-formed, empty document.
-        if (in.format != Format::table && !writeOut(formatResults({}, in.format)))
+        if (in.format != Format::table && !writeResultsOut({}, in.format))
             return outputFailed();
         return fail(exitFailure, QStringLiteral("No leftover files found"));
     }
-    if (!writeOut(formatResults(scanned->files, in.format)))
+    if (!writeResultsOut(scanned->files, in.format))
         return outputFailed();
     return exitSuccess;
 }

@@ -52,8 +52,9 @@ QByteArray appHeading(const engine::AppInfo &app) {
     return out + "\n" + pathBytes(app.path) + "\n\n";
 }
 
-QByteArray resultsTable(const engine::GroupedResults &results) {
-    QByteArray out;
+namespace {
+
+bool writeTable(const engine::GroupedResults &results, const OutputSink &write) {
     std::size_t count = 0;
     for (const auto &[category, items] : results) {
         if (items.empty())
@@ -62,51 +63,96 @@ QByteArray resultsTable(const engine::GroupedResults &results) {
         const std::int64_t size =
             engine::totalSize(results, [&](const engine::FileItem &item) { return item.category == category; });
         count += items.size();
-        out += (engine::rawValue(category) + QStringLiteral(" (%1, %2)").arg(itemCount(items.size()),
-                                                                                platform::formatByteCount(size)))
-                   .toUtf8() +
-               "\n";
-        for (const auto &item : items)
-            out += "  " + padded(item.formattedSize, 10) + "  " + pathBytes(item.url) + "\n";
-        out += "\n";
+        if (!write((engine::rawValue(category) +
+                    QStringLiteral(" (%1, %2)\n").arg(itemCount(items.size()), platform::formatByteCount(size)))
+                       .toUtf8()))
+            return false;
+        for (const auto &item : items) {
+            if (!write("  " + padded(item.formattedSize, 10) + "  " + pathBytes(item.url) + "\n"))
+                return false;
+        }
+        if (!write("\n"))
+            return false;
     }
-    out += QStringLiteral("Total: %1, %2\n").arg(itemCount(count), platform::formatByteCount(engine::totalSize(results))).toUtf8();
-    return out;
+    return write(QStringLiteral("Total: %1, %2\n")
+                     .arg(itemCount(count), platform::formatByteCount(engine::totalSize(results)))
+                     .toUtf8());
 }
 
-QByteArray resultsCsv(const engine::GroupedResults &results) { return app::csvText(engine::allItems(results)); }
-
-QByteArray resultsJson(const engine::GroupedResults &results) {
-    QJsonArray list;
-    for (const auto &item : engine::allItems(results)) {
-        const QByteArray path = pathBytes(item.url);
-        QJsonObject object{
-            {QStringLiteral("name"), item.name},
-            {QStringLiteral("path"), QString::fromUtf8(path)},
-            {QStringLiteral("category"), engine::rawValue(item.category)},
-            {QStringLiteral("size"), qint64(item.size)},
-            {QStringLiteral("modified"), item.dateModified && item.dateModified->isValid()
-                                             ? QJsonValue(item.dateModified->toUTC().toString(Qt::ISODateWithMs))
-                                             : QJsonValue(QJsonValue::Null)},
-        };
-        // JSON text must be UTF-8, so such a path's exact bytes travel beside it.
-        if (!isValidUtf8(path))
-            object.insert(QStringLiteral("pathBytesBase64"), QString::fromLatin1(path.toBase64()));
-        list.append(object);
+bool writeCsv(const engine::GroupedResults &results, const OutputSink &write) {
+    if (!write(app::csvHeader()))
+        return false;
+    QByteArray line;
+    for (const auto &[category, items] : results) {
+        for (const auto &item : items) {
+            line.clear();
+            app::appendCsvLine(line, item);
+            if (!write(line))
+                return false;
+        }
     }
-    return QJsonDocument(list).toJson(QJsonDocument::Indented);
+    return true;
 }
 
-QByteArray formatResults(const engine::GroupedResults &results, Format format) {
+QJsonObject itemObject(const engine::FileItem &item) {
+    const QByteArray path = pathBytes(item.url);
+    QJsonObject object{
+        {QStringLiteral("name"), item.name},
+        {QStringLiteral("path"), QString::fromUtf8(path)},
+        {QStringLiteral("category"), engine::rawValue(item.category)},
+        {QStringLiteral("size"), qint64(item.size)},
+        {QStringLiteral("modified"), item.dateModified && item.dateModified->isValid()
+                                         ? QJsonValue(item.dateModified->toUTC().toString(Qt::ISODateWithMs))
+                                         : QJsonValue(QJsonValue::Null)},
+    };
+    // JSON text must be UTF-8, so such a path's exact bytes travel beside it.
+    if (!isValidUtf8(path))
+        object.insert(QStringLiteral("pathBytesBase64"), QString::fromLatin1(path.toBase64()));
+    return object;
+}
+
+// The text QJsonDocument gives for the whole list, written one object at a
+// time: each object's own indented text, moved in by one level.
+bool writeJson(const engine::GroupedResults &results, const OutputSink &write) {
+    if (!write("["))
+        return false;
+    bool first = true;
+    for (const auto &[category, items] : results) {
+        for (const auto &item : items) {
+            const QByteArray object = QJsonDocument(itemObject(item)).toJson(QJsonDocument::Indented);
+            QByteArray text(first ? "\n" : ",\n");
+            first = false;
+            for (const QByteArray &line : object.chopped(1).split('\n'))
+                text += "    " + line + "\n";
+            text.chop(1);
+            if (!write(text))
+                return false;
+        }
+    }
+    return write("\n]\n");
+}
+
+} // namespace
+
+bool writeResults(const engine::GroupedResults &results, Format format, const OutputSink &write) {
     switch (format) {
     case Format::csv:
-        return resultsCsv(results);
+        return writeCsv(results, write);
     case Format::json:
-        return resultsJson(results);
+        return writeJson(results, write);
     case Format::table:
         break;
     }
-    return resultsTable(results);
+    return writeTable(results, write);
+}
+
+QByteArray formatResults(const engine::GroupedResults &results, Format format) {
+    QByteArray out;
+    writeResults(results, format, [&](const QByteArray &piece) {
+        out += piece;
+        return true;
+    });
+    return out;
 }
 
 } // namespace cli

@@ -77,6 +77,13 @@ std::int64_t totalSize(const GroupedResults &results, const std::function<bool(c
     return total;
 }
 
+std::size_t itemCount(const GroupedResults &results) {
+    std::size_t count = 0;
+    for (const auto &[category, list] : results)
+        count += list.size();
+    return count;
+}
+
 std::vector<FileItem> allItems(const GroupedResults &results) {
     std::vector<FileItem> items;
     for (const auto &[category, list] : results)

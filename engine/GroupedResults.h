@@ -32,6 +32,9 @@ bool sameItems(const GroupedResults &a, const GroupedResults &b);
 // adds nothing. Every total shown or printed comes from here.
 std::int64_t totalSize(const GroupedResults &results, const std::function<bool(const FileItem &)> &counts = {});
 
+// How many items the lists hold, a path listed twice counted twice.
+std::size_t itemCount(const GroupedResults &results);
+
 // Every item, category after category, each list in order.
 std::vector<FileItem> allItems(const GroupedResults &results);
 

@@ -245,6 +245,8 @@ TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
     QJsonParseError error;
     const auto list = QJsonDocument::fromJson(json.out, &error).array();
     ASSERT_EQ(error.error, QJsonParseError::NoError);
+    // Written an item at a time, the text is still what the whole document gives.
+    EXPECT_EQ(json.out, QJsonDocument(list).toJson(QJsonDocument::Indented));
     ASSERT_EQ(list.size(), qsizetype(items.size()));
     for (qsizetype i = 0; i < list.size(); ++i) {
         const auto object = list[i].toObject();
