@@ -358,7 +358,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
     case SizeRole:
         return qint64(e.item->size);
     case SizeTextRole:
-        return e.item->formattedSize;
+        return e.item->formattedSize();
     default:
         return {};
     }

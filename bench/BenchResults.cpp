@@ -48,7 +48,7 @@ std::shared_ptr<const engine::GroupedResults> makeResults(int count) {
         item.name = QString::fromStdString(name);
         item.category = category;
         item.size = (i * 7919) % 100000;
-        item.formattedSize = QStringLiteral("%1 KB").arg(item.size / 1000);
+        item.id = engine::FileItem::nextId();
         (*results)[category].push_back(std::move(item));
     }
     return results;

@@ -68,7 +68,7 @@ bool writeTable(const engine::GroupedResults &results, const OutputSink &write) 
                        .toUtf8()))
             return false;
         for (const auto &item : items) {
-            if (!write("  " + padded(item.formattedSize, 10) + "  " + pathBytes(item.url) + "\n"))
+            if (!write("  " + padded(item.formattedSize(), 10) + "  " + pathBytes(item.url) + "\n"))
                 return false;
         }
         if (!write("\n"))

@@ -7,6 +7,8 @@
 
 #include <fcntl.h>
 
+#include <atomic>
+
 namespace engine {
 
 namespace {
@@ -15,7 +17,7 @@ enum class FolderSize { measure, leaveToCaller };
 FileItem build(const std::filesystem::path &url, const QString &name, FileCategory category, int parentFd,
                const char *leafName, const struct statx *known, FolderSize folderSize) {
     FileItem item;
-    item.id = QUuid::createUuid();
+    item.id = FileItem::nextId();
     item.url = url;
     item.name = name;
     item.category = category;
@@ -29,8 +31,6 @@ FileItem build(const std::filesystem::path &url, const QString &name, FileCatego
         item.dateModified = attributes->modified;
         item.dateCreated = attributes->created;
     }
-    item.formattedSize = platform::formatByteCount(item.size);
-    item.formattedDateModified = item.dateModified ? platform::formatMediumDate(*item.dateModified) : QString();
     return item;
 }
 } // namespace
@@ -44,9 +44,15 @@ FileItem FileItem::makeUnmeasuredAt(const std::filesystem::path &url, const QStr
     return build(url, name, category, parentFd, leafName, known, FolderSize::leaveToCaller);
 }
 
-void FileItem::setSize(std::int64_t bytes) {
-    size = bytes;
-    formattedSize = platform::formatByteCount(bytes);
+std::uint64_t FileItem::nextId() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+QString FileItem::formattedSize() const { return platform::formatByteCount(size); }
+
+QString FileItem::formattedDateModified() const {
+    return dateModified ? platform::formatMediumDate(*dateModified) : QString();
 }
 
 std::int64_t directorySize(const std::filesystem::path &url) {

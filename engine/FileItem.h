@@ -3,7 +3,6 @@
 
 #include <QDateTime>
 #include <QString>
-#include <QUuid>
 
 #include <cstdint>
 #include <filesystem>
@@ -15,17 +14,21 @@ namespace engine {
 
 // One found file or folder: a snapshot of its size and dates at the time of
 // the scan. Equality is by `id`; two items of one path built separately are
-// different items, so code asking "same file?" compares `url`.
+// different items, so code asking "same file?" compares `url`. A scan can
+// hold hundreds of thousands, so texts shown for an item are made when shown,
+// not kept.
 struct FileItem {
-    QUuid id;
+    std::uint64_t id = 0; // unique among the items of this process
     std::filesystem::path url; // exact bytes of the path
     QString name;
     FileCategory category = FileCategory::other;
     std::int64_t size = 0;
-    std::optional<QDateTime> dateModified;
+    std::optional<QDateTime> dateModified; // UTC; short enough to live inline
     std::optional<QDateTime> dateCreated;
-    QString formattedSize;
-    QString formattedDateModified;
+
+    QString formattedSize() const;
+    // Empty without a date.
+    QString formattedDateModified() const;
 
     // Reads the item's attributes (a symbolic link describes itself), measures
     // a folder in full and formats the texts. Never fails: an unreadable item
@@ -37,8 +40,9 @@ struct FileItem {
     // than PATH_MAX) unless the walk has read them already (`known`).
     static FileItem makeUnmeasuredAt(const std::filesystem::path &url, const QString &name, FileCategory category,
                                      int parentFd, const char *leafName, const struct statx *known = nullptr);
-    // Sets the size and its text.
-    void setSize(std::int64_t bytes);
+    void setSize(std::int64_t bytes) { size = bytes; }
+    // A fresh id, for items built by hand.
+    static std::uint64_t nextId();
 
     // The path as shown to the user and used as the selection key.
     QString displayPath() const { return QString::fromStdString(url.native()); }

@@ -142,9 +142,9 @@ TEST_F(MeasureTest, FileItemSizes) {
     const auto file = home.file("f.bin", 1234);
     const auto item = FileItem::make(file, QStringLiteral("f.bin"), FileCategory::caches);
     EXPECT_EQ(item.size, 1234);
-    EXPECT_EQ(item.formattedSize, QStringLiteral("1 KB"));
+    EXPECT_EQ(item.formattedSize(), QStringLiteral("1 KB"));
     EXPECT_TRUE(item.dateModified);
-    EXPECT_FALSE(item.formattedDateModified.isEmpty());
+    EXPECT_FALSE(item.formattedDateModified().isEmpty());
 
     home.file("folder/.hidden", 10);
     home.file("folder/Thing.app/Contents/inner", 20);
@@ -163,8 +163,8 @@ TEST_F(MeasureTest, VanishedPathAndIdentity) {
     EXPECT_EQ(gone.size, 0);
     EXPECT_FALSE(gone.dateModified);
     EXPECT_FALSE(gone.dateCreated);
-    EXPECT_TRUE(gone.formattedDateModified.isEmpty());
-    EXPECT_EQ(gone.formattedSize, QStringLiteral("Zero KB"));
+    EXPECT_TRUE(gone.formattedDateModified().isEmpty());
+    EXPECT_EQ(gone.formattedSize(), QStringLiteral("Zero KB"));
     const auto again = FileItem::make(home.at("nothing"), QStringLiteral("nothing"), FileCategory::logs);
     EXPECT_NE(gone, again);
     EXPECT_EQ(gone.url, again.url);

@@ -57,7 +57,7 @@ Reported expectSizesAsMeasuredApart(const GroupedResults &results, const fs::pat
     for (const auto &item : allItems(results)) {
         const std::string path = item.url.lexically_relative(home).native();
         EXPECT_EQ(item.size, measuredApart(item.url)) << path;
-        EXPECT_EQ(item.formattedSize, platform::formatByteCount(item.size)) << path;
+        EXPECT_EQ(item.formattedSize(), platform::formatByteCount(item.size)) << path;
         if (fs::is_directory(fs::symlink_status(item.url)))
             reported.folders.insert(path);
         paths.push_back(path);
