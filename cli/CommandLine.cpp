@@ -137,6 +137,25 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
             in.version = true;
             continue;
         }
+        // Valid before or after the command, for every command.
+        if (arg == "--layout" || arg.starts_with("--layout=")) {
+            std::string value;
+            if (arg == "--layout") {
+                if (i + 1 >= args.size()) {
+                    result.error = "--layout needs macos, linux or automatic";
+                    return result;
+                }
+                value = args[++i];
+            } else {
+                value = arg.substr(std::string("--layout=").size());
+            }
+            in.layout = engine::layoutChoiceFromName(value);
+            if (!in.layout) {
+                result.error = "unknown layout '" + value + "' (macos, linux or automatic)";
+                return result;
+            }
+            continue;
+        }
         if (rule && rule->takesSearch && (arg == "--search" || arg.starts_with("--search="))) {
             if (arg == "--search") {
                 if (i + 1 >= args.size()) {

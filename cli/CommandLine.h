@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Layout.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +24,8 @@ struct Invocation {
     bool dryRun = false;
     bool list = false; // undo --list
     Format format = Format::table;
+    // --layout: the home's layout, overriding the stored setting.
+    std::optional<engine::LayoutChoice> layout;
 };
 
 struct ParseResult {

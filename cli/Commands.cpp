@@ -70,12 +70,14 @@ struct Session {
     int stopStatus = 0;
 };
 
-Session openSession(bool undoHistoryFromJournal = false) {
+Session openSession(const Invocation &in, bool undoHistoryFromJournal = false) {
     app::MainViewModelOptions options;
     options.allowElevation = false;
     options.frontEnd = QString::fromLatin1(app::kCommandLineFrontEnd);
     options.undoHistoryFromJournal = undoHistoryFromJournal;
-    Session session{std::make_unique<app::MainViewModel>(engine::Locations::fromEnvironment(), options)};
+    // --layout overrides the stored setting.
+    const auto locations = in.layout ? engine::Locations::fromEnvironment(*in.layout) : engine::Locations::fromEnvironment();
+    Session session{std::make_unique<app::MainViewModel>(locations, options)};
     auto &vm = *session.vm;
     if (vm.isTrashBusy()) {
         InterruptWatcher watcher;
@@ -211,7 +213,7 @@ bool recordIsThere(const app::TrashedPair &pair) {
 }
 
 int undoCommand(const Invocation &in) {
-    auto session = openSession(true);
+    auto session = openSession(in, true);
     if (session.stopStatus)
         return session.stopStatus;
     auto &vm = *session.vm;
@@ -259,7 +261,7 @@ int undoCommand(const Invocation &in) {
 // --- Commands.
 
 int appsCommand(const Invocation &in) {
-    auto session = openSession();
+    auto session = openSession(in);
     if (session.stopStatus)
         return session.stopStatus;
     auto &vm = session.vm;
@@ -274,7 +276,7 @@ int appsCommand(const Invocation &in) {
 bool scanning(const app::MainViewModel &vm) { return vm.state().is<app::State::Scanning>(); }
 
 int scanCommand(const Invocation &in) {
-    auto session = openSession();
+    auto session = openSession(in);
     if (session.stopStatus)
         return session.stopStatus;
     auto &vm = session.vm;
@@ -312,7 +314,7 @@ int scanCommand(const Invocation &in) {
 }
 
 int leftoversCommand(const Invocation &in) {
-    auto session = openSession();
+    auto session = openSession(in);
     if (session.stopStatus)
         return session.stopStatus;
     auto &vm = session.vm;
@@ -335,7 +337,7 @@ int leftoversCommand(const Invocation &in) {
 }
 
 int trashCommand(const Invocation &in) {
-    auto session = openSession();
+    auto session = openSession(in);
     if (session.stopStatus)
         return session.stopStatus;
     auto &vm = session.vm;
@@ -406,7 +408,7 @@ int runInvocation(const Invocation &in) {
     }
     if (in.command == Command::exclusions || in.command == Command::stats) {
         // These need no view model, but a batch cut short is still put back first.
-        if (const int stop = openSession().stopStatus)
+        if (const int stop = openSession(in).stopStatus)
             return stop;
     }
     switch (in.command) {

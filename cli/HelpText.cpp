@@ -151,6 +151,10 @@ Commands:
 Options:
   -h, --help     help for the program or a command (brushwick-cli scan --help)
   --version      the program's version
+  --layout L     the home's layout, for every command: macos (~/Library and
+                 .app bundles), linux (desktop entries and the XDG folders)
+                 or automatic (the default: macos when ~/Library holds a
+                 library folder); overrides the window's setting
 
 Results go to standard output; progress (on a terminal) and messages to
 standard error. Exit status: 0 success, 1 nothing found or a failed move,

@@ -52,19 +52,57 @@ Locations Locations::forHome(const std::filesystem::path &homeIn, const std::fil
     return locations;
 }
 
-Locations Locations::fromEnvironment() {
-    const QByteArray home = qgetenv("HOME");
-    const std::filesystem::path homePath = home.isEmpty() ? QDir::homePath().toStdString() : home.toStdString();
+Locations Locations::forLinux(LinuxRoots roots) {
+    const auto &xdg = roots.xdg;
+    const auto &home = xdg.home;
+    Locations locations;
+    locations.home = home;
+    for (const auto &dir : xdg.dataSearchOrder())
+        locations.applicationFolders.push_back(dir / "applications");
+    const std::vector<std::filesystem::path> containers = {home / ".var" / "app", home / "snap"};
+    // Vendor folders hold one folder per product; only their children are matched.
+    const std::vector<std::filesystem::path> vendorFolders = {home / ".mozilla", xdg.cacheHome / "mozilla",
+                                                              xdg.configHome / "JetBrains"};
+    std::vector<std::filesystem::path> other = {xdg.configHome / "autostart", home};
+    other.insert(other.end(), vendorFolders.begin(), vendorFolders.end());
+    locations.categoryPaths = {
+        {FileCategory::preferences, {xdg.configHome}},
+        {FileCategory::applicationSupport, {xdg.dataHome}},
+        {FileCategory::caches, {xdg.cacheHome}},
+        {FileCategory::savedState, {xdg.stateHome}},
+        {FileCategory::containers, containers},
+        {FileCategory::other, other},
+    };
+    locations.trashFolder = xdg.dataHome / "Trash";
+    locations.deepScanGroups = {
+        {FileCategory::preferences, {xdg.configHome}},
+        {FileCategory::applicationSupport, {xdg.dataHome}},
+        {FileCategory::caches, {xdg.cacheHome}},
+        {FileCategory::savedState, {xdg.stateHome}},
+        {FileCategory::containers, containers},
+        {FileCategory::other, {home / ".mozilla", locations.trashFolder / "files"}},
+    };
+    locations.stateFolder = xdg.stateHome / "brushwick";
+    locations.linuxRoots = std::move(roots);
+    return locations;
+}
+
+Locations Locations::fromEnvironment(LayoutChoice choice) {
+    auto xdg = platform::XdgEnvironment::fromProcess();
+    if (resolveLayout(choice, xdg.home) == Layout::linuxDesktop)
+        return forLinux(LinuxRoots::make(std::move(xdg), platform::SystemRoots::ofThisMachine()));
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     std::filesystem::path trash;
     if (!dataHome.isEmpty() && dataHome.startsWith('/'))
         trash = std::filesystem::path(dataHome.toStdString()) / "Trash";
-    auto locations = forHome(homePath, "/Applications", trash);
+    auto locations = forHome(xdg.home, "/Applications", trash);
     const QByteArray stateHome = qgetenv("XDG_STATE_HOME");
     if (!stateHome.isEmpty() && stateHome.startsWith('/'))
         locations.stateFolder = std::filesystem::path(stateHome.toStdString()) / "brushwick";
     return locations;
 }
+
+Locations Locations::fromEnvironment() { return fromEnvironment(storedLayoutChoice()); }
 
 int Locations::categoryFolderCount() const {
     int count = 0;

@@ -1,7 +1,10 @@
 #pragma once
 #include "engine/FileCategory.h"
+#include "engine/Layout.h"
+#include "engine/linux/LinuxRoots.h"
 
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,26 +18,40 @@ struct CategoryFolders {
 
 // Every folder a scan or service uses, built once from one home directory.
 // The application builds it from the real home; tests from a temporary one.
+// Two layouts fill it: the macOS one (forHome) and the Linux one (forLinux).
 struct Locations {
     std::filesystem::path home;
-    // "/Applications" first, then the home's Applications folder.
+    // macOS: "/Applications" first, then the home's Applications folder.
+    // Linux: the applications/ folder of each data folder, the user's first
+    // (watched for changes; the catalogue itself reads linuxRoots).
     std::vector<std::filesystem::path> applicationFolders;
-    // The seventeen per-user library folders in eleven categories.
+    // macOS: the seventeen per-user library folders in eleven categories.
+    // Linux: the XDG folders, the sandboxes' data folders and the home's
+    // dot-entries and vendor folders (the "other" list); no other category.
     std::vector<CategoryFolders> categoryPaths;
-    // The deep scan's ten folders in seven groups (the group is the result key).
+    // The deep scan's folders in groups (the group is the result key).
     std::vector<CategoryFolders> deepScanGroups;
     // The user's Trash (the freedesktop home trash: files/ and info/ below it).
     std::filesystem::path trashFolder;
-    // A folder only readable with Full Disk Access.
+    // A folder only readable with Full Disk Access (none on Linux).
     std::filesystem::path accessProbeFolder;
     // Brushwick's own state (the journal of trash batches).
     std::filesystem::path stateFolder;
+    // The Linux layout's environment and system roots; nothing for macOS.
+    std::optional<LinuxRoots> linuxRoots;
+
+    Layout layout() const { return linuxRoots ? Layout::linuxDesktop : Layout::macos; }
 
     static Locations forHome(const std::filesystem::path &home,
                              const std::filesystem::path &systemApplications = "/Applications",
                              const std::filesystem::path &trashFolder = {});
-    // From the environment: HOME, XDG_DATA_HOME for the Trash and
-    // XDG_STATE_HOME for the state folder.
+    // The Linux layout over `roots` (see LinuxRoots::make).
+    static Locations forLinux(LinuxRoots roots);
+    // From the environment: HOME, XDG_DATA_HOME for the Trash, XDG_STATE_HOME
+    // for the state folder; the layout as chosen (automatic looks at the
+    // home), the Linux one over this machine.
+    static Locations fromEnvironment(LayoutChoice choice);
+    // The same with the stored layout setting.
     static Locations fromEnvironment();
 
     // Total count of the folders in `categoryPaths`.

@@ -1,0 +1,25 @@
+#pragma once
+#include "platform/SystemRoots.h"
+#include "platform/XdgEnvironment.h"
+
+#include <filesystem>
+
+namespace engine {
+
+// What the Linux layout's catalogue and scans read: the user's environment,
+// the machine's package and sandbox roots, and Brushwick's own data folder
+// (where the remembered applications are kept).
+struct LinuxRoots {
+    platform::XdgEnvironment xdg;
+    platform::SystemRoots system;
+    std::filesystem::path brushwickData; // $XDG_DATA_HOME/Brushwick
+
+    // `xdg` with Flatpak's exports (user, then system) and the snap desktop
+    // folder added to its data folders where missing.
+    static LinuxRoots make(platform::XdgEnvironment xdg, platform::SystemRoots system);
+
+    // The user's own Flatpak installation.
+    std::filesystem::path flatpakUser() const { return xdg.dataHome / "flatpak"; }
+};
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#include "platform/SystemRoots.h"
+
+#include "platform/FileSystem.h"
+
+#include <cstdlib>
+
+namespace platform {
+
+namespace {
+namespace fs = std::filesystem;
+} // namespace
+
+fs::path SystemRoots::onDisk(std::string_view systemPath) const {
+    return fs::path(root.native() + std::string(systemPath));
+}
+
+std::optional<std::string> containerMarkerBelow(const fs::path &root) {
+    const std::string prefix = withoutTrailingSlashes(root.native()) == "/" ? std::string() : root.native();
+    for (const char *marker : {"/.flatpak-info", "/run/.containerenv", "/run/.toolboxenv", "/.dockerenv"}) {
+        if (entryExists(fs::path(prefix + marker)))
+            return std::string(marker);
+    }
+    return std::nullopt;
+}
+
+SystemRoots SystemRoots::under(const fs::path &rootIn) {
+    SystemRoots roots;
+    const std::string clean = withoutTrailingSlashes(rootIn.native());
+    roots.root = clean == "/" ? std::string() : clean;
+    roots.flatpakSystem = roots.onDisk("/var/lib/flatpak");
+    roots.flatpakInstallationsConfig = roots.onDisk("/etc/flatpak/installations.d");
+    roots.flatpakProgram = roots.onDisk("/usr/bin/flatpak");
+    roots.snapRoot = roots.onDisk("/snap");
+    roots.snapdState = roots.onDisk("/var/lib/snapd");
+    roots.snapDesktop = roots.onDisk("/var/lib/snapd/desktop");
+    roots.snapProgram = roots.onDisk("/usr/bin/snap");
+    roots.dpkgAdmin = roots.onDisk("/var/lib/dpkg");
+    for (const char *folder : {"/etc/systemd/user", "/usr/local/lib/systemd/user", "/usr/lib/systemd/user",
+                               "/lib/systemd/user", "/usr/share/systemd/user"})
+        roots.systemdUserUnits.push_back(roots.onDisk(folder));
+    roots.container = containerMarkerBelow(rootIn);
+    return roots;
+}
+
+SystemRoots SystemRoots::ofThisMachine() {
+    SystemRoots roots = under("/");
+    if (!roots.container) {
+        const char *variable = std::getenv("container");
+        if (variable && *variable)
+            roots.container = std::string("$container=") + variable;
+    }
+    return roots;
+}
+
+} // namespace platform

@@ -1,0 +1,45 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+// Where this machine keeps the facts the Linux layout reads: Flatpak
+// installations, snaps, the dpkg database, systemd user units, and whether
+// we run inside a container. Nothing is ever run to learn them; tests build
+// a whole system below a temporary folder and pass SystemRoots::under(it).
+struct SystemRoots {
+    // Prefix of every path below ("" on this machine). A path recorded by a
+    // package database ("/usr/share/applications/x.desktop") lies at root + path.
+    std::filesystem::path root;
+    std::filesystem::path flatpakSystem;              // /var/lib/flatpak
+    std::filesystem::path flatpakInstallationsConfig; // /etc/flatpak/installations.d
+    std::filesystem::path flatpakProgram;             // /usr/bin/flatpak
+    std::filesystem::path snapRoot;                   // /snap
+    std::filesystem::path snapdState;                 // /var/lib/snapd
+    std::filesystem::path snapDesktop;                // /var/lib/snapd/desktop
+    std::filesystem::path snapProgram;                // /usr/bin/snap
+    std::filesystem::path dpkgAdmin;                  // /var/lib/dpkg
+    std::vector<std::filesystem::path> systemdUserUnits; // /etc/systemd/user, /usr/lib/systemd/user, ...
+    // What says this process runs in a container or sandbox (a marker file's
+    // path, or "$container=VALUE"); nothing on a plain host. The host's
+    // installations are hidden from a container, so what is installed is unknown.
+    std::optional<std::string> container;
+
+    static SystemRoots ofThisMachine();
+    // Every path below `root`; the container check looks for the marker files
+    // below `root` only (the $container variable is not read).
+    static SystemRoots under(const std::filesystem::path &root);
+
+    // Where a path named by the system (absolute) lies on disk.
+    std::filesystem::path onDisk(std::string_view systemPath) const;
+};
+
+// The first container or sandbox marker below `root` ("/.flatpak-info",
+// "/run/.containerenv", "/run/.toolboxenv", "/.dockerenv"), as its system path.
+std::optional<std::string> containerMarkerBelow(const std::filesystem::path &root);
+
+} // namespace platform

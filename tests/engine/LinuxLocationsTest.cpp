@@ -1,0 +1,81 @@
+#include "engine/Layout.h"
+#include "engine/Locations.h"
+#include "engine/ScanContext.h"
+#include "tests/support/FileChecks.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace fs = std::filesystem;
+using namespace engine;
+
+namespace {
+
+LinuxRoots rootsFor(const fs::path &root) {
+    auto xdg = platform::XdgEnvironment::resolve(root / "home", [&](const char *name) -> std::optional<std::string> {
+        if (std::string(name) == "XDG_DATA_DIRS")
+            return (root / "usr/share").native();
+        return std::nullopt;
+    });
+    return LinuxRoots::make(std::move(xdg), platform::SystemRoots::under(root));
+}
+
+} // namespace
+
+TEST(LinuxLocations, CategoriesFollowTheXdgFolders) {
+    fixtures::TempDir tmp;
+    const fs::path home = tmp.path() / "home";
+    const auto locations = Locations::forLinux(rootsFor(tmp.path()));
+    ASSERT_EQ(locations.layout(), Layout::linuxDesktop);
+    const std::map<FileCategory, std::vector<fs::path>> expected = {
+        {FileCategory::preferences, {home / ".config"}},
+        {FileCategory::applicationSupport, {home / ".local/share"}},
+        {FileCategory::caches, {home / ".cache"}},
+        {FileCategory::savedState, {home / ".local/state"}},
+        {FileCategory::containers, {home / ".var/app", home / "snap"}},
+        {FileCategory::other,
+         {home / ".config/autostart", home, home / ".mozilla", home / ".cache/mozilla", home / ".config/JetBrains"}},
+    };
+    std::map<FileCategory, std::vector<fs::path>> actual;
+    for (const auto &[category, folders] : locations.categoryPaths)
+        actual[category] = folders;
+    EXPECT_EQ(actual, expected);
+    EXPECT_EQ(locations.trashFolder, home / ".local/share/Trash");
+    EXPECT_TRUE(locations.accessProbeFolder.empty());
+    // The user's applications first, then the data dirs with the exports added.
+    EXPECT_EQ(locations.applicationFolders,
+              (std::vector<fs::path>{home / ".local/share/applications", tmp.path() / "usr/share/applications",
+                                     home / ".local/share/flatpak/exports/share/applications",
+                                     tmp.path() / "var/lib/flatpak/exports/share/applications",
+                                     tmp.path() / "var/lib/snapd/desktop/applications"}));
+    // A file deep in the config folder is a preference; one in a vendor folder is "other".
+    EXPECT_EQ(categoryOfPath(locations, (home / ".config/app/x").native()), FileCategory::preferences);
+    EXPECT_EQ(categoryOfPath(locations, (home / ".config/JetBrains/Idea/x").native()), FileCategory::other);
+    EXPECT_EQ(Locations::forHome(home).layout(), Layout::macos);
+}
+
+TEST(LinuxLocations, AutomaticLayoutNeedsALibraryFolderOfTheMacLayout) {
+    fixtures::TempDir tmp;
+    const fs::path home = tmp.path() / "home";
+    fs::create_directories(home / "Library");
+    EXPECT_EQ(automaticLayout(home), Layout::linuxDesktop) << "an empty Library is not the macOS layout";
+    fs::create_directories(home / "Library/Caches");
+    EXPECT_EQ(automaticLayout(home), Layout::macos);
+    EXPECT_EQ(resolveLayout(LayoutChoice::linuxDesktop, home), Layout::linuxDesktop);
+    EXPECT_EQ(resolveLayout(LayoutChoice::macos, tmp.path() / "none"), Layout::macos);
+    EXPECT_EQ(resolveLayout(LayoutChoice::automatic, tmp.path() / "none"), Layout::linuxDesktop);
+}
+
+TEST(LinuxLocations, LayoutNamesAndTheStoredSetting) {
+    for (const auto choice : {LayoutChoice::automatic, LayoutChoice::macos, LayoutChoice::linuxDesktop})
+        EXPECT_EQ(layoutChoiceFromName(layoutChoiceName(choice)), choice);
+    EXPECT_FALSE(layoutChoiceFromName("Linux"));
+    EXPECT_FALSE(layoutChoiceFromName(""));
+    EXPECT_EQ(storedLayoutChoice(), LayoutChoice::automatic);
+    storeLayoutChoice(LayoutChoice::linuxDesktop);
+    EXPECT_EQ(storedLayoutChoice(), LayoutChoice::linuxDesktop);
+    storeLayoutChoice(LayoutChoice::automatic);
+    EXPECT_EQ(storedLayoutChoice(), LayoutChoice::automatic);
+}
