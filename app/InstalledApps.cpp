@@ -1,6 +1,7 @@
 #include "app/InstalledApps.h"
 
 #include "engine/BundleReader.h"
+#include "engine/linux/LinuxCatalogue.h"
 #include "platform/FileSystem.h"
 
 #include <QCollator>
@@ -10,6 +11,8 @@
 namespace app {
 
 std::vector<engine::AppInfo> loadInstalledApps(const engine::Locations &locations, bool withIcons) {
+    if (locations.linuxRoots)
+        return engine::listedApps(engine::loadLinuxCatalogue(*locations.linuxRoots));
     std::vector<engine::AppInfo> apps;
     for (const auto &folder : locations.applicationFolders) {
         const auto names = platform::listDirectory(folder);

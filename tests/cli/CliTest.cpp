@@ -21,6 +21,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 
 namespace fs = std::filesystem;
@@ -79,6 +80,8 @@ protected:
         env.insert(QStringLiteral("XDG_DATA_HOME"), q(dataHome()));
         env.insert(QStringLiteral("XDG_CACHE_HOME"), q(root.path() / "cache"));
         env.insert(QStringLiteral("XDG_STATE_HOME"), q(stateHome()));
+        for (const auto &[name, value] : extraEnvironment)
+            env.insert(name, value);
         return env;
     }
 
@@ -122,6 +125,7 @@ protected:
     fixtures::TempDir root;
     fixtures::HomeBuilder builder{root.path() / "home"};
     fs::path bundle, prefs, cache, leftover;
+    std::map<QString, QString> extraEnvironment;
 };
 
 TEST_F(CliTest, UsageErrorsExitTwoWithOneLine) {
@@ -182,6 +186,37 @@ TEST_F(CliTest, AppsListsSortedAndFilters) {
     EXPECT_EQ(filtered.exitCode, 0);
     EXPECT_TRUE(filtered.out.contains("Foo Writer"));
     EXPECT_FALSE(filtered.out.contains("org.example.bar"));
+}
+
+TEST_F(CliTest, LayoutOptionChoosesTheLinuxCatalogue) {
+    fixtures::writeText(root.path() / "share/applications/fixture-editor.desktop",
+                        "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Fixture Editor\nExec=fixture-editor %F\n");
+    fixtures::writeText(dataHome() / "applications/own.desktop", "[Desktop Entry]\nType=Application\nName=Own\nExec=own\n");
+    extraEnvironment[QStringLiteral("XDG_DATA_DIRS")] = q(root.path() / "share");
+
+    for (const QStringList &args : {QStringList{"apps", "--layout", "linux"}, QStringList{"--layout=linux", "apps"}}) {
+        const auto listing = cli(args);
+        ASSERT_EQ(listing.exitCode, 0) << listing.err.toStdString();
+        const auto lines = listing.out.split('\n');
+        ASSERT_GE(lines.size(), 3) << listing.out.toStdString();
+        EXPECT_TRUE(lines[1].startsWith("Fixture Editor ") && lines[1].contains(" fixture-editor ") &&
+                    lines[1].contains(" - ") && lines[1].endsWith("share/applications/fixture-editor.desktop"))
+            << listing.out.toStdString();
+        EXPECT_TRUE(lines[2].startsWith("Own ")) << listing.out.toStdString();
+        EXPECT_FALSE(listing.out.contains("com.example.foo")) << "bundles are the macOS layout's";
+    }
+    // The home has a Library: the automatic choice is the macOS layout.
+    for (const QStringList &args : {QStringList{"apps"}, QStringList{"apps", "--layout", "macos"}}) {
+        const auto mac = cli(args);
+        EXPECT_EQ(mac.exitCode, 0);
+        EXPECT_TRUE(mac.out.contains("com.example.foo") && !mac.out.contains("Fixture Editor")) << mac.out.toStdString();
+    }
+    for (const QStringList &args : {QStringList{"apps", "--layout", "windows"}, QStringList{"apps", "--layout"}}) {
+        const auto bad = cli(args);
+        EXPECT_EQ(bad.exitCode, 2);
+        EXPECT_TRUE(bad.out.isEmpty());
+        EXPECT_TRUE(bad.err.contains("layout")) << bad.err.toStdString();
+    }
 }
 
 TEST_F(CliTest, ScanNamesTheAppByPathIdentifierOrName) {

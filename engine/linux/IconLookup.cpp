@@ -1,0 +1,76 @@
+#include "engine/linux/IconLookup.h"
+
+#include "platform/FileSystem.h"
+
+#include <QImageReader>
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+const char *const kExtensions[] = {".png", ".svg", ".xpm"};
+} // namespace
+
+IconLookup::IconLookup(const std::vector<fs::path> &dataFolders) {
+    auto listed = [](const fs::path &path) {
+        Folder folder{path, {}};
+        if (const auto names = platform::listDirectory(path)) {
+            for (const auto &name : *names)
+                folder.files.emplace(name, path / name);
+        }
+        return folder;
+    };
+    for (const char *size : {"256x256", "128x128", "scalable", "64x64", "48x48"}) {
+        std::vector<Folder> tier;
+        for (const auto &data : dataFolders)
+            tier.push_back(listed(data / "icons" / "hicolor" / size / "apps"));
+        tiers_.push_back(std::move(tier));
+    }
+    std::vector<Folder> pixmaps;
+    for (const auto &data : dataFolders)
+        pixmaps.push_back(listed(data / "pixmaps"));
+    tiers_.push_back(std::move(pixmaps));
+}
+
+std::vector<fs::path> IconLookup::candidates(const QString &icon) const {
+    if (icon.isEmpty())
+        return {};
+    if (icon.startsWith(u'/'))
+        return {fs::path(icon.toStdString())};
+    if (icon.contains(u'/') || icon == QStringLiteral("..") || icon == QStringLiteral("."))
+        return {};
+    const std::string name = icon.toStdString();
+    std::vector<std::string> fileNames;
+    for (const char *extension : kExtensions)
+        fileNames.push_back(name + extension);
+    // Some entries name the file with its extension, which the theme rules do not foresee.
+    for (const char *extension : kExtensions) {
+        if (name.ends_with(extension))
+            fileNames.push_back(name);
+    }
+    std::vector<fs::path> found;
+    for (const auto &tier : tiers_) {
+        for (const auto &folder : tier) {
+            for (const auto &fileName : fileNames) {
+                if (const auto it = folder.files.find(fileName); it != folder.files.end())
+                    found.push_back(it->second);
+            }
+        }
+    }
+    return found;
+}
+
+std::optional<QImage> IconLookup::load(const QString &icon) const {
+    for (const auto &path : candidates(icon)) {
+        QImageReader reader(QString::fromStdString(path.native()));
+        const QSize size = reader.size();
+        if (size.isValid() && (size.width() > 256 || size.height() > 256))
+            reader.setScaledSize(size.scaled(256, 256, Qt::KeepAspectRatio));
+        QImage image;
+        if (reader.read(&image) && !image.isNull())
+            return image;
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <QImage>
+#include <QString>
+
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+// Finds an application's icon by its desktop entry's Icon value: an absolute
+// path is read as it is; a name is looked up in the hicolor theme's apps
+// folders (256, 128, scalable, 64 and 48 pixels, in that order) of every data
+// folder, then in the pixmaps folders. The folders are listed once, when the
+// lookup is made, so each icon costs one read.
+class IconLookup {
+public:
+    explicit IconLookup(const std::vector<std::filesystem::path> &dataFolders);
+
+    // The files that exist for `icon`, best first; a name holding "/" is refused.
+    std::vector<std::filesystem::path> candidates(const QString &icon) const;
+    // The first candidate that decodes, scaled down to at most 256 pixels.
+    std::optional<QImage> load(const QString &icon) const;
+
+private:
+    // One folder of icons, its file names mapped to their full paths.
+    struct Folder {
+        std::filesystem::path path;
+        std::unordered_map<std::string, std::filesystem::path> files;
+    };
+    std::vector<std::vector<Folder>> tiers_; // one tier per size, then pixmaps
+};
+
+} // namespace engine

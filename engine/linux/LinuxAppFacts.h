@@ -1,0 +1,43 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// Where an application came from.
+enum class AppOrigin {
+    bundle,      // a macOS-layout .app bundle
+    package,     // a desktop entry a dpkg package installed
+    flatpak,     // an app of a Flatpak installation
+    snap,        // a snap
+    appImage,    // an AppImage file (with or without its integration entry)
+    userEntry,   // a desktop entry in the user's own applications folder
+    systemEntry, // a desktop entry in a system data folder that no package owns
+};
+
+// What the Linux layout knows of one installed application, from its
+// desktop entries and the package and sandbox databases. Identifier-like
+// texts keep their case; the identity keys are made from them (IdentityKeys).
+struct LinuxAppFacts {
+    AppOrigin origin = AppOrigin::systemEntry;
+    std::vector<std::string> desktopIds;                 // "org.gnome.Nautilus", without ".desktop"
+    std::vector<std::filesystem::path> entryFiles;       // the winning .desktop file of each id
+    std::vector<std::filesystem::path> ownUserEntries;   // entries in the user's folder with no system twin
+    std::string flatpakId;
+    std::vector<std::string> renamedFrom;                // earlier Flatpak ids, without ".desktop"
+    std::string snapName;
+    bool sandboxed = false;                              // a Flatpak or a strictly confined snap
+    std::string packageName;                             // the dpkg package owning the entry
+    std::vector<std::string> programs;                   // what the Exec lines run (path or name)
+    // Exec-rank names: program names, TryExec's name, StartupWMClass and the
+    // named Icon, as written.
+    std::vector<std::string> execNames;
+    std::filesystem::path appImage;                      // the AppImage file of an AppImage app
+    std::vector<std::filesystem::path> integrationIcons; // icons an AppImage integration put in the home
+    bool listed = true;                                  // shown in the list (not NoDisplay, shown on this desktop)
+
+    bool operator==(const LinuxAppFacts &) const = default;
+};
+
+} // namespace engine

@@ -1,0 +1,324 @@
+#include "engine/linux/LinuxCatalogue.h"
+
+#include "engine/BundleReader.h"
+#include "engine/linux/DpkgDatabase.h"
+#include "engine/linux/ExecLine.h"
+#include "engine/linux/IconLookup.h"
+#include "platform/FileSystem.h"
+
+#include <QCollator>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+const std::string &kGroup = kDesktopEntryGroup;
+
+bool isExecutable(const fs::path &path) { return ::access(path.c_str(), X_OK) == 0 && !platform::isDirectory(path); }
+
+// TryExec: an absolute path, or a name looked up in $PATH.
+bool tryExecFound(const QString &tryExec, const platform::XdgEnvironment &xdg) {
+    const std::string value = tryExec.toStdString();
+    if (value.empty())
+        return true;
+    if (value.front() == '/')
+        return isExecutable(value);
+    if (value.find('/') != std::string::npos)
+        return false;
+    return std::any_of(xdg.searchPath.begin(), xdg.searchPath.end(),
+                       [&](const fs::path &dir) { return isExecutable(dir / value); });
+}
+
+bool shownOnThisDesktop(const platform::KeyFile &file, const std::vector<std::string> &desktops) {
+    auto mentions = [&](const QStringList &list) {
+        return std::any_of(desktops.begin(), desktops.end(), [&](const std::string &desktop) {
+            return list.contains(QString::fromStdString(desktop));
+        });
+    };
+    if (file.hasKey(kGroup, "OnlyShowIn") && !mentions(file.stringList(kGroup, "OnlyShowIn")))
+        return false;
+    return !mentions(file.stringList(kGroup, "NotShowIn"));
+}
+
+// Theme icons that name a kind of program rather than one program.
+bool isGenericIconName(const QString &icon) {
+    static const char *const prefixes[] = {"application-", "applications-", "utilities-", "system-", "preferences-",
+                                           "text-", "image-", "video-", "audio-", "x-", "accessories-",
+                                           "input-", "help-", "emblem-", "folder", "document", "internet-",
+                                           "multimedia-", "package", "office-", "graphics-", "web-browser"};
+    for (const char *prefix : prefixes) {
+        if (icon.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
+            return true;
+    }
+    return icon.compare(QStringLiteral("terminal"), Qt::CaseInsensitive) == 0;
+}
+
+bool endsWithAppImage(const QString &text) { return text.endsWith(QStringLiteral(".AppImage"), Qt::CaseInsensitive); }
+
+// "Obsidian-1.4.16-x86_64.AppImage" -> "Obsidian"
+QString appImageDisplayName(const std::string &fileName) {
+    QString name = QString::fromStdString(fileName);
+    name.chop(9);
+    for (qsizetype i = 1; i + 1 < name.size(); ++i) {
+        if ((name[i] == u'-' || name[i] == u'_' || name[i] == u' ') &&
+            (name[i + 1].isDigit() || name.mid(i + 1).startsWith(QStringLiteral("x86"), Qt::CaseInsensitive) ||
+             name.mid(i + 1).startsWith(QStringLiteral("aarch64"), Qt::CaseInsensitive))) {
+            name.truncate(i);
+            break;
+        }
+    }
+    return name;
+}
+
+// Icons an AppImage integration put in the user's hicolor theme under `icon`.
+std::vector<fs::path> userIconFiles(const fs::path &dataHome, const QString &icon) {
+    std::vector<fs::path> files;
+    if (icon.isEmpty() || icon.contains(u'/'))
+        return files;
+    const fs::path hicolor = dataHome / "icons" / "hicolor";
+    const auto sizes = platform::listDirectory(hicolor);
+    if (!sizes)
+        return files;
+    const std::string stem = icon.toStdString();
+    for (const auto &size : *sizes) {
+        const auto names = platform::listDirectory(hicolor / size / "apps");
+        if (!names)
+            continue;
+        for (const auto &name : *names) {
+            if (platform::deletingPathExtension(name) == stem)
+                files.push_back(hicolor / size / "apps" / name);
+        }
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+struct Draft {
+    AppInfo app;
+    QString iconName;
+    int primaryRank = 0; // lower wins: which entry names the app
+};
+
+} // namespace
+
+LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions options) {
+    LinuxCatalogue catalogue;
+    const auto &xdg = roots.xdg;
+    const auto &system = roots.system;
+    catalogue.flatpak = readFlatpakState(roots);
+    catalogue.snap = readSnapState(system);
+    auto entries = readDesktopEntries(xdg);
+    catalogue.hiddenDesktopIds = entries.hiddenIds;
+
+    const auto dpkg = readDpkgDatabase(system.dpkgAdmin);
+    std::unordered_map<std::string, std::string> packageOnDisk;
+    for (const auto &[path, package] : dpkg.packageOfPath)
+        packageOnDisk.emplace(system.onDisk(path).native(), package);
+
+    std::vector<Draft> drafts;
+    std::map<std::string, size_t> groupOf; // "flatpak:ID" / "snap:NAME" -> draft
+    std::vector<fs::path> appImagesWithEntries;
+
+    for (auto &record : entries.entries) {
+        const auto &file = record.file;
+        if (file.string(kGroup, "Type") != QStringLiteral("Application"))
+            continue;
+        const auto name = file.localeString(kGroup, "Name", xdg.messagesLocale);
+        if (!name || name->isEmpty())
+            continue;
+        if (const auto tryExec = file.string(kGroup, "TryExec"); tryExec && !tryExecFound(*tryExec, xdg))
+            continue;
+        const bool listed =
+            !file.boolean(kGroup, "NoDisplay").value_or(false) && shownOnThisDesktop(file, xdg.currentDesktops);
+        const std::string stem = desktopIdStem(record.id);
+
+        LinuxAppFacts facts;
+        facts.desktopIds = {stem};
+        facts.entryFiles = {record.path};
+        if (record.inUserFolder && record.systemTwin.empty())
+            facts.ownUserEntries = {record.path};
+        facts.listed = listed;
+
+        std::optional<ExecProgram> program;
+        if (const auto exec = file.string(kGroup, "Exec")) {
+            if (const auto arguments = splitExecLine(*exec))
+                program = execProgram(*arguments);
+        }
+        if (program) {
+            facts.programs.push_back(program->program.toStdString());
+            if (program->key)
+                facts.execNames.push_back(program->key->toStdString());
+        }
+        if (const auto tryExec = file.string(kGroup, "TryExec")) {
+            const QString base = tryExec->section(u'/', -1);
+            if (!base.isEmpty() && !isLauncherName(base))
+                facts.execNames.push_back(base.toStdString());
+        }
+        if (const auto wmClass = file.string(kGroup, "StartupWMClass"); wmClass && !wmClass->isEmpty())
+            facts.execNames.push_back(wmClass->toStdString());
+        const QString iconName = file.string(kGroup, "Icon").value_or(QString());
+        if (!iconName.isEmpty() && !iconName.contains(u'/') && !isGenericIconName(iconName))
+            facts.execNames.push_back(iconName.toStdString());
+
+        const QString flatpakId = file.string(kGroup, "X-Flatpak").value_or(QString());
+        QString snapName = file.string(kGroup, "X-SnapInstanceName").value_or(QString());
+        if (snapName.isEmpty() && platform::isPathInside(record.path.native(), system.snapDesktop.native()) &&
+            stem.find('_') != std::string::npos)
+            snapName = QString::fromStdString(stem.substr(0, stem.find('_')));
+
+        Draft draft;
+        draft.iconName = iconName;
+        AppInfo &app = draft.app;
+        app.name = *name;
+        app.path = record.path;
+        app.bundleIdentifier = QString::fromStdString(stem);
+
+        if (!flatpakId.isEmpty()) {
+            facts.origin = AppOrigin::flatpak;
+            facts.flatpakId = flatpakId.toStdString();
+            for (const QString &old : file.stringList(kGroup, "X-Flatpak-RenamedFrom"))
+                facts.renamedFrom.push_back(desktopIdStem(old.toStdString()));
+            facts.sandboxed = true;
+            app.bundleIdentifier = flatpakId;
+            draft.primaryRank = stem == facts.flatpakId ? 0 : 1;
+        } else if (!snapName.isEmpty()) {
+            facts.origin = AppOrigin::snap;
+            facts.snapName = snapName.toStdString();
+            app.bundleIdentifier = snapName;
+            draft.primaryRank = stem == facts.snapName + "_" + facts.snapName ? 0 : 1;
+        } else if (const auto owner = packageOnDisk.find(
+                       (record.systemTwin.empty() ? record.path : record.systemTwin).native());
+                   owner != packageOnDisk.end()) {
+            // A user's copy overriding a package's entry still stands for the package.
+            facts.origin = AppOrigin::package;
+            facts.packageName = owner->second;
+            if (const auto version = dpkg.versionOf.find(owner->second); version != dpkg.versionOf.end())
+                app.version = QString::fromStdString(version->second);
+        } else if (file.hasKey(kGroup, "X-AppImage-Identifier") || (program && endsWithAppImage(program->program))) {
+            facts.origin = AppOrigin::appImage;
+            if (program && program->program.startsWith(u'/') && endsWithAppImage(program->program)) {
+                facts.appImage = program->program.toStdString();
+                appImagesWithEntries.push_back(facts.appImage);
+            }
+            if (auto version = file.string(kGroup, "X-AppImage-Version"); version && !version->isEmpty())
+                app.version = *version;
+            if (record.inUserFolder && platform::isPathInside(facts.appImage.native(), xdg.home.native()))
+                facts.integrationIcons = userIconFiles(xdg.dataHome, iconName);
+        } else {
+            facts.origin = record.inUserFolder && record.systemTwin.empty() ? AppOrigin::userEntry : AppOrigin::systemEntry;
+        }
+        app.origin = facts.origin;
+        app.linuxFacts = std::move(facts);
+
+        // Entries of one Flatpak app or one snap join one application.
+        std::string groupKey;
+        if (!flatpakId.isEmpty())
+            groupKey = "flatpak:" + flatpakId.toStdString();
+        else if (!snapName.isEmpty())
+            groupKey = "snap:" + snapName.toStdString();
+        if (groupKey.empty()) {
+            drafts.push_back(std::move(draft));
+            continue;
+        }
+        const auto known = groupOf.find(groupKey);
+        if (known == groupOf.end()) {
+            groupOf.emplace(groupKey, drafts.size());
+            drafts.push_back(std::move(draft));
+            continue;
+        }
+        Draft &into = drafts[known->second];
+        auto &target = *into.app.linuxFacts;
+        const auto &source = *draft.app.linuxFacts;
+        auto append = [](auto &to, const auto &from) {
+            for (const auto &value : from) {
+                if (std::find(to.begin(), to.end(), value) == to.end())
+                    to.push_back(value);
+            }
+        };
+        // The entry that names the application comes first.
+        if (draft.primaryRank < into.primaryRank)
+            target.desktopIds.insert(target.desktopIds.begin(), source.desktopIds.begin(), source.desktopIds.end());
+        else
+            append(target.desktopIds, source.desktopIds);
+        append(target.entryFiles, source.entryFiles);
+        append(target.ownUserEntries, source.ownUserEntries);
+        append(target.renamedFrom, source.renamedFrom);
+        append(target.programs, source.programs);
+        append(target.execNames, source.execNames);
+        target.listed = target.listed || source.listed;
+        if (draft.primaryRank < into.primaryRank) {
+            into.app.name = draft.app.name;
+            into.app.path = draft.app.path;
+            into.iconName = draft.iconName;
+            into.primaryRank = draft.primaryRank;
+        }
+    }
+
+    // AppImages without an integration entry are applications of their own.
+    for (const char *folder : {"Applications", "AppImages", ".local/bin"}) {
+        const fs::path dir = xdg.home / folder;
+        const auto names = platform::listDirectory(dir);
+        if (!names)
+            continue;
+        for (const auto &fileName : *names) {
+            const fs::path path = dir / fileName;
+            if (!endsWithAppImage(QString::fromStdString(fileName)) ||
+                std::find(appImagesWithEntries.begin(), appImagesWithEntries.end(), path) != appImagesWithEntries.end())
+                continue;
+            const auto attributes = platform::readAttributes(path);
+            if (!attributes || attributes->type != platform::FileType::regular)
+                continue;
+            Draft draft;
+            draft.app.name = appImageDisplayName(fileName);
+            draft.app.bundleIdentifier = QString::fromStdString(fileName);
+            draft.app.path = path;
+            draft.app.origin = AppOrigin::appImage;
+            LinuxAppFacts facts;
+            facts.origin = AppOrigin::appImage;
+            facts.appImage = path;
+            facts.programs = {path.native()};
+            draft.app.linuxFacts = std::move(facts);
+            drafts.push_back(std::move(draft));
+        }
+    }
+
+    std::optional<IconLookup> icons;
+    if (options.icons)
+        icons.emplace(xdg.dataSearchOrder());
+    for (auto &draft : drafts) {
+        AppInfo &app = draft.app;
+        app.id = QUuid::createUuid();
+        auto &facts = *app.linuxFacts;
+        if (facts.origin == AppOrigin::flatpak) {
+            app.version = flatpakAppVersion(catalogue.flatpak, facts.flatpakId);
+        } else if (facts.origin == AppOrigin::snap) {
+            const auto snap = readSnapFacts(system, facts.snapName);
+            app.version = snap.version;
+            facts.sandboxed = snap.strict;
+        }
+        if (icons)
+            app.icon = icons->load(draft.iconName).value_or(genericApplicationIcon());
+        catalogue.apps.push_back(std::move(app));
+    }
+    return catalogue;
+}
+
+std::vector<AppInfo> listedApps(LinuxCatalogue catalogue) {
+    std::vector<AppInfo> apps;
+    for (auto &app : catalogue.apps) {
+        if (app.linuxFacts && app.linuxFacts->listed)
+            apps.push_back(std::move(app));
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(apps.begin(), apps.end(),
+                     [&](const AppInfo &a, const AppInfo &b) { return collator.compare(a.name, b.name) < 0; });
+    return apps;
+}
+
+} // namespace engine
