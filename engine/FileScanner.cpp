@@ -5,6 +5,7 @@
 #include "engine/LeftoverScan.h"
 #include "engine/RelatedFileScan.h"
 #include "engine/SystemBundlePrefixes.h"
+#include "engine/linux/LinuxRelatedFileScan.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -42,7 +43,9 @@ QFuture<GroupedResults> FileScanner::run(ScanProgressHandler progress, std::stop
 
 QFuture<GroupedResults> FileScanner::scanRelatedFiles(const AppInfo &app, ScanProgressHandler progress,
                                                       std::stop_token stop) {
-    return run(std::move(progress), stop, [app](const ScanContext &context) { return runRelatedFileScan(app, context); });
+    return run(std::move(progress), stop, [app](const ScanContext &context) {
+        return context.locations.linuxRoots ? runLinuxRelatedFileScan(app, context) : runRelatedFileScan(app, context);
+    });
 }
 
 QFuture<GroupedResults> FileScanner::deepScan(const AppInfo &app, ScanProgressHandler progress, std::stop_token stop) {

@@ -2,7 +2,7 @@
 
 #include "platform/FileSystem.h"
 
-#include <QStringDecoder>
+#include "platform/TextCase.h"
 
 namespace platform {
 
@@ -45,11 +45,9 @@ std::string_view trimmed(std::string_view text) {
 }
 
 std::optional<QString> decodeUtf8(std::string_view bytes) {
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder.decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
-    if (decoder.hasError())
+    if (!isValidUtf8(bytes))
         return std::nullopt;
-    return text;
+    return QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
 }
 
 // Unescapes one value; with `listSeparator` "\;" stays as a marker the list

@@ -42,10 +42,11 @@ TEST(KeyFile, MalformedFilesAreRefusedAsAWhole) {
 }
 
 TEST(KeyFile, InvalidEscapesAndUtf8SpoilOnlyTheirValue) {
-    const auto file = parsed("[Desktop Entry]\nA=bad\\x\nB=trailing\\\nC=caf\xe9\nD=ok\n");
+    const auto file = parsed("[Desktop Entry]\nA=bad\\x\nB=trailing\\\nC=caf\xe9\nD=ok\nE=end\xe9");
     EXPECT_FALSE(file.string(G, "A"));
     EXPECT_FALSE(file.string(G, "B"));
     EXPECT_FALSE(file.string(G, "C"));
+    EXPECT_FALSE(file.string(G, "E")) << "a sequence cut off at the end of the file";
     EXPECT_EQ(file.string(G, "D"), QStringLiteral("ok"));
     EXPECT_TRUE(file.hasKey(G, "C"));
 }

@@ -1,0 +1,129 @@
+#include "engine/linux/LinuxRelatedFileScan.h"
+
+#include "engine/linux/KeyOwnership.h"
+#include "engine/linux/LinuxCatalogue.h"
+#include "platform/FileSystem.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+
+// The installed apps with `app` among them: the one the catalogue read for
+// its entry, else `app` itself added (an app that went away since the list
+// was read still gets its files).
+std::pair<std::vector<AppInfo>, size_t> appsWith(const AppInfo &app, const Locations &locations) {
+    auto apps = loadLinuxCatalogue(*locations.linuxRoots, {.icons = false}).apps;
+    const auto same = std::find_if(apps.begin(), apps.end(), [&](const AppInfo &a) {
+        return a.path == app.path && a.bundleIdentifier == app.bundleIdentifier;
+    });
+    if (same != apps.end())
+        return {std::move(apps), size_t(same - apps.begin())};
+    apps.push_back(app);
+    return {std::move(apps), apps.size() - 1};
+}
+
+} // namespace
+
+std::vector<fs::path> applicationItems(const AppInfo &app, const fs::path &home) {
+    std::vector<fs::path> items;
+    if (!app.linuxFacts)
+        return items;
+    const auto &facts = *app.linuxFacts;
+    if (facts.origin == AppOrigin::package || facts.origin == AppOrigin::flatpak || facts.origin == AppOrigin::snap)
+        return items;
+    auto inHome = [&](const fs::path &path) { return platform::isPathInside(path.native(), home.native()); };
+    auto add = [&](const fs::path &path) {
+        if (inHome(path) && platform::entryExists(path) && std::find(items.begin(), items.end(), path) == items.end())
+            items.push_back(path);
+    };
+    for (const auto &entry : facts.ownUserEntries)
+        add(entry);
+    if (!facts.appImage.empty() && inHome(facts.appImage)) {
+        add(facts.appImage);
+        for (const auto &icon : facts.integrationIcons)
+            add(icon);
+    }
+    // A program installed by hand into a folder of its own.
+    for (const auto &program : facts.programs) {
+        if (program.empty() || program.front() != '/')
+            continue;
+        for (const char *parent : {"Applications", "AppImages", "opt", ".local/opt"}) {
+            const std::string folder = (home / parent).native();
+            if (!platform::isPathInside(program, folder))
+                continue;
+            const std::string rest = program.substr(folder.size() + 1);
+            const size_t slash = rest.find('/');
+            // The program lies directly in the folder: the program file is the item.
+            add(fs::path(folder) / rest.substr(0, slash));
+        }
+    }
+    return items;
+}
+
+GroupedResults runLinuxRelatedFileScan(const AppInfo &app, const ScanContext &context) {
+    GroupedResults results;
+    const auto &locations = context.locations;
+    const auto [apps, self] = appsWith(app, locations);
+    const KeyOwnership ownership(apps);
+    const std::string home = locations.home.native();
+    const int folderCount = locations.categoryFolderCount();
+    int counter = 0;
+    std::vector<std::string> offered;
+
+    for (const auto &[category, folders] : locations.categoryPaths) {
+        std::vector<FileItem> items;
+        for (const auto &folder : folders) {
+            if (context.cancelled())
+                return results;
+            context.report(pathText(folder.native()), double(counter + 1) / folderCount);
+            ++counter;
+            const auto names = platform::listDirectory(folder);
+            if (!names)
+                continue;
+            const bool isHome = folder.native() == home;
+            for (const std::string &name : *names) {
+                if (context.cancelled())
+                    return results;
+                // In the home only dot-entries are an application's; the rest is the user's.
+                if (isHome && (name.size() < 2 || name.front() != '.'))
+                    continue;
+                if (isNeverMatched(name))
+                    continue;
+                const auto key = normalizedKey(isHome ? std::string_view(name).substr(1) : std::string_view(name));
+                if (!key || ownership.owner(*key) != self)
+                    continue;
+                const fs::path url = folder / name;
+                if (context.exclusions.matches(url.native()))
+                    continue;
+                offered.push_back(url.native());
+                items.push_back(FileItem::make(url, pathText(name), category));
+            }
+        }
+        if (!items.empty()) {
+            sortByName(items);
+            results[category] = std::move(items);
+        }
+    }
+
+    if (context.cancelled())
+        return results;
+    context.report(pathText(app.path.filename().native()), 1.0);
+    std::vector<FileItem> own;
+    for (const auto &path : applicationItems(apps[self], locations.home)) {
+        if (std::find(offered.begin(), offered.end(), path.native()) != offered.end() ||
+            context.exclusions.matches(path.native()))
+            continue;
+        own.push_back(FileItem::make(path, pathText(path.filename().native()), FileCategory::other));
+    }
+    if (!own.empty()) {
+        auto &other = results[FileCategory::other];
+        other.insert(other.end(), own.begin(), own.end());
+        sortByName(other);
+    }
+    return results;
+}
+
+} // namespace engine
