@@ -7,6 +7,9 @@
 #include "engine/BundleReader.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
+#include "engine/linux/LinuxLeftoverScan.h"
+#include "engine/linux/RememberedApps.h"
+#include "engine/linux/RemovalNote.h"
 #include "platform/FileSystem.h"
 #include "platform/QueuedContinuation.h"
 
@@ -128,6 +131,10 @@ void MainViewModel::setScanProgress(double progress) {
     assign(scanProgress_, progress, &MainViewModel::scanProgressChanged);
 }
 
+void MainViewModel::setResultNotes(QStringList notes) {
+    assign(resultNotes_, std::move(notes), &MainViewModel::resultNotesChanged);
+}
+
 // --- Derived values.
 
 bool MainViewModel::isScanning() const {
@@ -171,6 +178,8 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
     setSelectedApp(app);
     setSelectedFilePaths({});
     setState(State{State::Scanning{app}});
+    const auto note = engine::removalNote(app);
+    setResultNotes(note ? QStringList{*note} : QStringList{});
     countScan();
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting scan..."));
@@ -259,6 +268,7 @@ void MainViewModel::startLeftoverScan() {
     setSelectedApp(std::nullopt);
     setSelectedFilePaths({});
     setState(State{State::LeftoverScanning{}});
+    setResultNotes(engine::linuxLeftoverRules(locations_).notes);
     countScan();
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
@@ -291,12 +301,16 @@ void MainViewModel::reset() {
     // The journal keeps the batches: the command line can still undo them.
     undoIds_.clear();
     setUndoHistory({});
+    setResultNotes({});
     // An undo asked for before the reset has no batch left to take.
     pendingUndos_ = 0;
 }
 
 void MainViewModel::refreshInstalledApps() {
     setInstalledApps(loadInstalledApps(locations_, installedAppIcons_));
+    // What was listed once is remembered, so that its files can be recognised after it is gone.
+    if (locations_.linuxRoots)
+        engine::rememberApps(locations_.linuxRoots->brushwickData, installedApps_);
 }
 
 // --- Selection.

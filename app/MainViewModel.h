@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -112,6 +113,10 @@ public:
     // Set once a start has put back a batch cut short by a dead process;
     // cleared by the next change of state or reset().
     const std::optional<QString> &recoveryNotice() const { return recoveryNotice_; }
+    // Sentences that qualify the current scan's results: who removes the
+    // application (a package, Flatpak or snap), which leftover rules were off
+    // and why. Set when a scan starts; empty in the macOS layout.
+    const QStringList &resultNotes() const { return resultNotes_; }
 
     void setSearchQuery(const QString &query);
     void setShowExclusions(bool show);
@@ -168,6 +173,7 @@ signals:
     void selectedFilePathsChanged();
     void currentOperationDetailChanged();
     void scanProgressChanged();
+    void resultNotesChanged();
     // A trash batch or an undo has finished and applied its outcome.
     void trashFinished();
     void undoFinished();
@@ -184,6 +190,7 @@ private:
     void setSelectedFilePaths(std::set<std::string> paths);
     void setCurrentOperationDetail(std::optional<QString> detail);
     void setScanProgress(double progress);
+    void setResultNotes(QStringList notes);
 
     void startRelatedFileScan(const engine::AppInfo &app);
     std::shared_ptr<ScanTask> replaceScanTask();
@@ -224,6 +231,7 @@ private:
     std::optional<QString> recoveryNotice_;
     TrashReport lastTrashReport_, lastUndoReport_;
     AppStats &stats_;
+    QStringList resultNotes_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashService> trashService_;
 };

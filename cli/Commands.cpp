@@ -56,6 +56,14 @@ int outputFailed() {
 
 QByteArray pathBytes(const std::filesystem::path &path) { return QByteArray::fromStdString(path.native()); }
 
+// Notes qualify the results; they go with the messages, so a document on
+// standard output stays as it is.
+void printNotes(const app::MainViewModel &vm) {
+    std::fflush(stdout);
+    for (const QString &note : vm.resultNotes())
+        std::fprintf(stderr, "brushwick-cli: note: %s\n", note.toUtf8().constData());
+}
+
 QString itemsText(std::size_t count) {
     return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
 }
@@ -296,6 +304,7 @@ int scanCommand(const Invocation &in) {
         awaitSignal(vm.get(), &app::MainViewModel::stateChanged, [&] { return !scanning(*vm); });
     }
     bar.finish();
+    printNotes(*vm);
 
     const auto *scanned = vm->state().as<app::State::Scanned>();
     if (!scanned) {
@@ -324,6 +333,7 @@ int leftoversCommand(const Invocation &in) {
         awaitSignal(vm.get(), &app::MainViewModel::stateChanged,
                     [&] { return !vm->state().is<app::State::LeftoverScanning>(); });
     }
+    printNotes(*vm);
     const auto *scanned = vm->state().as<app::State::LeftoverScanned>();
     if (!scanned) {
         // A script still gets a well-formed, empty document.

@@ -5,6 +5,7 @@
 #include "engine/LeftoverScan.h"
 #include "engine/RelatedFileScan.h"
 #include "engine/SystemBundlePrefixes.h"
+#include "engine/linux/LinuxLeftoverScan.h"
 #include "engine/linux/LinuxRelatedFileScan.h"
 
 #include <QMetaObject>
@@ -54,6 +55,8 @@ QFuture<GroupedResults> FileScanner::deepScan(const AppInfo &app, ScanProgressHa
 
 QFuture<GroupedResults> FileScanner::scanLeftovers(ScanProgressHandler progress, std::stop_token stop) {
     return run(std::move(progress), stop, [this](const ScanContext &context) {
+        if (context.locations.linuxRoots)
+            return runLinuxLeftoverScan(context);
         return runLeftoverScan(systemBundlePrefixes_, context);
     });
 }

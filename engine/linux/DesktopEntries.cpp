@@ -47,6 +47,7 @@ DesktopEntrySet readDesktopEntries(const platform::XdgEnvironment &xdg) {
         std::vector<std::pair<std::string, fs::path>> found;
         collect(order[dirIndex] / "applications", std::string(), 0, found);
         for (auto &[id, path] : found) {
+            set.allIds.insert(desktopIdStem(id));
             if (const auto known = winnerOf.find(id); known != winnerOf.end()) {
                 if (dirIndex > 0 && known->second != std::string::npos) {
                     auto &winner = set.entries[known->second];

@@ -28,6 +28,7 @@ struct DesktopEntryRecord {
 struct DesktopEntrySet {
     std::vector<DesktopEntryRecord> entries; // the winners, in discovery order
     std::set<std::string> hiddenIds;         // ids removed by Hidden=true (without ".desktop")
+    std::set<std::string> allIds;            // every id met, readable or not (without ".desktop")
 };
 
 DesktopEntrySet readDesktopEntries(const platform::XdgEnvironment &xdg);

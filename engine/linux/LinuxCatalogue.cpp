@@ -114,6 +114,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
     catalogue.snap = readSnapState(system);
     auto entries = readDesktopEntries(xdg);
     catalogue.hiddenDesktopIds = entries.hiddenIds;
+    catalogue.allDesktopIds = entries.allIds;
 
     const auto dpkg = readDpkgDatabase(system.dpkgAdmin);
     std::unordered_map<std::string, std::string> packageOnDisk;

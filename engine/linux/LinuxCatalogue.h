@@ -19,6 +19,7 @@ namespace engine {
 struct LinuxCatalogue {
     std::vector<AppInfo> apps;
     std::set<std::string> hiddenDesktopIds; // removed by Hidden=true; they still own their names
+    std::set<std::string> allDesktopIds;    // every desktop id met, installed or not
     FlatpakState flatpak;
     SnapState snap;
 };

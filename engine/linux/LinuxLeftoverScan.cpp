@@ -1,0 +1,278 @@
+#include "engine/linux/LinuxLeftoverScan.h"
+
+#include "engine/linux/ExecLine.h"
+#include "engine/linux/IdentityKeys.h"
+#include "engine/linux/KeyOwnership.h"
+#include "engine/linux/LinuxCatalogue.h"
+#include "engine/linux/OwnedNames.h"
+#include "engine/linux/RememberedApps.h"
+#include "platform/FileSystem.h"
+#include "platform/KeyFile.h"
+#include "platform/TextCase.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace engine {
+
+namespace {
+namespace fs = std::filesystem;
+using Clock = std::chrono::system_clock;
+
+constexpr auto kUntouchedFor = std::chrono::hours(24 * 30);
+
+std::optional<Clock::time_point> modified(const fs::path &path) {
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return std::nullopt;
+    return Clock::time_point(std::chrono::seconds(info.st_mtim.tv_sec));
+}
+
+bool isRealDirectory(const fs::path &path) {
+    const auto attributes = platform::readAttributes(path);
+    return attributes && attributes->type == platform::FileType::directory;
+}
+
+// The newest change of an entry and of what lies directly in it.
+bool untouchedSince(const fs::path &path, Clock::time_point limit) {
+    const auto own = modified(path);
+    if (!own || *own > limit)
+        return false;
+    if (!isRealDirectory(path))
+        return true;
+    const auto names = platform::listDirectory(path);
+    if (!names)
+        return false;
+    return std::all_of(names->begin(), names->end(), [&](const std::string &name) {
+        const auto child = modified(path / name);
+        return child && *child <= limit;
+    });
+}
+
+bool isSnapName(std::string_view name) {
+    return !name.empty() && name.size() <= 40 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+// The name without one configuration extension.
+std::string_view withoutConfigExtension(std::string_view name) {
+    for (const std::string_view extension : {".conf", ".ini", ".json", ".xml", ".cfg", ".toml", ".yaml", ".db",
+                                             ".log", ".desktop", ".lock", ".bak", ".sqlite"}) {
+        if (name.size() > extension.size() && name.ends_with(extension))
+            return name.substr(0, name.size() - extension.size());
+    }
+    return name;
+}
+
+// The user's desktop entries: the applications folder (subfolders included) and autostart.
+void collectEntries(const fs::path &folder, int depth, std::vector<fs::path> &out) {
+    const auto names = platform::listDirectory(folder);
+    if (!names)
+        return;
+    for (const auto &name : *names) {
+        const fs::path path = folder / name;
+        if (name.ends_with(".desktop")) {
+            out.push_back(path);
+        } else if (depth < 8 && !name.starts_with('.') && isRealDirectory(path)) {
+            collectEntries(path, depth + 1, out);
+        }
+    }
+}
+
+// The absolute program a user entry starts, when it is gone.
+bool isDeadLauncher(const fs::path &entry, const fs::path &home, bool onlyInHome) {
+    const auto file = platform::KeyFile::read(entry);
+    if (!file || file->firstGroup() != kDesktopEntryGroup)
+        return false;
+    const std::string &group = kDesktopEntryGroup;
+    if (file->boolean(group, "Hidden").value_or(false) || file->string(group, "Type") != QStringLiteral("Application"))
+        return false;
+    std::vector<std::string> targets;
+    if (const auto tryExec = file->string(group, "TryExec"); tryExec && tryExec->startsWith(u'/'))
+        targets.push_back(tryExec->toStdString());
+    if (const auto exec = file->string(group, "Exec")) {
+        if (const auto arguments = splitExecLine(*exec)) {
+            if (const auto program = execProgram(*arguments); program && program->program.startsWith(u'/'))
+                targets.push_back(program->program.toStdString());
+        }
+    }
+    return std::any_of(targets.begin(), targets.end(), [&](const std::string &target) {
+        if (onlyInHome && !platform::isPathInside(target, home.native()))
+            return false;
+        return !platform::entryExists(target);
+    });
+}
+
+} // namespace
+
+const std::vector<std::string> &linuxSystemPrefixes() {
+    static const std::vector<std::string> prefixes = {
+        "org.freedesktop.", "org.gtk.",        "org.gnome.shell", "org.gnome.settingsdaemon",
+        "org.gnome.settings-daemon", "org.gnome.mutter", "org.gnome.desktop.", "org.kde.plasma",
+        "org.kde.kwin",     "org.kde.kded",    "org.kde.kf5.",    "org.kde.kf6.",
+        "io.qt.",           "org.qt-project.", "ca.desrt.",       "org.a11y.",
+        "com.canonical.",   "io.snapcraft.",   "org.flatpak.",
+    };
+    return prefixes;
+}
+
+LinuxLeftoverRules linuxLeftoverRules(const Locations &locations) {
+    LinuxLeftoverRules rules;
+    if (!locations.linuxRoots)
+        return rules;
+    const auto &roots = *locations.linuxRoots;
+    if (roots.system.container) {
+        rules.flatpak = rules.snap = rules.reverseDns = rules.remembered = false;
+        rules.notes.append(QStringLiteral("Brushwick runs inside a container (%1): the applications installed on the "
+                                          "host are hidden from it, so only launchers whose program is gone are "
+                                          "reported.")
+                               .arg(QString::fromStdString(*roots.system.container)));
+        return rules;
+    }
+    if (!readFlatpakState(roots).known) {
+        rules.flatpak = false;
+        rules.notes.append(QStringLiteral("A Flatpak installation cannot be read, so the data of Flatpak apps "
+                                          "(~/.var/app) is not checked."));
+    }
+    if (!readSnapState(roots.system).known) {
+        rules.snap = false;
+        rules.notes.append(QStringLiteral("The snap folder cannot be read, so the data of snaps (~/snap) is not "
+                                          "checked."));
+    }
+    return rules;
+}
+
+GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_point now) {
+    GroupedResults results;
+    const auto &locations = context.locations;
+    if (!locations.linuxRoots)
+        return results;
+    const auto &roots = *locations.linuxRoots;
+    const auto &xdg = roots.xdg;
+    const auto rules = linuxLeftoverRules(locations);
+    const auto catalogue = loadLinuxCatalogue(roots, {.icons = false});
+    const KeyOwnership installed(catalogue.apps);
+    const OwnedNames owned(roots, catalogue);
+    const Clock::time_point limit = now - kUntouchedFor;
+
+    std::unordered_set<std::string> renamedFrom;
+    std::unordered_set<std::string> installedIds;
+    for (const auto &app : catalogue.apps) {
+        installedIds.insert(app.bundleIdentifier.toStdString());
+        if (app.linuxFacts) {
+            for (const auto &id : app.linuxFacts->renamedFrom)
+                renamedFrom.insert(id);
+        }
+    }
+    // Keys of remembered apps that are gone.
+    std::unordered_set<std::string> goneKeys;
+    if (rules.remembered) {
+        for (const auto &app : readRememberedApps(roots.brushwickData)) {
+            if (!installedIds.contains(app.identifier.toStdString()))
+                goneKeys.insert(app.keys.begin(), app.keys.end());
+        }
+    }
+    auto matchesGoneKey = [&](std::string_view entry) {
+        if (goneKeys.empty())
+            return false;
+        std::vector<std::string_view> candidates{entry, withoutConfigExtension(entry)};
+        for (const std::string_view suffix : {"staterc", "rc"}) {
+            if (entry.size() > suffix.size() && entry.ends_with(suffix))
+                candidates.push_back(entry.substr(0, entry.size() - suffix.size()));
+        }
+        for (size_t dot = entry.find('.'); dot != std::string_view::npos; dot = entry.find('.', dot + 1))
+            candidates.push_back(entry.substr(0, dot));
+        return std::any_of(candidates.begin(), candidates.end(), [&](std::string_view key) {
+            return goneKeys.contains(std::string(key)) && entryMatchesKey(entry, key);
+        });
+    };
+
+    const std::vector<fs::path> xdgFolders = {xdg.configHome, xdg.dataHome, xdg.cacheHome, xdg.stateHome};
+    const fs::path flatpakData = xdg.home / ".var" / "app";
+    const fs::path snapData = xdg.home / "snap";
+    const int folderCount = locations.categoryFolderCount() + 1;
+    int counter = 0;
+    std::unordered_set<std::string> reported;
+
+    auto isLeftover = [&](const fs::path &folder, const std::string &name, bool isHome) {
+        if (isNeverMatched(name))
+            return false;
+        const auto key = normalizedKey(isHome ? std::string_view(name).substr(1) : std::string_view(name));
+        if (!key || !installed.matches(*key).empty())
+            return false;
+        const fs::path path = folder / name;
+        if (folder == flatpakData)
+            return rules.flatpak && isRealDirectory(path) && isValidFlatpakId(name) &&
+                   !catalogue.flatpak.appIds.contains(name) && !renamedFrom.contains(name);
+        if (folder == snapData)
+            return rules.snap && isRealDirectory(path) && isSnapName(name) &&
+                   !platform::entryExists(roots.system.snapRoot / name);
+        if (rules.reverseDns && std::find(xdgFolders.begin(), xdgFolders.end(), folder) != xdgFolders.end()) {
+            const std::string lower = platform::lowerUtf8(name);
+            const std::string_view base = withoutConfigExtension(lower);
+            const bool system = std::any_of(linuxSystemPrefixes().begin(), linuxSystemPrefixes().end(),
+                                            [&](const std::string &prefix) { return lower.starts_with(prefix); });
+            if (base.size() >= 6 && isReverseDns(base) && !system && !owned.owns(base) && !owned.owns(lower) &&
+                untouchedSince(path, limit))
+                return true;
+        }
+        return matchesGoneKey(*key);
+    };
+
+    for (const auto &[category, folders] : locations.categoryPaths) {
+        std::vector<FileItem> items;
+        for (const auto &folder : folders) {
+            if (context.cancelled())
+                return results;
+            context.report(pathText(folder.native()), double(counter + 1) / folderCount);
+            ++counter;
+            const auto names = platform::listDirectory(folder);
+            if (!names)
+                continue;
+            const bool isHome = folder == xdg.home;
+            for (const auto &name : *names) {
+                if (context.cancelled())
+                    return results;
+                if (isHome && (name.size() < 2 || name.front() != '.'))
+                    continue;
+                const fs::path path = folder / name;
+                if (context.exclusions.matches(path.native()) || !isLeftover(folder, name, isHome))
+                    continue;
+                if (reported.insert(path.native()).second)
+                    items.push_back(FileItem::make(path, pathText(name), category));
+            }
+        }
+        if (!items.empty()) {
+            sortByName(items);
+            results[category] = std::move(items);
+        }
+    }
+
+    context.report(pathText((xdg.dataHome / "applications").native()), 1.0);
+    if (rules.deadLaunchers && !context.cancelled()) {
+        std::vector<fs::path> entries;
+        collectEntries(xdg.dataHome / "applications", 0, entries);
+        collectEntries(xdg.configHome / "autostart", 8, entries);
+        std::vector<FileItem> items;
+        for (const auto &entry : entries) {
+            if (context.exclusions.matches(entry.native()) || reported.contains(entry.native()))
+                continue;
+            // In a container the system's programs are not the host's: only the home is known.
+            if (!isDeadLauncher(entry, xdg.home, roots.system.container.has_value()))
+                continue;
+            reported.insert(entry.native());
+            items.push_back(FileItem::make(entry, pathText(entry.filename().native()), FileCategory::other));
+        }
+        if (!items.empty()) {
+            auto &other = results[FileCategory::other];
+            other.insert(other.end(), items.begin(), items.end());
+            sortByName(other);
+        }
+    }
+    return results;
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/GroupedResults.h"
+#include "engine/ScanContext.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <chrono>
+
+namespace engine {
+
+// Which leftover rules can be trusted on this system, and why not the others.
+struct LinuxLeftoverRules {
+    bool flatpak = true;       // 1: ~/.var/app folders of apps no installation has
+    bool snap = true;          // 2: ~/snap folders of snaps that are gone
+    bool reverseDns = true;    // 3: old reverse-DNS names nothing owns
+    bool remembered = true;    // 4: exact names of apps Brushwick listed once that are gone
+    bool deadLaunchers = true; // 5: the user's entries whose program is gone
+    QStringList notes;         // one sentence per rule turned off
+};
+
+// In a container or sandbox the host's installations are hidden, so rules
+// 1-4 are off; an installation that cannot be read turns its own rule off.
+LinuxLeftoverRules linuxLeftoverRules(const Locations &locations);
+
+// Top-level entries only, each with evidence that its application is gone;
+// nothing is reported by substring or for merely being unmatched.
+GroupedResults runLinuxLeftoverScan(const ScanContext &context,
+                                    std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+// Names never reported as reverse-DNS leftovers: the desktop's own.
+const std::vector<std::string> &linuxSystemPrefixes();
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#include "engine/linux/RememberedApps.h"
+
+#include "engine/linux/IdentityKeys.h"
+#include "platform/FileSystem.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+
+namespace engine {
+
+std::filesystem::path rememberedAppsFile(const std::filesystem::path &brushwickData) {
+    return brushwickData / "remembered-apps.json";
+}
+
+std::vector<RememberedApp> readRememberedApps(const std::filesystem::path &brushwickData) {
+    std::vector<RememberedApp> apps;
+    const auto bytes = platform::readFileBytes(rememberedAppsFile(brushwickData), 16 * 1024 * 1024);
+    if (!bytes)
+        return apps;
+    const auto document = QJsonDocument::fromJson(*bytes);
+    for (const auto &value : document.object().value(QStringLiteral("apps")).toArray()) {
+        const auto object = value.toObject();
+        RememberedApp app{object.value(QStringLiteral("identifier")).toString(),
+                          object.value(QStringLiteral("name")).toString(),
+                          {}};
+        for (const auto &key : object.value(QStringLiteral("keys")).toArray()) {
+            // Keys are stored normalised; anything else in the file is not ours.
+            const auto text = key.toString().toStdString();
+            if (normalizedKey(text) == text && text.size() >= 2)
+                app.keys.push_back(text);
+        }
+        if (!app.identifier.isEmpty() && !app.keys.empty())
+            apps.push_back(std::move(app));
+    }
+    return apps;
+}
+
+void rememberApps(const std::filesystem::path &brushwickData, const std::vector<AppInfo> &apps) {
+    auto record = readRememberedApps(brushwickData);
+    const auto before = record;
+    for (const auto &app : apps) {
+        RememberedApp entry{app.bundleIdentifier, app.name, {}};
+        for (const auto &key : identityKeys(app)) {
+            if (key.rank == KeyRank::strong || key.rank == KeyRank::exec)
+                entry.keys.push_back(key.text);
+        }
+        if (entry.keys.empty())
+            continue;
+        const auto known = std::find_if(record.begin(), record.end(),
+                                        [&](const RememberedApp &r) { return r.identifier == entry.identifier; });
+        if (known == record.end())
+            record.push_back(std::move(entry));
+        else
+            *known = std::move(entry);
+    }
+    if (record == before)
+        return;
+    QJsonArray list;
+    for (const auto &app : record) {
+        QJsonArray keys;
+        for (const auto &key : app.keys)
+            keys.append(QString::fromStdString(key));
+        list.append(QJsonObject{{QStringLiteral("identifier"), app.identifier},
+                                {QStringLiteral("name"), app.name},
+                                {QStringLiteral("keys"), keys}});
+    }
+    QDir().mkpath(QString::fromStdString(brushwickData.native()));
+    platform::writeFileBytes(rememberedAppsFile(brushwickData),
+                             QJsonDocument(QJsonObject{{QStringLiteral("apps"), list}}).toJson(QJsonDocument::Indented));
+}
+
+} // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/AppInfo.h"
+
+#include <QString>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// An application Brushwick once listed: its identifier, name and the keys
+// (strong and exec rank) that its files were named by.
+struct RememberedApp {
+    QString identifier;
+    QString name;
+    std::vector<std::string> keys;
+    bool operator==(const RememberedApp &) const = default;
+};
+
+// The file in Brushwick's data folder that keeps them.
+std::filesystem::path rememberedAppsFile(const std::filesystem::path &brushwickData);
+
+// Every app recorded so far; empty when the file is missing or unreadable.
+std::vector<RememberedApp> readRememberedApps(const std::filesystem::path &brushwickData);
+
+// Adds or refreshes `apps` in the record (apps never leave it: a gone app is
+// what the leftover scan looks for). Writes only when something changed;
+// failures are ignored (the record is best effort).
+void rememberApps(const std::filesystem::path &brushwickData, const std::vector<AppInfo> &apps);
+
+} // namespace engine

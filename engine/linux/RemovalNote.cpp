@@ -1,0 +1,34 @@
+#include "engine/linux/RemovalNote.h"
+
+namespace engine {
+
+std::optional<QString> removalNote(const AppInfo &app) {
+    if (!app.linuxFacts)
+        return std::nullopt;
+    const auto &facts = *app.linuxFacts;
+    switch (facts.origin) {
+    case AppOrigin::package:
+        return QStringLiteral("\u201c%1\u201d belongs to the package %2, and the package manager removes it (for "
+                              "example: sudo apt remove %2). Only its files in your home are listed here.")
+            .arg(app.name, QString::fromStdString(facts.packageName));
+    case AppOrigin::flatpak:
+        return QStringLiteral("\u201c%1\u201d is a Flatpak app: remove the app with your software manager (or: "
+                              "flatpak uninstall %2). Only its data in your home is listed here.")
+            .arg(app.name, QString::fromStdString(facts.flatpakId));
+    case AppOrigin::snap:
+        return QStringLiteral("\u201c%1\u201d is a snap: remove the app with your software manager (or: snap remove "
+                              "%2). Only its data in your home is listed here.")
+            .arg(app.name, QString::fromStdString(facts.snapName));
+    case AppOrigin::systemEntry:
+        return QStringLiteral("\u201c%1\u201d is installed outside your home, and no package says it owns it: remove "
+                              "it the way it was installed. Only its files in your home are listed here.")
+            .arg(app.name);
+    case AppOrigin::bundle:
+    case AppOrigin::appImage:
+    case AppOrigin::userEntry:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace engine

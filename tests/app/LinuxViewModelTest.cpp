@@ -1,0 +1,68 @@
+// The view model over the Linux layout: the list, the notes that qualify the
+// results, and the record of listed applications.
+#include "app/MainViewModel.h"
+#include "engine/linux/RememberedApps.h"
+#include "tests/support/LinuxSystem.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+bool settled(const app::MainViewModel &vm) {
+    return !vm.state().is<app::State::Scanning>() && !vm.state().is<app::State::LeftoverScanning>();
+}
+
+} // namespace
+
+TEST(LinuxViewModel, ListsScansAndSaysWhoRemovesTheApp) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    sys.systemEntry("vim.desktop", "Type=Application\nName=Vim\nExec=vim %F\n");
+    sys.dpkgPackage("vim-common", "2:9.0.1378-2", {"/usr/share/applications/vim.desktop"});
+    sys.systemEntry("helper.desktop", "Type=Application\nName=Helper\nExec=helper\nNoDisplay=true\n");
+    sys.userEntry("mine.desktop", "Type=Application\nName=Mine\nExec=mine\n");
+    sys.file(sys.config() / "vim/vimrc");
+    sys.file(sys.home() / ".vimrc");
+
+    app::MainViewModel vm(sys.locations());
+    vm.refreshInstalledApps();
+    ASSERT_EQ(vm.installedApps().size(), 2u) << "NoDisplay entries are installed but not listed";
+    EXPECT_EQ(vm.installedApps()[0].name, QStringLiteral("Mine"));
+    const auto remembered = engine::readRememberedApps(sys.roots().brushwickData);
+    EXPECT_EQ(remembered.size(), 2u);
+
+    vm.selectApp(vm.installedApps()[1]);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+    const auto *scanned = vm.state().as<app::State::Scanned>();
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->files.at(engine::FileCategory::preferences).front().url, sys.config() / "vim");
+    EXPECT_EQ(scanned->files.at(engine::FileCategory::other).front().url, sys.home() / ".vimrc");
+    ASSERT_EQ(vm.resultNotes().size(), 1);
+    EXPECT_TRUE(vm.resultNotes()[0].contains(QStringLiteral("the package vim-common"))) << vm.resultNotes()[0].toStdString();
+
+    // The user's own entry is the application itself: offered, with no note.
+    vm.selectApp(vm.installedApps()[0]);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+    scanned = vm.state().as<app::State::Scanned>();
+    ASSERT_TRUE(scanned);
+    EXPECT_EQ(scanned->files.at(engine::FileCategory::other).front().url, sys.data() / "applications/mine.desktop");
+    EXPECT_TRUE(vm.resultNotes().isEmpty());
+}
+
+TEST(LinuxViewModel, LeftoversInAContainerReportNothingAndSayWhy) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    sys.file(tmp.path() / "run/.containerenv", "");
+    sys.file(sys.home() / ".var/app/org.example.Gone/data");
+    app::MainViewModel vm(sys.locations());
+    vm.startLeftoverScan();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+    EXPECT_TRUE(vm.state().is<app::State::Idle>());
+    ASSERT_EQ(vm.resultNotes().size(), 1);
+    EXPECT_TRUE(vm.resultNotes()[0].contains(QStringLiteral("/run/.containerenv")));
+    vm.reset();
+    EXPECT_TRUE(vm.resultNotes().isEmpty());
+}
