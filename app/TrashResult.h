@@ -15,7 +15,7 @@ struct TrashedPair {
 
 // Why an item was not moved; the flow decides its message by this, never by
 // the text.
-enum class TrashFailureReason { notFound, noFullDiskAccess, needsAdministrator, other };
+enum class TrashFailureReason { notFound, noFullDiskAccess, needsAdministrator, running, other };
 
 // One item that was not moved, with the message for the user.
 struct TrashFailure {

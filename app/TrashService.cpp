@@ -3,6 +3,7 @@
 #include "app/TrashJournal.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/RunningPrograms.h"
 
 #include <QMetaObject>
 #include <QtGlobal>
@@ -23,6 +24,10 @@ QString noFullDiskAccessMessage() {
 }
 
 QString fileNotFoundMessage() { return QStringLiteral("File not found"); }
+
+QString runningMessage(const QString &name) {
+    return QStringLiteral("\u201c%1\u201d is running. Quit it and try again.").arg(name);
+}
 
 QString adminMoveFailedMessage(const QString &name) {
     return QStringLiteral("Could not move \"%1\" to Trash. Administrator privileges may be required.").arg(name);
@@ -164,6 +169,8 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
     const platform::FreedesktopTrash trash(locations_.trashFolder);
     const std::string trashFiles = cleanPath(locations_.trashFolder / "files");
     std::unordered_map<std::string, std::filesystem::path> movedPlaces;
+    // Read once per batch, when the first item is about to move.
+    std::optional<std::vector<std::string>> running;
     const auto note = [&control](const std::filesystem::path &original) {
         return [&control, &original](const std::filesystem::path &destination) {
             if (control.record)
@@ -198,6 +205,13 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         }
         if (!platform::entryExists(path)) {
             result.failed.push_back({item.url, fileNotFoundMessage(), TrashFailureReason::notFound});
+            continue;
+        }
+        // Moving a running program's files pulls the floor from under it.
+        if (!running)
+            running = platform::runningExecutables(locations_.processFolder);
+        if (platform::executableInside(path, *running)) {
+            result.failed.push_back({item.url, runningMessage(item.name), TrashFailureReason::running});
             continue;
         }
         const auto outcome = trash.trash(path, note(item.url));

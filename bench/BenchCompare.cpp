@@ -5,7 +5,7 @@
 //                                                 tree, HEAVY/home the leftover-heavy one
 //   brushwick-bench make-heavy HEAVY ENTRIES      makes the leftover-heavy tree
 //   brushwick-bench MODE DIR                      one run of our side (for profiling);
-//                                                 MODE: measure, deep, leftover, bundles
+//                                                 MODE: measure, deep, leftover, bundles, linux-apps
 //   brushwick-bench trash DIR [--runs N]          only the trash comparison
 //
 // The trash comparison runs the built brushwick-cli (BRUSHWICK_CLI overrides
@@ -13,6 +13,7 @@
 // below DIR with its own home, Trash and state folder. The sandbox's journal
 // is kept between runs, so it fills up as a user's does.
 #include "bench/LeftoverHeavyTree.h"
+#include "bench/LinuxAppsBench.h"
 #include "engine/BundleReader.h"
 #include "engine/DeepScan.h"
 #include "engine/Exclusions.h"
@@ -331,7 +332,7 @@ struct TrashBench {
 
 int usage() {
     std::fprintf(stderr, "usage: brushwick-bench compare DIR HEAVY [--runs N] | brushwick-bench trash DIR [--runs N] "
-                         "| brushwick-bench make-heavy HEAVY ENTRIES | brushwick-bench measure|deep|leftover|bundles DIR\n");
+                         "| brushwick-bench make-heavy HEAVY ENTRIES | brushwick-bench measure|deep|leftover|bundles|linux-apps DIR\n");
     return 2;
 }
 
@@ -399,6 +400,10 @@ int main(int argc, char **argv) {
                      stats.folders, stats.links);
         return 0;
     }
+    if (mode == "linux-apps") {
+        bench::benchLinuxApps(dir, 5);
+        return 0;
+    }
     Bench bench(dir);
     if (mode == "measure") {
         bench.measure(bench.matchedFolders());
@@ -446,6 +451,7 @@ int main(int argc, char **argv) {
             times.push_back(secondsOf([&] { bench.readBundles(); }));
         std::printf("bundle-read-300-ms %.0f\n", median(times) * 1000);
         std::fflush(stdout);
+        bench::benchLinuxApps(dir, runs);
 
         compareHeavy(heavyDir, runs);
         // Last: it points the environment at its own sandbox.

@@ -5,6 +5,7 @@
 #include "engine/LeftoverScan.h"
 #include "engine/RelatedFileScan.h"
 #include "engine/SystemBundlePrefixes.h"
+#include "engine/linux/LinuxDeepScan.h"
 #include "engine/linux/LinuxLeftoverScan.h"
 #include "engine/linux/LinuxRelatedFileScan.h"
 
@@ -50,7 +51,9 @@ QFuture<GroupedResults> FileScanner::scanRelatedFiles(const AppInfo &app, ScanPr
 }
 
 QFuture<GroupedResults> FileScanner::deepScan(const AppInfo &app, ScanProgressHandler progress, std::stop_token stop) {
-    return run(std::move(progress), stop, [app](const ScanContext &context) { return runDeepScan(app, context); });
+    return run(std::move(progress), stop, [app](const ScanContext &context) {
+        return context.locations.linuxRoots ? runLinuxDeepScan(app, context) : runDeepScan(app, context);
+    });
 }
 
 QFuture<GroupedResults> FileScanner::scanLeftovers(ScanProgressHandler progress, std::stop_token stop) {

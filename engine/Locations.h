@@ -37,6 +37,8 @@ struct Locations {
     std::filesystem::path accessProbeFolder;
     // Brushwick's own state (the journal of trash batches).
     std::filesystem::path stateFolder;
+    // Where the running processes are listed (their executables: <pid>/exe).
+    std::filesystem::path processFolder = "/proc";
     // The Linux layout's environment and system roots; nothing for macOS.
     std::optional<LinuxRoots> linuxRoots;
 

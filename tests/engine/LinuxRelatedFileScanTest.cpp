@@ -3,6 +3,7 @@
 #include "engine/Exclusions.h"
 #include "engine/linux/IdentityKeys.h"
 #include "engine/linux/KeyOwnership.h"
+#include "engine/linux/LinuxDeepScan.h"
 #include "engine/linux/LinuxCatalogue.h"
 #include "engine/linux/LinuxRelatedFileScan.h"
 #include "tests/support/LinuxSystem.h"
@@ -193,4 +194,30 @@ TEST(IdentityKeys, RanksOfAnApplicationsKeys) {
     app.linuxFacts = facts;
     EXPECT_EQ(identityKeys(app), (std::vector<IdentityKey>{{"google-chrome", KeyRank::strong},
                                                            {"com.google.chrome", KeyRank::strong}}));
+}
+
+TEST_F(LinuxRelatedFileScanTest, TheDeepScanAddsWordsOfNamesAtAnyDepth) {
+    sys.file(sys.config() / "misc/codeblocksTheme.xml");
+    sys.file(sys.config() / "misc/codeblock.xml");
+    sys.file(sys.data() / "Trash/files/obs-studio/x");
+    sys.file(sys.cache() / "thumbnails/codeblocks.png");
+    const auto locations = sys.locations();
+    const ExclusionMatcher none{QSet<QString>{}};
+    auto deep = [&](const QString &identifier) {
+        Found found;
+        for (const auto &app : apps()) {
+            if (app.bundleIdentifier != identifier)
+                continue;
+            for (const auto &[category, items] : runLinuxDeepScan(app, ScanContext{locations, none, {}, {}})) {
+                for (const auto &item : items)
+                    found.insert(item.url.native().substr(sys.home().native().size() + 1));
+            }
+        }
+        return found;
+    };
+    EXPECT_EQ(deep("codeblocks"), (Found{".config/codeblocks", ".local/state/codeblocks", ".config/misc/codeblocksTheme.xml"}));
+    EXPECT_EQ(deep("com.obsproject.Studio"),
+              (Found{".config/obs-studio", ".config/obsrc", ".config/obs.conf", ".local/share/Trash/files/obs-studio"}));
+    EXPECT_EQ(deep("md.obsidian.Obsidian"), Found{".var/app/md.obsidian.Obsidian"});
+    EXPECT_EQ(nameWords("obsStudio-Plugin.so"), (std::vector<std::string>{"obs", "studio", "plugin", "so"}));
 }

@@ -1,0 +1,112 @@
+#include "engine/linux/LinuxDeepScan.h"
+
+#include "engine/WideScan.h"
+#include "engine/linux/KeyOwnership.h"
+#include "engine/linux/LinuxCatalogue.h"
+#include "platform/FileSystem.h"
+#include "platform/TextCase.h"
+
+#include <QString>
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+} // namespace
+
+std::vector<std::string> nameWords(std::string_view name) {
+    std::vector<std::string> words;
+    std::string word;
+    auto flush = [&] {
+        if (!word.empty())
+            words.push_back(platform::lowerUtf8(word));
+        word.clear();
+    };
+    for (size_t i = 0; i < name.size(); ++i) {
+        const char c = name[i];
+        // Bytes beyond ASCII belong to words too (letters of other scripts).
+        const bool partOfWord = isAsciiAlnum(c) || (static_cast<unsigned char>(c) >= 0x80);
+        if (!partOfWord) {
+            flush();
+            continue;
+        }
+        if (c >= 'A' && c <= 'Z' && !word.empty() && word.back() >= 'a' && word.back() <= 'z')
+            flush();
+        word += c;
+    }
+    flush();
+    return words;
+}
+
+GroupedResults runLinuxDeepScan(const AppInfo &app, const ScanContext &context) {
+    const auto &locations = context.locations;
+    auto apps = loadLinuxCatalogue(*locations.linuxRoots, {.icons = false}).apps;
+    auto same = std::find_if(apps.begin(), apps.end(), [&](const AppInfo &a) {
+        return a.path == app.path && a.bundleIdentifier == app.bundleIdentifier;
+    });
+    if (same == apps.end()) {
+        apps.push_back(app);
+        same = apps.end() - 1;
+    }
+    const size_t self = size_t(same - apps.begin());
+    const KeyOwnership ownership(apps);
+    std::vector<std::string> wordKeys;
+    for (const auto &key : identityKeys(apps[self])) {
+        if (key.text.size() >= 4 && std::all_of(key.text.begin(), key.text.end(), [](char c) { return isAsciiAlnum(c); }))
+            wordKeys.push_back(key.text);
+    }
+
+    std::vector<std::string> roots;
+    for (const auto &group : locations.deepScanGroups) {
+        for (const auto &folder : group.folders)
+            roots.push_back(folder.native());
+    }
+    // What lies in a never-matched folder (thumbnails, Trash/info) is the desktop's, not an application's.
+    auto insideNeverMatched = [&](const std::string &path) {
+        size_t rootLength = 0;
+        for (const auto &root : roots) {
+            if (root.size() > rootLength && platform::isPathInside(path, root))
+                rootLength = root.size();
+        }
+        const size_t last = path.rfind('/');
+        for (size_t start = rootLength + 1; start < last;) {
+            const size_t slash = path.find('/', start);
+            if (isNeverMatched(std::string_view(path).substr(start, slash - start)))
+                return true;
+            start = slash + 1;
+        }
+        return false;
+    };
+
+    WideScanRule rule;
+    if (!identityKeys(apps[self]).empty()) {
+        rule = [&](const platform::WalkEntry &entry, std::string_view, FileCategory group) -> std::optional<FileCategory> {
+            if (isNeverMatched(entry.name))
+                return std::nullopt;
+            const auto key = normalizedKey(entry.name);
+            if (!key)
+                return std::nullopt;
+            bool mine = ownership.owner(*key) == self;
+            if (!mine && !wordKeys.empty()) {
+                for (const auto &word : nameWords(entry.name)) {
+                    if (std::find(wordKeys.begin(), wordKeys.end(), word) != wordKeys.end() &&
+                        ownership.owner(word) == self) {
+                        mine = true;
+                        break;
+                    }
+                }
+            }
+            if (!mine || insideNeverMatched(entry.path))
+                return std::nullopt;
+            // The Trash lies in the data folder, yet what is in it is no application data.
+            if (platform::isPathInside(entry.path, locations.trashFolder.native()))
+                return group;
+            return categoryOfPath(locations, entry.path).value_or(group);
+        };
+    }
+    return runWideScan(locations.deepScanGroups, context, rule);
+}
+
+} // namespace engine
