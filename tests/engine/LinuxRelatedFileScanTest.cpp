@@ -215,7 +215,9 @@ TEST_F(LinuxRelatedFileScanTest, TheDeepScanAddsWordsOfNamesAtAnyDepth) {
         }
         return found;
     };
-    EXPECT_EQ(deep("codeblocks"), (Found{".config/codeblocks", ".local/state/codeblocks", ".config/misc/codeblocksTheme.xml"}));
+    // A word of a name is enough: "codeblocks-backup" and "codeblocksTheme.xml", not "codeblock.xml".
+    EXPECT_EQ(deep("codeblocks"), (Found{".config/codeblocks", ".local/state/codeblocks", ".config/codeblocks-backup",
+                                         ".config/misc/codeblocksTheme.xml"}));
     EXPECT_EQ(deep("com.obsproject.Studio"),
               (Found{".config/obs-studio", ".config/obsrc", ".config/obs.conf", ".local/share/Trash/files/obs-studio"}));
     EXPECT_EQ(deep("md.obsidian.Obsidian"), Found{".var/app/md.obsidian.Obsidian"});
