@@ -3,32 +3,48 @@
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstring>
 
 namespace engine {
 
 namespace {
 
-// Calls `line` for every line of the file, read through one mapping.
-template <class Visit>
-void forEachLine(const std::filesystem::path &path, Visit line) {
+// The whole of a regular file into `buffer` (kept between calls, so the
+// many small lists cost no allocation); false when it cannot be read.
+bool readWhole(const std::filesystem::path &path, std::string &buffer) {
+    buffer.clear();
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return false;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size == 0) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return;
+        return false;
     }
-    void *data = ::mmap(nullptr, size_t(info.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    buffer.resize(size_t(info.st_size) + 1);
+    size_t filled = 0;
+    for (;;) {
+        if (filled == buffer.size())
+            buffer.resize(buffer.size() * 2);
+        const ssize_t got = ::read(fd, buffer.data() + filled, buffer.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            break;
+        filled += size_t(got);
+    }
     ::close(fd);
-    if (data == MAP_FAILED)
-        return;
-    const std::string_view text(static_cast<const char *>(data), size_t(info.st_size));
+    buffer.resize(filled);
+    return true;
+}
+
+// Calls `line` for every line of `text`.
+template <class Visit>
+void forEachLine(std::string_view text, Visit line) {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -37,7 +53,31 @@ void forEachLine(const std::filesystem::path &path, Visit line) {
         line(text.substr(start, end - start));
         start = end + 1;
     }
-    ::munmap(data, size_t(info.st_size));
+}
+
+// Calls `line` for every line of `text` that starts with `prefix` and is
+// longer. Few lines of a package's list qualify, so the text is searched for
+// the prefix rather than walked line by line.
+template <class Visit>
+void forEachLineUnder(std::string_view text, std::string_view prefix, Visit line) {
+    const std::string needle = "\n" + std::string(prefix);
+    size_t at = text.starts_with(prefix) ? 0 : std::string_view::npos;
+    auto next = [&](size_t from) -> size_t {
+        if (from >= text.size())
+            return std::string_view::npos;
+        const void *found = ::memmem(text.data() + from, text.size() - from, needle.data(), needle.size());
+        return found ? size_t(static_cast<const char *>(found) - text.data()) + 1 : std::string_view::npos;
+    };
+    if (at == std::string_view::npos)
+        at = next(0);
+    while (at != std::string_view::npos) {
+        size_t end = text.find('\n', at);
+        if (end == std::string_view::npos)
+            end = text.size();
+        if (end - at > prefix.size())
+            line(text.substr(at, end - at));
+        at = next(end);
+    }
 }
 
 } // namespace
@@ -56,6 +96,7 @@ DpkgDatabase readDpkgDatabase(const std::filesystem::path &admin, std::string_vi
     const auto names = platform::listDirectory(info);
     if (!names)
         return database;
+    std::string buffer;
     for (const std::string &name : *names) {
         if (!name.ends_with(".list"))
             continue;
@@ -63,9 +104,10 @@ DpkgDatabase readDpkgDatabase(const std::filesystem::path &admin, std::string_vi
         std::string package = name.substr(0, name.size() - 5);
         if (const size_t colon = package.find(':'); colon != std::string::npos)
             package.resize(colon);
-        forEachLine(info / name, [&](std::string_view line) {
-            if (line.size() > prefix.size() && line.starts_with(prefix))
-                database.packageOfPath.emplace(std::string(line), package);
+        if (!readWhole(info / name, buffer))
+            continue;
+        forEachLineUnder(buffer, prefix, [&](std::string_view line) {
+            database.packageOfPath.emplace(std::string(line), package);
         });
     }
     std::unordered_map<std::string, bool> wanted;
@@ -81,7 +123,9 @@ DpkgDatabase readDpkgDatabase(const std::filesystem::path &admin, std::string_vi
         version.clear();
         installed = false;
     };
-    forEachLine(admin / "status", [&](std::string_view line) {
+    if (!readWhole(admin / "status", buffer))
+        buffer.clear();
+    forEachLine(buffer, [&](std::string_view line) {
         if (line.empty()) {
             finish();
         } else if (line.starts_with("Package: ")) {

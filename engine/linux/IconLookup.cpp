@@ -20,7 +20,7 @@ IconLookup::IconLookup(const std::vector<fs::path> &dataFolders) {
         }
         return folder;
     };
-    for (const char *size : {"256x256", "128x128", "scalable", "64x64", "48x48"}) {
+    for (const char *size : {"128x128", "256x256", "scalable", "64x64", "48x48"}) {
         std::vector<Folder> tier;
         for (const auto &data : dataFolders)
             tier.push_back(listed(data / "icons" / "hicolor" / size / "apps"));
@@ -64,8 +64,8 @@ std::optional<QImage> IconLookup::load(const QString &icon) const {
     for (const auto &path : candidates(icon)) {
         QImageReader reader(QString::fromStdString(path.native()));
         const QSize size = reader.size();
-        if (size.isValid() && (size.width() > 256 || size.height() > 256))
-            reader.setScaledSize(size.scaled(256, 256, Qt::KeepAspectRatio));
+        if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
+            reader.setScaledSize(size.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio));
         QImage image;
         if (reader.read(&image) && !image.isNull())
             return image;

@@ -11,16 +11,22 @@ namespace engine {
 
 // Finds an application's icon by its desktop entry's Icon value: an absolute
 // path is read as it is; a name is looked up in the hicolor theme's apps
-// folders (256, 128, scalable, 64 and 48 pixels, in that order) of every data
+// folders (128, 256, scalable, 64 and 48 pixels, in that order) of every data
 // folder, then in the pixmaps folders. The folders are listed once, when the
-// lookup is made, so each icon costs one read.
+// lookup is made, so each icon costs one read. No view shows an application's
+// icon larger than 88 pixels (176 on a doubled screen), so 128 pixels come
+// first: a 256-pixel file takes four times as long to decode and to keep.
 class IconLookup {
 public:
     explicit IconLookup(const std::vector<std::filesystem::path> &dataFolders);
 
     // The files that exist for `icon`, best first; a name holding "/" is refused.
     std::vector<std::filesystem::path> candidates(const QString &icon) const;
-    // The first candidate that decodes, scaled down to at most 256 pixels.
+    // Larger images are scaled down while read. Scaling costs more than
+    // decoding, so a 256-pixel file is kept as it is.
+    static constexpr int kMaxSide = 256;
+    // The first candidate that decodes, scaled down to at most kMaxSide pixels.
+    // Safe to call from several threads at once.
     std::optional<QImage> load(const QString &icon) const;
 
 private:

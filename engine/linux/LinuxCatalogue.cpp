@@ -7,6 +7,7 @@
 #include "platform/FileSystem.h"
 
 #include <QCollator>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <unistd.h>
 
@@ -288,9 +289,6 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         }
     }
 
-    std::optional<IconLookup> icons;
-    if (options.icons)
-        icons.emplace(xdg.dataSearchOrder());
     for (auto &draft : drafts) {
         AppInfo &app = draft.app;
         app.id = QUuid::createUuid();
@@ -302,10 +300,22 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             app.version = snap.version;
             facts.sandboxed = snap.strict;
         }
-        if (icons)
-            app.icon = icons->load(draft.iconName).value_or(genericApplicationIcon());
-        catalogue.apps.push_back(std::move(app));
     }
+    if (options.icons) {
+        // Decoding is most of a listing's time: only the icons on show are
+        // read, each independent of the others, so they are read side by side.
+        const IconLookup icons(xdg.dataSearchOrder());
+        std::vector<Draft *> shown;
+        for (auto &draft : drafts) {
+            if (draft.app.linuxFacts->listed)
+                shown.push_back(&draft);
+        }
+        QtConcurrent::blockingMap(shown, [&icons](Draft *draft) {
+            draft->app.icon = icons.load(draft->iconName).value_or(genericApplicationIcon());
+        });
+    }
+    for (auto &draft : drafts)
+        catalogue.apps.push_back(std::move(draft.app));
     return catalogue;
 }
 

@@ -25,7 +25,7 @@ struct LinuxCatalogue {
 };
 
 struct CatalogueOptions {
-    bool icons = true; // the scans need none
+    bool icons = true; // of the listed apps only; the scans need none
 };
 
 LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions options = {});

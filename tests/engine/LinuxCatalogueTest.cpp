@@ -9,6 +9,7 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <map>
 
 namespace fs = std::filesystem;
@@ -138,6 +139,31 @@ TEST_F(LinuxCatalogueTest, PackagesGiveTheOwnerAndTheVersionWithoutEpoch) {
         EXPECT_EQ(withoutEpoch(given), expected) << given;
 }
 
+// The lists are searched for the folder rather than read line by line: the
+// first line, a last line without its line break, a nested entry and the
+// folder's own line all come out right.
+TEST_F(LinuxCatalogueTest, PackageListsAreSearchedForTheApplicationsFolder) {
+    const fs::path info = sys.root() / "var/lib/dpkg/info";
+    const std::pair<const char *, const char *> lists[] = {
+        {"first.list", "/usr/share/applications/first.desktop\n/usr/bin/first\n"},
+        {"last.list", "/usr\n/usr/share/applications/last.desktop"},
+        {"nested.list", "/usr/share/applications\n/usr/share/applications/kde/nested.desktop\n"},
+        {"lookalike.list", "/opt/usr/share/applications/lookalike.desktop\n/usr/share/applications/\n"},
+        {"empty.list", ""},
+        {"notes.txt", "/usr/share/applications/notes.desktop\n"},
+    };
+    for (const auto &[name, text] : lists)
+        sys.file(info / name, text);
+    const auto database = readDpkgDatabase(sys.root() / "var/lib/dpkg");
+    const std::map<std::string, std::string> owners(database.packageOfPath.begin(), database.packageOfPath.end());
+    const std::map<std::string, std::string> expected = {
+        {"/usr/share/applications/first.desktop", "first"},
+        {"/usr/share/applications/last.desktop", "last"},
+        {"/usr/share/applications/kde/nested.desktop", "nested"},
+    };
+    EXPECT_EQ(owners, expected);
+}
+
 TEST_F(LinuxCatalogueTest, FlatpakAppsAreOneApplicationWithTheirMetainfoVersion) {
     sys.flatpakApp("com.obsproject.Studio", "30.1.2",
                    "Type=Application\nName=OBS Studio\nExec=/usr/bin/flatpak run --command=obs com.obsproject.Studio\n"
@@ -207,9 +233,16 @@ TEST_F(LinuxCatalogueTest, IconsFromTheHicolorThemeThenPixmaps) {
     writePng(tmp.path() / "abs/icon.png", 16, Qt::yellow);
     sys.file(sys.usrShare() / "icons/hicolor/256x256/apps/broken.png", "not a png");
     writePng(sys.usrShare() / "icons/hicolor/64x64/apps/broken.png", 64, Qt::black);
+    // 128 pixels are enough for any view, and quicker to read than 256.
+    writePng(sys.usrShare() / "icons/hicolor/256x256/apps/big.png", 256, Qt::red);
+    writePng(sys.usrShare() / "icons/hicolor/256x256/apps/large.png", 256, Qt::red);
+    writePng(sys.usrShare() / "icons/hicolor/48x48/apps/large.png", 48, Qt::blue);
+    writePng(sys.usrShare() / "pixmaps/huge.png", 600, Qt::red);
     const IconLookup icons(sys.roots().xdg.dataSearchOrder());
     const std::pair<QString, int> cases[] = {
         {QStringLiteral("big"), 128},
+        {QStringLiteral("large"), 256},
+        {QStringLiteral("huge"), 256},
         {QStringLiteral("old"), 32},
         {QStringLiteral("old.png"), 32},
         {QString::fromStdString((tmp.path() / "abs/icon.png").native()), 16},
@@ -220,13 +253,22 @@ TEST_F(LinuxCatalogueTest, IconsFromTheHicolorThemeThenPixmaps) {
         ASSERT_TRUE(image) << name.toStdString();
         EXPECT_EQ(image->width(), size) << name.toStdString();
     }
+    EXPECT_EQ(icons.load(QStringLiteral("big"))->pixel(5, 5), QColor(Qt::green).rgb()) << "the 128-pixel file first";
     for (const QString &refused : {QStringLiteral("../pixmaps/old"), QStringLiteral("hicolor/old"), QStringLiteral("none")})
         EXPECT_FALSE(icons.load(refused)) << refused.toStdString();
 
     sys.systemEntry("a.desktop", "Type=Application\nName=A\nExec=a\nIcon=big\n");
     sys.systemEntry("b.desktop", "Type=Application\nName=B\nExec=b\nIcon=missing\n");
-    const auto apps = listedApps(loadLinuxCatalogue(sys.roots()));
+    sys.systemEntry("c.desktop", "Type=Application\nName=C\nExec=c\nIcon=big\nNoDisplay=true\n");
+    const auto catalogue = loadLinuxCatalogue(sys.roots());
+    const auto hidden = std::find_if(catalogue.apps.begin(), catalogue.apps.end(),
+                                     [](const AppInfo &app) { return app.name == QStringLiteral("C"); });
+    ASSERT_NE(hidden, catalogue.apps.end());
+    EXPECT_FALSE(hidden->icon) << "an icon nobody sees is not read";
+    const auto apps = listedApps(catalogue);
     ASSERT_EQ(apps.size(), 2u);
+    for (const auto &app : apps)
+        ASSERT_TRUE(app.icon) << app.name.toStdString();
     EXPECT_EQ(apps[0].icon->width(), 128);
     EXPECT_EQ(apps[1].icon, genericApplicationIcon());
 }
