@@ -68,4 +68,9 @@ void storeLayoutChoice(LayoutChoice choice) {
     platform::Defaults::setValue(kLayoutKey, QString::fromLatin1(layoutChoiceName(choice)));
 }
 
+bool chooseLayout(LayoutChoice choice, Layout inEffect, const std::filesystem::path &home) {
+    storeLayoutChoice(choice);
+    return resolveLayout(choice, home) != inEffect;
+}
+
 } // namespace engine

@@ -26,4 +26,10 @@ Layout resolveLayout(LayoutChoice choice, const std::filesystem::path &home);
 LayoutChoice storedLayoutChoice();
 void storeLayoutChoice(LayoutChoice choice);
 
+// What the preferences call when the user picks a layout: the choice is
+// stored, and the answer says whether it differs from the layout `inEffect`
+// (the window's locations keep their layout until Brushwick starts again, as
+// scans, the trash and undo hold its folders).
+bool chooseLayout(LayoutChoice choice, Layout inEffect, const std::filesystem::path &home);
+
 } // namespace engine

@@ -78,4 +78,13 @@ TEST(LinuxLocations, LayoutNamesAndTheStoredSetting) {
     EXPECT_EQ(storedLayoutChoice(), LayoutChoice::linuxDesktop);
     storeLayoutChoice(LayoutChoice::automatic);
     EXPECT_EQ(storedLayoutChoice(), LayoutChoice::automatic);
+
+    // The preferences' choice is stored at once and tells whether a restart changes the layout.
+    const fixtures::TempDir home;
+    EXPECT_TRUE(chooseLayout(LayoutChoice::macos, Layout::linuxDesktop, home.path()));
+    EXPECT_EQ(storedLayoutChoice(), LayoutChoice::macos);
+    EXPECT_FALSE(chooseLayout(LayoutChoice::automatic, Layout::linuxDesktop, home.path())) << "no Library folder";
+    EXPECT_EQ(storedLayoutChoice(), LayoutChoice::automatic);
+    EXPECT_FALSE(chooseLayout(LayoutChoice::linuxDesktop, Layout::linuxDesktop, home.path()));
+    storeLayoutChoice(LayoutChoice::automatic);
 }
