@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 struct statx;
 
@@ -19,7 +20,10 @@ namespace engine {
 // not kept.
 struct FileItem {
     std::uint64_t id = 0; // unique among the items of this process
-    std::filesystem::path url; // exact bytes of the path
+    // The exact bytes of the path. A string, not a std::filesystem::path: a
+    // path keeps a parsed copy of each component beside its text, which
+    // costs several times the text itself.
+    std::string url;
     QString name;
     FileCategory category = FileCategory::other;
     std::int64_t size = 0;
@@ -45,8 +49,8 @@ struct FileItem {
     static std::uint64_t nextId();
 
     // The path as shown to the user and used as the selection key.
-    QString displayPath() const { return QString::fromStdString(url.native()); }
-    const std::string &pathKey() const { return url.native(); }
+    QString displayPath() const { return QString::fromStdString(url); }
+    const std::string &pathKey() const { return url; }
 
     friend bool operator==(const FileItem &a, const FileItem &b) { return a.id == b.id; }
 };

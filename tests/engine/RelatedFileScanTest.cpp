@@ -220,7 +220,7 @@ TEST_F(RelatedFileScanTest, OddNamesKeepTheirBytes) {
     bool sawInvalid = false;
     for (const auto &item : prefs) {
         EXPECT_EQ(item.size, 4);
-        sawInvalid |= item.url.filename().native() == invalid;
+        sawInvalid |= fs::path(item.url).filename().native() == invalid;
     }
     EXPECT_TRUE(sawInvalid);
 }
