@@ -175,14 +175,15 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting scan..."));
     platform::whenFinished(scanner_->scanRelatedFiles(app, progressHandler(task), task->token()), this,
-        [this, task, app](const engine::GroupedResults &result) {
+        [this, task, app](engine::GroupedResults result) {
             if (task->isCancelled())
                 return;
             setCurrentOperationDetail(std::nullopt);
             setScanProgress(1);
             if (!result.empty()) {
-                setState(State{State::Scanned{app, result}});
-                selectAll(result);
+                setState(State{State::Scanned{app, std::move(result)}});
+                if (const auto *scanned = state_.as<State::Scanned>())
+                    selectAll(scanned->files);
             } else {
                 setState(State{State::Error{noRelatedFilesMessage(app.name)}});
             }
@@ -216,40 +217,51 @@ void MainViewModel::startDeepScan() {
     if (!scanned)
         return;
     const engine::AppInfo app = scanned->app;
-    const engine::GroupedResults files = scanned->files;
+    engine::GroupedResults files = scanned->files;
     setState(State{State::Scanning{app}});
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting deep scan..."));
     platform::whenFinished(scanner_->deepScan(app, progressHandler(task), task->token()), this,
-        [this, task, app, files](const engine::GroupedResults &found) {
+        [this, task, app, files = std::move(files)](engine::GroupedResults found) mutable {
             if (task->isCancelled())
                 return;
             setCurrentOperationDetail(std::nullopt);
             setScanProgress(1);
-            const auto merged = mergeDeepScanResults(files, found);
-            setState(State{State::Scanned{app, merged}});
-            selectAll(merged);
+            setState(State{State::Scanned{app, mergeDeepScanResults(std::move(files), std::move(found))}});
+            if (const auto *scanned = state_.as<State::Scanned>())
+                selectAll(scanned->files);
         });
 }
 
 engine::GroupedResults MainViewModel::mergeDeepScanResults(engine::GroupedResults files,
-                                                           const engine::GroupedResults &found) {
-    std::unordered_set<std::string> known;
-    for (const auto &[category, items] : files) {
-        for (const auto &item : items)
-            known.insert(item.pathKey());
-    }
-    for (const auto &[category, items] : found) {
-        std::vector<engine::FileItem> added;
-        for (const auto &item : items) {
-            // Inserting here also drops a path the deep scan named twice.
-            if (known.insert(item.pathKey()).second)
-                added.push_back(item);
+                                                           engine::GroupedResults found) {
+    // Which of the found items are new, decided on views of the paths; no
+    // list changes while the views live, then the new items move over.
+    std::vector<std::pair<engine::FileCategory, std::vector<std::size_t>>> additions;
+    {
+        std::unordered_set<std::string_view> known;
+        known.reserve(engine::itemCount(files) + engine::itemCount(found));
+        for (const auto &[category, items] : files) {
+            for (const auto &item : items)
+                known.insert(item.pathKey());
         }
-        if (added.empty())
-            continue;
+        for (const auto &[category, items] : found) {
+            std::vector<std::size_t> picked;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                // Inserting here also drops a path the deep scan named twice.
+                if (known.insert(items[i].pathKey()).second)
+                    picked.push_back(i);
+            }
+            if (!picked.empty())
+                additions.emplace_back(category, std::move(picked));
+        }
+    }
+    for (auto &[category, picked] : additions) {
+        auto &source = found[category];
         auto &list = files[category];
-        list.insert(list.end(), added.begin(), added.end());
+        list.reserve(list.size() + picked.size());
+        for (const std::size_t i : picked)
+            list.push_back(std::move(source[i]));
         engine::sortByName(list);
     }
     return files;
@@ -263,13 +275,13 @@ void MainViewModel::startLeftoverScan() {
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
     platform::whenFinished(scanner_->scanLeftovers(progressHandler(task), task->token()), this,
-        [this, task](const engine::GroupedResults &result) {
+        [this, task](engine::GroupedResults result) {
             if (task->isCancelled())
                 return;
             setCurrentOperationDetail(std::nullopt);
             setScanProgress(1);
             if (!result.empty())
-                setState(State{State::LeftoverScanned{result}});
+                setState(State{State::LeftoverScanned{std::move(result)}});
             else
                 setState(State{State::Idle{}});
         });

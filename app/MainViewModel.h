@@ -153,8 +153,7 @@ public:
     void interruptTrash();
 
     // The deep scan's new items added to the results on display, each path once.
-    static engine::GroupedResults mergeDeepScanResults(engine::GroupedResults files,
-                                                       const engine::GroupedResults &found);
+    static engine::GroupedResults mergeDeepScanResults(engine::GroupedResults files, engine::GroupedResults found);
 
     static QString noRelatedFilesMessage(const QString &appName);
 
