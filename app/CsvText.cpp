@@ -17,7 +17,7 @@ void appendQuoted(QByteArray &out, const QByteArray &field) {
 QByteArray csvHeader() { return QByteArrayLiteral("name,path,category,size\n"); }
 
 void appendCsvLine(QByteArray &out, const engine::FileItem &item) {
-    appendQuoted(out, item.name.toUtf8());
+    appendQuoted(out, item.name().toUtf8());
     out.append(',');
     appendQuoted(out, QByteArray::fromStdString(item.url));
     out.append(',');

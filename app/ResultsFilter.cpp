@@ -24,7 +24,7 @@ bool ResultsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
     if (query_.isEmpty())
         return true;
     const engine::FileItem *item = model_->item(model_->index(sourceRow, 0, sourceParent));
-    return item && (item->name.contains(query_, Qt::CaseInsensitive) ||
+    return item && (item->name().contains(query_, Qt::CaseInsensitive) ||
                     item->displayPath().contains(query_, Qt::CaseInsensitive));
 }
 

@@ -346,7 +346,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
     const Entry &e = entries_[entry];
     switch (role) {
     case Qt::DisplayRole:
-        return e.item->name;
+        return e.item->name();
     case Qt::ToolTipRole:
         return e.item->displayPath();
     case Qt::CheckStateRole:

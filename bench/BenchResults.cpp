@@ -45,7 +45,7 @@ std::shared_ptr<const engine::GroupedResults> makeResults(int count) {
         const std::string name = "com.vendor.app" + std::to_string(i % 97) + ".cache" + std::to_string(i);
         item.url = "/home/user/Library/" + engine::rawValue(category).toStdString() + "/com.vendor.app" +
                    std::to_string(i % 97) + "/" + name;
-        item.name = QString::fromStdString(name);
+        item.setName(QString::fromStdString(name));
         item.category = category;
         item.size = (i * 7919) % 100000;
         item.id = engine::FileItem::nextId();

@@ -97,7 +97,7 @@ bool writeCsv(const engine::GroupedResults &results, const OutputSink &write) {
 QJsonObject itemObject(const engine::FileItem &item) {
     const QByteArray path = pathBytes(item.url);
     QJsonObject object{
-        {QStringLiteral("name"), item.name},
+        {QStringLiteral("name"), item.name()},
         {QStringLiteral("path"), QString::fromUtf8(path)},
         {QStringLiteral("category"), engine::rawValue(item.category)},
         {QStringLiteral("size"), qint64(item.size)},

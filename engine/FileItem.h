@@ -24,11 +24,18 @@ struct FileItem {
     // path keeps a parsed copy of each component beside its text, which
     // costs several times the text itself.
     std::string url;
-    QString name;
     FileCategory category = FileCategory::other;
     std::int64_t size = 0;
     std::optional<QDateTime> dateModified; // UTC; short enough to live inline
     std::optional<QDateTime> dateCreated;
+
+    // The name shown: the path's last component, unless a different name was
+    // given (a bundle shown by its display name). Most items keep none.
+    QString name() const;
+    // Keeps `name` only where it differs from the last component of `url`,
+    // so it is set after the path.
+    void setName(const QString &name);
+    bool hasGivenName() const { return !givenName_.isNull(); }
 
     QString formattedSize() const;
     // Empty without a date.
@@ -53,6 +60,9 @@ struct FileItem {
     const std::string &pathKey() const { return url; }
 
     friend bool operator==(const FileItem &a, const FileItem &b) { return a.id == b.id; }
+
+private:
+    QString givenName_;
 };
 
 // The byte total of a folder's contents (hidden files and package contents

@@ -38,8 +38,39 @@ bool nameLess(const QString &a, const QString &b) {
 }
 
 void sortByName(std::vector<FileItem> &items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const FileItem &x, const FileItem &y) { return nameLess(x.name, y.name); });
+    // Most names are their path's last component in ASCII, and compare as
+    // its bytes; only the others are made into text, once each, not per
+    // comparison.
+    struct Key {
+        std::string_view ascii;
+        QString text;
+        std::size_t index;
+    };
+    const auto isAsciiBytes = [](std::string_view bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
+    };
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string_view last = platform::lastPathComponent(items[i].url);
+        if (!items[i].hasGivenName() && isAsciiBytes(last))
+            keys.push_back({last, QString(), i});
+        else
+            keys.push_back({{}, items[i].name(), i});
+    }
+    const auto textOf = [](const Key &key) {
+        return key.text.isNull() ? QString::fromLatin1(key.ascii.data(), qsizetype(key.ascii.size())) : key.text;
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key &x, const Key &y) {
+        if (x.text.isNull() && y.text.isNull())
+            return x.ascii < y.ascii;
+        return nameLess(textOf(x), textOf(y));
+    });
+    std::vector<FileItem> sorted;
+    sorted.reserve(items.size());
+    for (const auto &key : keys)
+        sorted.push_back(std::move(items[key.index]));
+    items = std::move(sorted);
 }
 
 bool sameItems(const GroupedResults &a, const GroupedResults &b) {

@@ -97,7 +97,7 @@ void ResultsTreeView::showResults() {
         auto *section = new QTreeWidgetItem(tree_, {engine::rawValue(category).toUpper()});
         section->setFirstColumnSpanned(true);
         for (const auto &item : items) {
-            auto *row = new QTreeWidgetItem(section, {item.name, item.formattedSize(), item.formattedDateModified()});
+            auto *row = new QTreeWidgetItem(section, {item.name(), item.formattedSize(), item.formattedDateModified()});
             row->setToolTip(0, item.displayPath());
             row->setData(0, kPathRole, QByteArray::fromStdString(item.pathKey()));
             row->setCheckState(0, vm_.isSelected(item.pathKey()) ? Qt::Checked : Qt::Unchecked);

@@ -21,7 +21,7 @@ std::vector<std::string> itemNames(const engine::GroupedResults &results) {
     std::vector<std::string> names;
     for (const auto &[category, items] : results) {
         for (const auto &item : items)
-            names.push_back(item.name.toStdString());
+            names.push_back(item.name().toStdString());
     }
     return names;
 }

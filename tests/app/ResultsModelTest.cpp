@@ -15,7 +15,7 @@ namespace {
 FileItem item(const std::string &path, std::int64_t size, FileCategory category) {
     FileItem found;
     found.url = path;
-    found.name = QString::fromStdString(path.substr(path.rfind('/') + 1));
+    found.setName(QString::fromStdString(path.substr(path.rfind('/') + 1)));
     found.size = size;
     found.category = category;
     return found;

@@ -251,7 +251,7 @@ TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
     for (qsizetype i = 0; i < list.size(); ++i) {
         const auto object = list[i].toObject();
         const auto &item = items[size_t(i)];
-        EXPECT_EQ(object["name"].toString(), item.name);
+        EXPECT_EQ(object["name"].toString(), item.name());
         EXPECT_EQ(object["path"].toString(), item.displayPath());
         EXPECT_EQ(object["category"].toString(), engine::rawValue(item.category));
         EXPECT_EQ(object["size"].toInteger(), item.size);

@@ -39,7 +39,7 @@ std::vector<std::string> names(const GroupedResults &results, FileCategory categ
     std::vector<std::string> out;
     if (auto it = results.find(category); it != results.end()) {
         for (const auto &item : it->second)
-            out.push_back(item.name.toStdString());
+            out.push_back(item.name().toStdString());
     }
     return out;
 }
