@@ -4,6 +4,7 @@
 #include "views/AboutLink.h"
 #include "views/BorderRule.h"
 #include "views/RetroButton.h"
+#include "views/SheetSize.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -37,14 +38,12 @@ AboutView::AboutView(Content content, std::function<void()> onCheckForUpdates, Q
     setWindowTitle(tr("About Brushwick"));
     setAttribute(Qt::WA_WindowPropagation);
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(kWidth);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     auto *header = paddedRow(14);
     header->addWidget(label(tr("ABOUT BRUSHWICK"), "aboutTitle", RetroColor::text, retroFont18()));
@@ -108,6 +107,7 @@ AboutView::AboutView(Content content, std::function<void()> onCheckForUpdates, Q
     connect(close, &QAbstractButton::clicked, this, &QDialog::accept);
     footer->addWidget(close);
     layout->addLayout(footer);
+    fitToWidth(*this, kWidth);
 }
 
 } // namespace views

@@ -3,6 +3,7 @@
 #include "shell/Theme.h"
 #include "views/OnboardingRow.h"
 #include "views/RetroButton.h"
+#include "views/SheetSize.h"
 #include "views/SymbolView.h"
 
 #include <QCloseEvent>
@@ -20,14 +21,12 @@ OnboardingView::OnboardingView(std::function<void()> onDismiss, QWidget *parent)
     setWindowTitle(tr("Welcome to Brushwick"));
     setAttribute(Qt::WA_WindowPropagation);
     setWindowModality(Qt::WindowModal);
-    setFixedWidth(kWidth);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 20, 0, 20);
     layout->setSpacing(24);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     auto *badge = new SymbolView(QStringLiteral("trash.circle.fill"), 56, RetroColor::text, 80, RetroColor::text, 0.15);
     badge->setObjectName(QStringLiteral("onboardingBadge"));
     layout->addWidget(badge, 0, Qt::AlignHCenter);
@@ -63,6 +62,7 @@ OnboardingView::OnboardingView(std::function<void()> onDismiss, QWidget *parent)
             onDismiss_();
     });
     layout->addWidget(start, 0, Qt::AlignHCenter);
+    fitToWidth(*this, kWidth);
 }
 
 void OnboardingView::keyPressEvent(QKeyEvent *event) {
