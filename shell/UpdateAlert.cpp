@@ -59,7 +59,8 @@ QMessageBox *showUpdateResult(const app::UpdateCheckResult &result, const app::O
         if (clicked == first && link)
             QDesktopServices::openUrl(*link);
     });
-    box->open();
+    // open() would make it modal to its window only.
+    box->show();
     box->raise();
     box->activateWindow();
     return box;

@@ -12,6 +12,7 @@
 #include "views/PreferencesView.h"
 #include "views/SegmentedPicker.h"
 #include "views/SymbolView.h"
+#include "tests/support/UrlCatcher.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -26,23 +27,6 @@
 using views::ExclusionEditor;
 
 namespace {
-// Catches the links the views open, so no browser starts.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlCatcher(const QString &scheme) : scheme_(scheme) {
-        QDesktopServices::setUrlHandler(scheme_, this, "open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(scheme_); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-
-private:
-    QString scheme_;
-};
-
 template <class T = QWidget>
 T *child(const QWidget *parent, const char *name) {
     return parent->findChild<T *>(QString::fromLatin1(name));
@@ -353,7 +337,7 @@ TEST(OnboardingViewTest, ThreeRowsAndOnlyCtrlReturnOrTheButtonDismiss) {
 }
 
 TEST(AboutViewTest, IdentityLinksUpdateButtonAndClose) {
-    UrlCatcher https(QStringLiteral("https"));
+    fixtures::UrlCatcher https(QStringLiteral("https"));
     QWidget parent;
     parent.show();
     int checks = 0;
@@ -409,5 +393,3 @@ TEST(AboutViewTest, AnIconIsDrawnAboveTheName) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->size(), QSize(88, 88));
 }
-
-#include "PreferencesViewsTest.moc"
