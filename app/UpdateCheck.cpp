@@ -58,7 +58,9 @@ qint64 buildNumberFromText(const QString &text) {
     return plainDecimal(view, negative).value_or(0);
 }
 
-qint64 OwnVersion::buildNumber() const { return buildNumberFromText(build); }
+qint64 OwnVersion::buildNumber() const {
+    return buildNumberFromText(build);
+}
 
 OwnVersion ownVersion() {
     OwnVersion own{QStringLiteral(BRUSHWICK_VERSION), QStringLiteral(BRUSHWICK_BUILD)};

@@ -36,10 +36,8 @@ struct UpdateCheckResult {
 
     std::variant<Available, Failed, UpToDate> value = UpToDate{};
 
-    template <class Case>
-    bool is() const { return std::holds_alternative<Case>(value); }
-    template <class Case>
-    const Case *as() const { return std::get_if<Case>(&value); }
+    template <class Case> bool is() const { return std::holds_alternative<Case>(value); }
+    template <class Case> const Case *as() const { return std::get_if<Case>(&value); }
     bool operator==(const UpdateCheckResult &) const = default;
 };
 

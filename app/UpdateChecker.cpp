@@ -67,7 +67,8 @@ void UpdateChecker::onFinished() {
                                (error < QNetworkReply::ContentAccessDenied || !outcome.httpStatus);
     if (transferError) {
         // Our only other abort is the transfer timeout.
-        outcome.error = error == QNetworkReply::OperationCanceledError ? updateMessages::timedOut : reply->errorString();
+        outcome.error =
+            error == QNetworkReply::OperationCanceledError ? updateMessages::timedOut : reply->errorString();
     }
     outcome.data = body_;
     outcome.oversized = oversized_;

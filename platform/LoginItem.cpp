@@ -14,7 +14,9 @@ std::filesystem::path homeFolder() {
     return home && *home ? std::filesystem::path(home) : std::filesystem::path("/");
 }
 
-QByteArray nativeBytes(const std::filesystem::path &path) { return QByteArray::fromStdString(path.native()); }
+QByteArray nativeBytes(const std::filesystem::path &path) {
+    return QByteArray::fromStdString(path.native());
+}
 } // namespace
 
 LoginItem::LoginItem(std::filesystem::path entryFile, std::filesystem::path program)
@@ -58,11 +60,20 @@ std::optional<QString> LoginItem::execValue(const std::filesystem::path &program
     QString value;
     for (const QChar ch : quoted) {
         switch (ch.unicode()) {
-        case '\\': value += QLatin1String("\\\\"); break;
-        case '\n': value += QLatin1String("\\n"); break;
-        case '\t': value += QLatin1String("\\t"); break;
-        case '\r': value += QLatin1String("\\r"); break;
-        default: value += ch;
+        case '\\':
+            value += QLatin1String("\\\\");
+            break;
+        case '\n':
+            value += QLatin1String("\\n");
+            break;
+        case '\t':
+            value += QLatin1String("\\t");
+            break;
+        case '\r':
+            value += QLatin1String("\\r");
+            break;
+        default:
+            value += ch;
         }
     }
     return value;

@@ -18,18 +18,23 @@ UpdateAlertContent updateAlertContent(const app::UpdateCheckResult &result, cons
                                   .arg(own.version, build, manifest.version, webDomain());
         if (manifest.minimumSystemVersion && !manifest.minimumSystemVersion->isEmpty())
             informative += QStringLiteral("\n\nRequires macOS %1 or later.").arg(*manifest.minimumSystemVersion);
-        return {QStringLiteral("Brushwick %1 is available").arg(manifest.version), informative,
-                {QStringLiteral("Download"), QStringLiteral("Later")}, manifest.downloadURL};
+        return {QStringLiteral("Brushwick %1 is available").arg(manifest.version),
+                informative,
+                {QStringLiteral("Download"), QStringLiteral("Later")},
+                manifest.downloadURL};
     }
     if (const auto *failed = result.as<Result::Failed>()) {
-        return {QStringLiteral("Couldn't check for updates"),
-                failed->message + QStringLiteral("\n\nYou can always download the latest version from %1/brushwick/.")
-                                      .arg(webDomain()),
-                {QStringLiteral("Open Website"), QStringLiteral("OK")}, productPage()};
+        return {
+            QStringLiteral("Couldn't check for updates"),
+            failed->message +
+                QStringLiteral("\n\nYou can always download the latest version from %1/brushwick/.").arg(webDomain()),
+            {QStringLiteral("Open Website"), QStringLiteral("OK")},
+            productPage()};
     }
     return {QStringLiteral("Brushwick is up to date"),
             QStringLiteral("Version %1 (build %2) is the latest version.").arg(own.version, build),
-            {QStringLiteral("OK")}, std::nullopt};
+            {QStringLiteral("OK")},
+            std::nullopt};
 }
 
 QMessageBox *showUpdateResult(const app::UpdateCheckResult &result, const app::OwnVersion &own, QWidget *parent) {

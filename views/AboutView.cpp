@@ -77,16 +77,15 @@ AboutView::AboutView(Content content, std::function<void()> onCheckForUpdates, Q
 
     auto *links = paddedRow(14);
     links->setSpacing(10);
-    const std::pair<QString, QString> kLinks[] = {{tr("WEBSITE"), content.websiteUrl},
-                                                  {tr("SUPPORT"), content.supportUrl},
-                                                  {tr("PRIVACY"), content.privacyUrl}};
+    const std::pair<QString, QString> kLinks[] = {
+        {tr("WEBSITE"), content.websiteUrl}, {tr("SUPPORT"), content.supportUrl}, {tr("PRIVACY"), content.privacyUrl}};
     for (const auto &[title, url] : kLinks) {
         auto *link = new AboutLink(title, url);
         link->setObjectName(QStringLiteral("aboutLink_") + title);
         links->addWidget(link);
     }
     links->addStretch(1);
-    auto *check = new RetroButton(tr("CHECK FOR UPDATES"), QString(), RetroButton::Kind::bordered,
+    auto *check = new RetroButton(tr("CHECK FOR UPDATES"), QString(), RetroButton::Kind::filled,
                                   RetroButton::Size::regular, retroFont10());
     check->setObjectName(QStringLiteral("aboutCheckForUpdates"));
     connect(check, &QAbstractButton::clicked, this, [onCheckForUpdates = std::move(onCheckForUpdates)] {
@@ -100,8 +99,8 @@ AboutView::AboutView(Content content, std::function<void()> onCheckForUpdates, Q
     auto *footer = paddedRow(12);
     footer->addWidget(label(kCopyright, "aboutCopyright", RetroColor::dim, retroFont9()));
     footer->addStretch(1);
-    auto *close = new RetroButton(tr("CLOSE"), QString(), RetroButton::Kind::bordered, RetroButton::Size::regular,
-                                  retroFont10());
+    auto *close =
+        new RetroButton(tr("CLOSE"), QString(), RetroButton::Kind::filled, RetroButton::Size::regular, retroFont10());
     close->setObjectName(QStringLiteral("aboutClose"));
     close->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Escape));
     connect(close, &QAbstractButton::clicked, this, &QDialog::accept);

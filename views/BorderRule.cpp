@@ -12,6 +12,8 @@ BorderRule::BorderRule(int thickness, QWidget *parent) : QWidget(parent) {
     connect(&shell::Theme::instance(), &shell::Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
-void BorderRule::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), shell::retroBorder()); }
+void BorderRule::paintEvent(QPaintEvent *) {
+    QPainter(this).fillRect(rect(), shell::retroBorder());
+}
 
 } // namespace views

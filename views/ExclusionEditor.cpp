@@ -21,7 +21,9 @@ namespace views {
 using namespace shell;
 
 namespace {
-bool isTrimmed(QChar ch) { return ch == QLatin1Char('\t') || ch.category() == QChar::Separator_Space; }
+bool isTrimmed(QChar ch) {
+    return ch == QLatin1Char('\t') || ch.category() == QChar::Separator_Space;
+}
 
 // Plain code-point order: upper case before lower case, no locale.
 bool codePointLess(const QString &a, const QString &b) {
@@ -113,9 +115,13 @@ ExclusionEditor::ExclusionEditor(engine::ExclusionStorage &storage, Style style,
     showExclusions();
 }
 
-QString ExclusionEditor::newPattern() const { return field_->text(); }
+QString ExclusionEditor::newPattern() const {
+    return field_->text();
+}
 
-void ExclusionEditor::updateAddEnabled() { add_->setEnabled(!trimmedPattern(field_->text()).isEmpty()); }
+void ExclusionEditor::updateAddEnabled() {
+    add_->setEnabled(!trimmedPattern(field_->text()).isEmpty());
+}
 
 void ExclusionEditor::loadExclusions() {
     platform::whenFinished(storage_.exclusions(), this, [this](const QSet<QString> &stored) {

@@ -16,8 +16,7 @@ namespace views {
 
 using namespace shell;
 
-ExclusionListView::ExclusionListView(app::MainViewModel &viewModel, engine::ExclusionStorage &storage,
-                                     QWidget *parent)
+ExclusionListView::ExclusionListView(app::MainViewModel &viewModel, engine::ExclusionStorage &storage, QWidget *parent)
     : QDialog(parent), vm_(viewModel), editor_(new ExclusionEditor(storage, ExclusionEditor::Style::sheet)) {
     setObjectName(QStringLiteral("exclusionListSheet"));
     setWindowTitle(tr("Exclusion List"));
@@ -37,8 +36,8 @@ ExclusionListView::ExclusionListView(app::MainViewModel &viewModel, engine::Excl
     styleText(title, RetroColor::text, retroFont18());
     header->addWidget(title);
     header->addStretch(1);
-    auto *done = new RetroButton(tr("DONE"), QString(), RetroButton::Kind::bordered, RetroButton::Size::regular,
-                                 retroFont11());
+    auto *done =
+        new RetroButton(tr("DONE"), QString(), RetroButton::Kind::bordered, RetroButton::Size::regular, retroFont11());
     done->setObjectName(QStringLiteral("exclusionListDone"));
     done->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Escape));
     connect(done, &QAbstractButton::clicked, this, [this] { vm_.setShowExclusions(false); });

@@ -18,9 +18,12 @@ using namespace shell;
 namespace {
 QString segmentText(AppearanceMode mode) {
     switch (mode) {
-    case AppearanceMode::system: return QObject::tr("SYSTEM");
-    case AppearanceMode::light: return QObject::tr("LIGHT");
-    case AppearanceMode::dark: return QObject::tr("DARK");
+    case AppearanceMode::system:
+        return QObject::tr("SYSTEM");
+    case AppearanceMode::light:
+        return QObject::tr("LIGHT");
+    case AppearanceMode::dark:
+        return QObject::tr("DARK");
     }
     return {};
 }
@@ -68,7 +71,9 @@ GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), se
     layout->addWidget(footer, 0, Qt::AlignHCenter);
 }
 
-bool GeneralTab::launchAtLogin() const { return launchAtLogin_->isChecked(); }
+bool GeneralTab::launchAtLogin() const {
+    return launchAtLogin_->isChecked();
+}
 
 void GeneralTab::refreshLaunchAtLogin() {
     // A differing value is a change of the toggle and is written back, which
@@ -85,7 +90,9 @@ void GeneralTab::setLaunchAtLogin(bool enabled) {
         services_.loginItem.disable();
 }
 
-void GeneralTab::showAppearance(const QString &raw) { appearance_->setValue(raw); }
+void GeneralTab::showAppearance(const QString &raw) {
+    appearance_->setValue(raw);
+}
 
 void GeneralTab::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);

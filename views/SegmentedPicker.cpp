@@ -58,6 +58,8 @@ SegmentedPicker::SegmentedPicker(const QList<Segment> &segments, QWidget *parent
         layout->addWidget(button);
     }
     group_->setExclusive(true);
+    // The segments sit side by side at their own width, wherever the picker is placed.
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { emit valueChosen(segments_[id].value); });
 }
 

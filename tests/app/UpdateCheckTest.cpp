@@ -45,18 +45,19 @@ TEST_P(VersionComparisonTest, NewerOnlyWhenTheManifestIsAhead) {
     EXPECT_EQ(result.is<UpdateCheckResult::UpToDate>(), !c.available);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, VersionComparisonTest,
-    ::testing::Values(
-        // Equal components; an absent build counts as 0.
-        ComparisonCase{"1.2", 5, "1.2.0", std::nullopt, false}, ComparisonCase{"1.2", 5, "1.2", 6, true},
-        ComparisonCase{"1.2", 5, "1.2", 5, false},
-        // Numbers, not text: 10 > 9.
-        ComparisonCase{"1.9", 1, "v1.10", std::nullopt, true}, ComparisonCase{"10.0", 1, "2.0", 99, false},
-        ComparisonCase{"1.0.1", 1, "1.0", 50, false}, ComparisonCase{"1.2", 1, "1.2-beta3", 1, false},
-        ComparisonCase{"1.1", 1, "1.2-beta3", std::nullopt, true}, ComparisonCase{"v2", 0, "2.0.0.1", std::nullopt, true},
-        // A build only decides when every component is equal.
-        ComparisonCase{"2.0", 100, "2.1", 1, true}, ComparisonCase{"", 0, "0.0", 1, true}));
+INSTANTIATE_TEST_SUITE_P(Table, VersionComparisonTest,
+                         ::testing::Values(
+                             // Equal components; an absent build counts as 0.
+                             ComparisonCase{"1.2", 5, "1.2.0", std::nullopt, false},
+                             ComparisonCase{"1.2", 5, "1.2", 6, true}, ComparisonCase{"1.2", 5, "1.2", 5, false},
+                             // Numbers, not text: 10 > 9.
+                             ComparisonCase{"1.9", 1, "v1.10", std::nullopt, true},
+                             ComparisonCase{"10.0", 1, "2.0", 99, false}, ComparisonCase{"1.0.1", 1, "1.0", 50, false},
+                             ComparisonCase{"1.2", 1, "1.2-beta3", 1, false},
+                             ComparisonCase{"1.1", 1, "1.2-beta3", std::nullopt, true},
+                             ComparisonCase{"v2", 0, "2.0.0.1", std::nullopt, true},
+                             // A build only decides when every component is equal.
+                             ComparisonCase{"2.0", 100, "2.1", 1, true}, ComparisonCase{"", 0, "0.0", 1, true}));
 
 struct ComponentsCase {
     QString text;
@@ -77,10 +78,10 @@ TEST(VersionComponentsTest, PiecesReadAsTheirLeadingNumbers) {
         {QStringLiteral("1.2-beta3"), {1, 2}},
         {QStringLiteral("3-beta.rc1"), {3, 0}},
         // Numeric characters of other kinds end up as 0: they are no plain digits.
-        {QStringLiteral("\u0663.1"), {0, 1}},          // ARABIC-INDIC DIGIT THREE
-        {QStringLiteral("1\u00bd.2"), {0, 2}},         // 1½
-        {QStringLiteral("\U0001D7CF.4"), {0, 4}},      // MATHEMATICAL BOLD DIGIT ONE
-        {QStringLiteral("2\u0663x.5"), {0, 5}},        // a mixed run
+        {QStringLiteral("\u0663.1"), {0, 1}},     // ARABIC-INDIC DIGIT THREE
+        {QStringLiteral("1\u00bd.2"), {0, 2}},    // 1½
+        {QStringLiteral("\U0001D7CF.4"), {0, 4}}, // MATHEMATICAL BOLD DIGIT ONE
+        {QStringLiteral("2\u0663x.5"), {0, 5}},   // a mixed run
         {QStringLiteral("9223372036854775807"), {kMax}},
         {QStringLiteral("9223372036854775808.1"), {0, 1}},
         {QStringLiteral("99999999999999999999999"), {0}},

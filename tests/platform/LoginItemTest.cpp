@@ -50,8 +50,8 @@ private:
 TEST(LoginItemTest, TheRunningProgramsEntryIsWrittenReadBackAndRemoved) {
     const LoginItem item = LoginItem::forRunningProgram();
     // The test main points XDG_CONFIG_HOME into its sandbox.
-    EXPECT_EQ(item.entryFile(), std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "autostart" /
-                                    "brushwick.desktop");
+    EXPECT_EQ(item.entryFile(),
+              std::filesystem::path(std::getenv("XDG_CONFIG_HOME")) / "autostart" / "brushwick.desktop");
     EXPECT_FALSE(item.isEnabled());
     ASSERT_TRUE(item.enable());
     EXPECT_TRUE(item.isEnabled());

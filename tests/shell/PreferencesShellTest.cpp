@@ -28,8 +28,7 @@
 using app::UpdateCheckResult;
 
 namespace {
-template <class T = QWidget>
-T *child(const QWidget *parent, const char *name) {
+template <class T = QWidget> T *child(const QWidget *parent, const char *name) {
     return parent ? parent->findChild<T *>(QString::fromLatin1(name)) : nullptr;
 }
 
@@ -166,13 +165,14 @@ TEST_F(PreferencesShellTest, AboutFromTheMenuShowsTheBuildAndClosesWithTheMouse)
     ASSERT_TRUE(about);
     EXPECT_TRUE(about->isVisible());
     const app::OwnVersion own = app::ownVersion();
-    EXPECT_EQ(child<QLabel>(about, "aboutVersion")->text(), QStringLiteral("VERSION %1 (%2)").arg(own.version, own.build));
+    EXPECT_EQ(child<QLabel>(about, "aboutVersion")->text(),
+              QStringLiteral("VERSION %1 (%2)").arg(own.version, own.build));
     for (const char *name : {"aboutLink_WEBSITE", "aboutLink_SUPPORT", "aboutLink_PRIVACY"})
         click(child(about, name));
     EXPECT_EQ(catcher.urls, (QList<QUrl>{shell::productPage(), shell::supportPage(), shell::privacyPage()}));
     for (const auto &[url, path] : {std::pair{shell::productPage(), "/brushwick/"},
-                                   {shell::supportPage(), "/brushwick/support"},
-                                   {shell::privacyPage(), "/brushwick/privacy"}})
+                                    {shell::supportPage(), "/brushwick/support"},
+                                    {shell::privacyPage(), "/brushwick/privacy"}})
         EXPECT_EQ(url.path(), QString::fromLatin1(path));
     click(child(about, "aboutClose"));
     EXPECT_FALSE(shell.showAbout());
@@ -230,9 +230,10 @@ TEST_F(UpdateShellTest, AFailedCheckFromTheAboutSheetOffersTheWebsite) {
     EXPECT_EQ(alert->parentWidget(), shell.aboutSheet());
     EXPECT_TRUE(shell.aboutSheet()->isVisible());
     EXPECT_EQ(alert->text(), QStringLiteral("Couldn't check for updates"));
-    EXPECT_EQ(alert->informativeText(),
-              QStringLiteral("The update server returned HTTP 404.\n\nYou can always download the latest version from ") +
-                  shell::webDomain() + QStringLiteral("/brushwick/."));
+    EXPECT_EQ(
+        alert->informativeText(),
+        QStringLiteral("The update server returned HTTP 404.\n\nYou can always download the latest version from ") +
+            shell::webDomain() + QStringLiteral("/brushwick/."));
     click(alertButton(alert, QStringLiteral("Open Website")));
     EXPECT_EQ(catcher.urls, QList<QUrl>{shell::productPage()});
 }
@@ -262,9 +263,8 @@ TEST(UpdateAlertTest, TextsAndButtonsOfTheThreeOutcomes) {
     }
     const auto failed = shell::updateAlertContent({UpdateCheckResult::Failed{QStringLiteral("Oops.")}}, own);
     EXPECT_EQ(failed.messageText, QStringLiteral("Couldn't check for updates"));
-    EXPECT_EQ(failed.informativeText,
-              QStringLiteral("Oops.\n\nYou can always download the latest version from ") + domain +
-                  QStringLiteral("/brushwick/."));
+    EXPECT_EQ(failed.informativeText, QStringLiteral("Oops.\n\nYou can always download the latest version from ") +
+                                          domain + QStringLiteral("/brushwick/."));
     EXPECT_EQ(failed.buttons, (QStringList{QStringLiteral("Open Website"), QStringLiteral("OK")}));
     EXPECT_EQ(failed.firstButtonOpens, shell::productPage());
     const auto upToDate = shell::updateAlertContent({UpdateCheckResult::UpToDate{}}, own);

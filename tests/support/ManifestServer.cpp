@@ -44,8 +44,8 @@ void ManifestServer::onConnection() {
             if (silent_)
                 return;
             QByteArray head = "HTTP/1.1 " + QByteArray::number(status_) + " Status\r\n" +
-                              "Content-Type: application/json\r\nContent-Length: " +
-                              QByteArray::number(body_.size()) + "\r\nConnection: close\r\n\r\n";
+                              "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body_.size()) +
+                              "\r\nConnection: close\r\n\r\n";
             socket->write(head + body_);
             socket->disconnectFromHost();
         });

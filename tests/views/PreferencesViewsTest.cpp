@@ -2,6 +2,7 @@
 
 #include "engine/ExclusionStorage.h"
 #include "platform/Defaults.h"
+#include "tests/support/UrlCatcher.h"
 #include "views/AboutView.h"
 #include "views/ExclusionEditor.h"
 #include "views/ExclusionListView.h"
@@ -12,7 +13,6 @@
 #include "views/PreferencesView.h"
 #include "views/SegmentedPicker.h"
 #include "views/SymbolView.h"
-#include "tests/support/UrlCatcher.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -27,8 +27,7 @@
 using views::ExclusionEditor;
 
 namespace {
-template <class T = QWidget>
-T *child(const QWidget *parent, const char *name) {
+template <class T = QWidget> T *child(const QWidget *parent, const char *name) {
     return parent->findChild<T *>(QString::fromLatin1(name));
 }
 
@@ -201,11 +200,11 @@ TEST_F(ViewFixture, ExclusionSheetClosesWithCtrlEscapeOnlyAndReadsTheStoreWhenSh
 class GeneralTabTest : public ::testing::Test {
 protected:
     std::unique_ptr<views::GeneralTab> makeTab() {
-        auto tab = std::make_unique<views::GeneralTab>(views::GeneralTab::Services{
-            .appearanceRaw = [this] { return appearance; },
-            .setAppearanceRaw = [this](const QString &raw) { chosen << raw; },
-            .loginItem = platform::LoginItem(entry, "/usr/bin/brushwick"),
-            .version = QStringLiteral("2.1")});
+        auto tab = std::make_unique<views::GeneralTab>(
+            views::GeneralTab::Services{.appearanceRaw = [this] { return appearance; },
+                                        .setAppearanceRaw = [this](const QString &raw) { chosen << raw; },
+                                        .loginItem = platform::LoginItem(entry, "/usr/bin/brushwick"),
+                                        .version = QStringLiteral("2.1")});
         tab->resize(480, 340);
         return tab;
     }
@@ -281,10 +280,11 @@ TEST_F(GeneralTabTest, AFailedRegistrationKeepsTheUsersChoice) {
 
 TEST_F(GeneralTabTest, PreferencesWindowHasItsTwoTabs) {
     engine::ExclusionStorage storage;
-    views::PreferencesView preferences(
-        {.appearanceRaw = [] { return QStringLiteral("system"); }, .setAppearanceRaw = [](const QString &) {},
-         .loginItem = platform::LoginItem(entry, "/usr/bin/brushwick"), .version = QStringLiteral("2.1")},
-        storage);
+    views::PreferencesView preferences({.appearanceRaw = [] { return QStringLiteral("system"); },
+                                        .setAppearanceRaw = [](const QString &) {},
+                                        .loginItem = platform::LoginItem(entry, "/usr/bin/brushwick"),
+                                        .version = QStringLiteral("2.1")},
+                                       storage);
     preferences.show();
     EXPECT_EQ(preferences.size(), QSize(480, 380));
     ASSERT_EQ(preferences.tabs()->count(), 2);
@@ -313,9 +313,10 @@ TEST(OnboardingViewTest, ThreeRowsAndOnlyCtrlReturnOrTheButtonDismiss) {
         details << label->text();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("SCAN APPS"), QStringLiteral("FREE UP SPACE"),
                                    QStringLiteral("FULL DISK ACCESS")}));
-    EXPECT_EQ(details, (QStringList{QStringLiteral("Select an installed app to find and remove its leftover files."),
-                                    QStringLiteral("Review files by category and move unwanted ones to the Trash."),
-                                    QStringLiteral("Brushwick needs Full Disk Access to read app files in ~/Library.")}));
+    EXPECT_EQ(details,
+              (QStringList{QStringLiteral("Select an installed app to find and remove its leftover files."),
+                           QStringLiteral("Review files by category and move unwanted ones to the Trash."),
+                           QStringLiteral("Brushwick needs Full Disk Access to read app files in ~/Library.")}));
     QStringList icons;
     for (auto *icon : sheet.findChildren<views::SymbolView *>(QStringLiteral("onboardingIcon")))
         icons << icon->symbol();
@@ -341,21 +342,23 @@ TEST(AboutViewTest, IdentityLinksUpdateButtonAndClose) {
     QWidget parent;
     parent.show();
     int checks = 0;
-    views::AboutView about({.version = QStringLiteral("2.1"),
-                            .build = QStringLiteral("57"),
-                            .websiteUrl = QStringLiteral("https://example.org/brushwick/"),
-                            .supportUrl = QStringLiteral("https://example.org/brushwick/support"),
-                            .privacyUrl = QStringLiteral("https:// not a url"),
-                            .icon = QIcon()},
-                           [&] { ++checks; }, &parent);
+    views::AboutView about(
+        {.version = QStringLiteral("2.1"),
+         .build = QStringLiteral("57"),
+         .websiteUrl = QStringLiteral("https://example.org/brushwick/"),
+         .supportUrl = QStringLiteral("https://example.org/brushwick/support"),
+         .privacyUrl = QStringLiteral("https:// not a url"),
+         .icon = QIcon()},
+        [&] { ++checks; }, &parent);
     about.open();
     activate(&about);
     EXPECT_EQ(about.width(), 420);
     EXPECT_EQ(child<QLabel>(&about, "aboutTitle")->text(), QStringLiteral("ABOUT BRUSHWICK"));
     EXPECT_EQ(child<QLabel>(&about, "aboutName")->text(), QStringLiteral("BRUSHWICK"));
     EXPECT_EQ(child<QLabel>(&about, "aboutVersion")->text(), QStringLiteral("VERSION 2.1 (57)"));
-    EXPECT_EQ(child<QLabel>(&about, "aboutDescription")->text(),
-              QStringLiteral("Find the files an app leaves behind, review them by\ncategory, and move them to the Trash."));
+    EXPECT_EQ(
+        child<QLabel>(&about, "aboutDescription")->text(),
+        QStringLiteral("Find the files an app leaves behind, review them by\ncategory, and move them to the Trash."));
     EXPECT_FALSE(child<QLabel>(&about, "aboutCopyright")->text().isEmpty());
     // No icon: no room kept for one.
     EXPECT_EQ(child(&about, "aboutIcon"), nullptr);
@@ -387,8 +390,7 @@ TEST(AboutViewTest, IdentityLinksUpdateButtonAndClose) {
 TEST(AboutViewTest, AnIconIsDrawnAboveTheName) {
     QPixmap pixmap(32, 32);
     pixmap.fill(Qt::red);
-    views::AboutView about({.version = QStringLiteral("1.0"), .build = QStringLiteral("1"), .icon = QIcon(pixmap)},
-                           {});
+    views::AboutView about({.version = QStringLiteral("1.0"), .build = QStringLiteral("1"), .icon = QIcon(pixmap)}, {});
     auto *icon = child<QLabel>(&about, "aboutIcon");
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->size(), QSize(88, 88));
