@@ -66,6 +66,14 @@ MainMenu::MainMenu(QMainWindow &window, app::MainViewModel &viewModel, Hooks hoo
     refresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(refresh, &QAction::triggered, &vm_, &app::MainViewModel::refreshInstalledApps);
     appMenu->addSeparator();
+    QAction *preferences = add(appMenu, tr("Preferences…"), "preferences");
+    preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    preferences->setMenuRole(QAction::PreferencesRole);
+    connect(preferences, &QAction::triggered, this, [this] {
+        if (hooks_.showPreferences)
+            hooks_.showPreferences();
+    });
+    appMenu->addSeparator();
     QAction *quit = add(appMenu, tr("Quit Brushwick"), "quit");
     quit->setShortcut(QKeySequence::Quit);
     quit->setMenuRole(QAction::QuitRole);

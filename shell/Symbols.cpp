@@ -10,7 +10,7 @@ namespace shell {
 
 namespace {
 // Names on the left are the design's; glyphs are Material Icons code points.
-constexpr std::array<SymbolGlyph, 15> kTable = {{
+constexpr std::array<SymbolGlyph, 19> kTable = {{
     {"square.grid.2x3", 0xe5c3},               // apps
     {"arrow.clockwise", 0xe5d5},               // refresh
     {"magnifyingglass", 0xe8b6},               // search
@@ -26,6 +26,10 @@ constexpr std::array<SymbolGlyph, 15> kTable = {{
     {"plus.square.dashed", 0xe146},            // add_box
     {"checkmark.square.fill", 0xe834},         // check_box
     {"square", 0xe835},                        // check_box_outline_blank
+    {"gearshape", 0xe8b8},                     // settings
+    {"trash", 0xe92e},                         // delete_outline
+    {"trash.fill", 0xe872},                    // delete
+    {"lock.shield.fill", 0xe32a},              // security
 }};
 } // namespace
 

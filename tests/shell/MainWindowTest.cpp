@@ -113,6 +113,7 @@ TEST_F(ShellFixture, MenuCommandsHaveTheirTextsAndShortcuts) {
     const Item items[] = {
         {"about", "About Brushwick", {}},
         {"checkForUpdates", "Check for Updates…", {}},
+        {"preferences", "Preferences…", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
         {"scanForLeftoverFiles", "Scan for Leftover Files", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
         {"refreshAppList", "Refresh App List", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"undoMoveToTrash", "Undo Move to Trash", QKeySequence(Qt::CTRL | Qt::Key_Z)},
