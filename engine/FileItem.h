@@ -26,6 +26,7 @@ struct FileItem {
     std::string url;
     QString name;
     FileCategory category = FileCategory::other;
+    bool isFolder = false; // a directory when it was read (a link is never one)
     std::int64_t size = 0;
     std::optional<QDateTime> dateModified; // UTC; short enough to live inline
     std::optional<QDateTime> dateCreated;
