@@ -6,6 +6,7 @@
 #include "app/ResultsModel.h"
 #include "platform/ByteCountFormatter.h"
 #include "shell/FileBrowser.h"
+#include "shell/QuickLookService.h"
 #include "shell/Theme.h"
 #include "views/FileRowView.h"
 #include "views/ResultsListModel.h"
@@ -15,7 +16,6 @@
 
 #include <QAction>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -185,10 +185,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
             copyText(item->name);
     });
     reveal_ = &shell::revealInFileBrowser;
-    preview_ = [](const std::vector<std::filesystem::path> &paths) {
-        for (const auto &path : paths)
-            QDesktopServices::openUrl(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(path.native()))));
-    };
+    preview_ = [](const std::vector<std::filesystem::path> &paths) { shell::QuickLookService::shared().preview(paths); };
 
     connect(&vm_, &app::MainViewModel::selectedFilePathsChanged, this, &ResultsView::updateTexts);
     connect(&model_, &QAbstractItemModel::modelReset, this, &ResultsView::updateTexts);
