@@ -353,8 +353,11 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
     switch (role) {
     case Qt::DisplayRole:
         return e.item->name;
-    case Qt::ToolTipRole:
-        return e.item->displayPath();
+    case Qt::ToolTipRole: {
+        // The path, and why the item is listed.
+        const QString reason = engine::matchReasonSentence(e.item->match);
+        return reason.isEmpty() ? e.item->displayPath() : e.item->displayPath() + QLatin1Char('\n') + reason;
+    }
     case Qt::CheckStateRole:
         return e.ticked ? Qt::Checked : Qt::Unchecked;
     case PathRole:

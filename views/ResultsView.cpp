@@ -392,7 +392,7 @@ void ResultsView::confirmTrash() {
     auto *box = new QMessageBox(this);
     box->setObjectName(QStringLiteral("trashConfirmation"));
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setIcon(QMessageBox::Warning);
+    box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(tr("Move to Trash"));
     box->setText(confirmationTitle(model_.tickedCount()));
     box->setInformativeText(tr("THIS CAN BE UNDONE FROM THE TRASH."));

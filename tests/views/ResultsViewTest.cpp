@@ -339,6 +339,14 @@ TEST_F(ResultsViewTest, HeaderCommandsAndEscape) {
     EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppIdentifier"))->text(),
               QStringLiteral("com.foo.bar"));
     EXPECT_EQ(results->proposedFileName(), QStringLiteral("Foo Bar-scan.csv"));
+    // A row's tool tip is its path and why it was found.
+    auto *rows = results->listModel();
+    const QModelIndex prefs = rows->index(rows->sectionRow(FileCategory::preferences).row() + 1);
+    EXPECT_EQ(prefs.data(Qt::ToolTipRole).toString(),
+              QString::fromStdString((dir.path() / "Library/Preferences/com.foo.bar.plist").native()) +
+                  QStringLiteral("\nIts name without the extension is the app's identifier."));
+    const QModelIndex bundle = rows->index(rows->sectionRow(FileCategory::other).row() + 1);
+    EXPECT_TRUE(bundle.data(Qt::ToolTipRole).toString().endsWith(QStringLiteral("\nIt is the app itself.")));
     const auto shortcut = [&](const char *name) {
         return results->findChild<QAction *>(QString::fromLatin1(name))->shortcut();
     };
