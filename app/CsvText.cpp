@@ -34,4 +34,13 @@ QByteArray csvText(const std::vector<engine::FileItem> &items) {
     return out;
 }
 
+QByteArray resultsCsvText(const engine::GroupedResults &results) {
+    QByteArray out = csvHeader();
+    for (const auto &[category, items] : results) {
+        for (const auto &item : items)
+            appendCsvLine(out, item);
+    }
+    return out;
+}
+
 } // namespace app

@@ -104,6 +104,7 @@ QJsonObject itemObject(const engine::FileItem &item) {
         {QStringLiteral("modified"), item.dateModified && item.dateModified->isValid()
                                          ? QJsonValue(item.dateModified->toUTC().toString(Qt::ISODateWithMs))
                                          : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("match"), QString::fromLatin1(engine::matchReasonKey(item.match))},
     };
     // JSON text must be UTF-8, so such a path's exact bytes travel beside it.
     if (!isValidUtf8(path))

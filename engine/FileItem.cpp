@@ -25,6 +25,7 @@ FileItem build(const std::filesystem::path &url, const QString &name, FileCatego
     const auto attributes =
         known ? std::optional(platform::attributesOf(*known)) : platform::readAttributesAt(parentFd, leafName);
     if (attributes) {
+        item.isFolder = attributes->type == platform::FileType::directory;
         if (attributes->type != platform::FileType::directory)
             item.size = attributes->size;
         else if (folderSize == FolderSize::measure)

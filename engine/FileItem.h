@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/FileCategory.h"
+#include "engine/MatchReason.h"
 
 #include <QDateTime>
 #include <QString>
@@ -25,6 +26,8 @@ struct FileItem {
     // costs several times the text itself.
     std::string url;
     FileCategory category = FileCategory::other;
+    bool isFolder = false; // a directory when it was read (a link is never one)
+    MatchReason match = MatchReason::unknown; // the test that found it
     std::int64_t size = 0;
     std::optional<QDateTime> dateModified; // UTC; short enough to live inline
     std::optional<QDateTime> dateCreated;

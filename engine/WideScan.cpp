@@ -39,11 +39,12 @@ GroupedResults runWideScan(const std::vector<CategoryFolders> &groups, const Sca
             if (!context.exclusions.empty() && context.exclusions.matches(entry.path))
                 return next;
             platform::lowerUtf8Into(entry.name, lowerName);
-            const std::optional<FileCategory> category = rule(entry, lowerName, group);
-            if (!category || !reported.insert(entry.path).second)
+            const std::optional<WideScanMatch> match = rule(entry, lowerName, group);
+            if (!match || !reported.insert(entry.path).second)
                 return next;
-            items.push_back(FileItem::makeUnmeasuredAt(entry.path, pathText(entry.name), *category, entry.parentFd,
-                                                       entry.name.data(), entry.attributes));
+            items.push_back(FileItem::makeUnmeasuredAt(entry.path, pathText(entry.name), match->category,
+                                                       entry.parentFd, entry.name.data(), entry.attributes));
+            items.back().match = match->reason;
             if (!entry.isDirectory)
                 return next;
             unmeasured.emplace(entry.path, items.size() - 1);

@@ -20,9 +20,9 @@ void sendToFocus(const char *slot) {
 
 const engine::GroupedResults *shownResults(const app::State &state) {
     if (const auto *scanned = state.as<app::State::Scanned>())
-        return &scanned->files;
+        return &scanned->files.get();
     if (const auto *leftovers = state.as<app::State::LeftoverScanned>())
-        return &leftovers->files;
+        return &leftovers->files.get();
     return nullptr;
 }
 

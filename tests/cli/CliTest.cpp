@@ -255,6 +255,8 @@ TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
         EXPECT_EQ(object["path"].toString(), item.displayPath());
         EXPECT_EQ(object["category"].toString(), engine::rawValue(item.category));
         EXPECT_EQ(object["size"].toInteger(), item.size);
+        EXPECT_EQ(object["match"].toString(), QString::fromLatin1(engine::matchReasonKey(item.match)));
+        EXPECT_NE(item.match, engine::MatchReason::unknown);
         ASSERT_TRUE(item.dateModified);
         EXPECT_EQ(QDateTime::fromString(object["modified"].toString(), Qt::ISODate), *item.dateModified);
         const bool isOdd = item.url == odd;

@@ -68,7 +68,7 @@ TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
     EXPECT_EQ(text("progressLabel"), QStringLiteral("SCANNING FOR RELATED FILES..."));
     EXPECT_EQ(text("progressAppName"), QStringLiteral("FOO BAR"));
     ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
-    EXPECT_EQ(panel(), QStringLiteral("resultsPanel"));
+    EXPECT_EQ(panel(), QStringLiteral("scanResultsView"));
     const auto files = vm.state().as<State::Scanned>()->files;
 
     vm.startLeftoverScan();
@@ -76,7 +76,7 @@ TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
     EXPECT_EQ(text("progressLabel"), QStringLiteral("SCANNING FOR LEFTOVERS..."));
     EXPECT_FALSE(shown("progressAppName"));
     ASSERT_TRUE(waitForState([](const State &s) { return !s.is<State::LeftoverScanning>(); }));
-    EXPECT_EQ(panel(), vm.state().is<State::LeftoverScanned>() ? QStringLiteral("resultsPanel")
+    EXPECT_EQ(panel(), vm.state().is<State::LeftoverScanned>() ? QStringLiteral("leftoverScanView")
                                                                : QStringLiteral("idlePanel"));
 
     scanFoo();
