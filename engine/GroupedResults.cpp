@@ -66,11 +66,28 @@ void sortByName(std::vector<FileItem> &items) {
             return x.ascii < y.ascii;
         return nameLess(textOf(x), textOf(y));
     });
-    std::vector<FileItem> sorted;
-    sorted.reserve(items.size());
-    for (const auto &key : keys)
-        sorted.push_back(std::move(items[key.index]));
-    items = std::move(sorted);
+    // Each item moves to its place along the cycles of the order found, so
+    // no second list of a scan's size is made.
+    std::vector<bool> placed(items.size());
+    for (std::size_t start = 0; start < items.size(); ++start) {
+        if (placed[start])
+            continue;
+        placed[start] = true;
+        if (keys[start].index == start)
+            continue;
+        FileItem held = std::move(items[start]);
+        std::size_t position = start;
+        for (;;) {
+            const std::size_t from = keys[position].index;
+            placed[position] = true;
+            if (from == start) {
+                items[position] = std::move(held);
+                break;
+            }
+            items[position] = std::move(items[from]);
+            position = from;
+        }
+    }
 }
 
 bool sameItems(const GroupedResults &a, const GroupedResults &b) {

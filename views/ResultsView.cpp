@@ -182,7 +182,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
     copyName->setObjectName(QStringLiteral("copyFileName"));
     connect(copyName, &QAction::triggered, this, [itemOfMenu] {
         if (const auto *item = itemOfMenu())
-            copyText(item->name);
+            copyText(item->name());
     });
     reveal_ = &shell::revealInFileBrowser;
     preview_ = [](const std::vector<std::filesystem::path> &paths) { shell::QuickLookService::shared().preview(paths); };

@@ -19,7 +19,7 @@ std::map<std::string, MatchReason> reasonsByName(const GroupedResults &results) 
     std::map<std::string, MatchReason> out;
     for (const auto &[category, items] : results) {
         for (const auto &item : items)
-            out[item.name.toStdString()] = item.match;
+            out[item.name().toStdString()] = item.match;
     }
     return out;
 }

@@ -35,8 +35,8 @@ engine::FileItem item(const std::string &name, const std::string &path, FileCate
                       bool folder = false) {
     engine::FileItem i;
     i.id = engine::FileItem::nextId();
-    i.name = QString::fromStdString(name);
     i.url = path;
+    i.setName(QString::fromStdString(name));
     i.category = category;
     i.isFolder = folder;
     i.setSize(size);
