@@ -24,8 +24,9 @@ bool ResultsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
     if (query_.isEmpty())
         return true;
     const engine::FileItem *item = model_->item(model_->index(sourceRow, 0, sourceParent));
-    return item && (item->name().contains(query_, Qt::CaseInsensitive) ||
-                    item->displayPath().contains(query_, Qt::CaseInsensitive));
+    // A name made from the path is the path's end, so the path answers for it.
+    return item && (item->displayPath().contains(query_, Qt::CaseInsensitive) ||
+                    (item->hasGivenName() && item->name().contains(query_, Qt::CaseInsensitive)));
 }
 
 QModelIndexList ResultsFilter::visibleItemsOf(const QModelIndex &section) const {
