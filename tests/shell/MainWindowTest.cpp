@@ -7,6 +7,7 @@
 #include "shell/WebSite.h"
 #include "shell/WindowTitle.h"
 #include "tests/support/SampleHome.h"
+#include "tests/support/UrlCatcher.h"
 #include "views/ContentView.h"
 #include "views/DetailAreaView.h"
 #include "views/InstalledAppListModel.h"
@@ -23,21 +24,7 @@
 using app::State;
 
 namespace {
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlCatcher(const QString &scheme) : scheme_(scheme) {
-        QDesktopServices::setUrlHandler(scheme_, this, "open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(scheme_); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-
-private:
-    QString scheme_;
-};
+using fixtures::UrlCatcher;
 
 engine::AppInfo appNamed(const QString &name) {
     engine::AppInfo app;
@@ -352,4 +339,3 @@ TEST_F(ShellFixture, ABatchCutShortIsPutBackAndToldOnceAtStart) {
     EXPECT_EQ(detail->currentPanel()->objectName(), QStringLiteral("idlePanel"));
 }
 
-#include "MainWindowTest.moc"
