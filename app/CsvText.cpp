@@ -17,9 +17,9 @@ void appendQuoted(QByteArray &out, const QByteArray &field) {
 QByteArray csvHeader() { return QByteArrayLiteral("name,path,category,size\n"); }
 
 void appendCsvLine(QByteArray &out, const engine::FileItem &item) {
-    appendQuoted(out, item.name.toUtf8());
+    appendQuoted(out, item.name().toUtf8());
     out.append(',');
-    appendQuoted(out, QByteArray::fromStdString(item.url.native()));
+    appendQuoted(out, QByteArray::fromStdString(item.url));
     out.append(',');
     appendQuoted(out, engine::rawValue(item.category).toUtf8());
     out.append(',');
@@ -31,6 +31,15 @@ QByteArray csvText(const std::vector<engine::FileItem> &items) {
     QByteArray out = csvHeader();
     for (const auto &item : items)
         appendCsvLine(out, item);
+    return out;
+}
+
+QByteArray resultsCsvText(const engine::GroupedResults &results) {
+    QByteArray out = csvHeader();
+    for (const auto &[category, items] : results) {
+        for (const auto &item : items)
+            appendCsvLine(out, item);
+    }
     return out;
 }
 

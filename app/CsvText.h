@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/FileItem.h"
+#include "engine/GroupedResults.h"
 
 #include <QByteArray>
 
@@ -13,6 +14,9 @@ namespace app {
 // quote inside doubled), the size as plain decimal digits. A path keeps its
 // exact bytes.
 QByteArray csvText(const std::vector<engine::FileItem> &items);
+// The same for every item of `results`, category after category in their
+// order, each list in order.
+QByteArray resultsCsvText(const engine::GroupedResults &results);
 
 // The pieces, for writing the text as it is made.
 QByteArray csvHeader();

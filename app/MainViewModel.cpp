@@ -21,6 +21,7 @@
 #include <set>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
 
 namespace app {
 
@@ -58,6 +59,14 @@ MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions o
       trashService_(std::make_unique<TrashService>(
           locations_, options.allowElevation ? std::filesystem::path(platform::defaultElevationProgram)
                                              : std::filesystem::path())) {
+    results_ = std::make_unique<ResultsModel>();
+    // A view ticking rows in the model changes the selection.
+    connect(results_.get(), &ResultsModel::ticksChanged, this, [this] {
+        if (selectionMuted_)
+            selectionTouched_ = true;
+        else
+            selectionChanged();
+    });
     if (options.undoHistoryFromJournal) {
         for (auto &batch : journal_.batches()) {
             undoHistory_.push_back(std::move(batch.pairs));
@@ -94,6 +103,11 @@ void MainViewModel::setState(State state) {
         return;
     // The notice of a start's roll-back is shown once, until the state moves on.
     setRecoveryNotice(std::nullopt);
+    // The model holds the results before anyone hears of the new state.
+    if (const auto *scanned = state.as<State::Scanned>())
+        adoptResults(scanned->files);
+    else if (const auto *leftovers = state.as<State::LeftoverScanned>())
+        adoptResults(leftovers->files);
     assign(state_, std::move(state), &MainViewModel::stateChanged);
 }
 
@@ -118,10 +132,6 @@ void MainViewModel::setUndoHistory(std::vector<TrashBatch> history) {
 }
 
 void MainViewModel::setShowExclusions(bool show) { assign(showExclusions_, show, &MainViewModel::showExclusionsChanged); }
-
-void MainViewModel::setSelectedFilePaths(std::set<std::string> paths) {
-    assign(selectedFilePaths_, std::move(paths), &MainViewModel::selectedFilePathsChanged);
-}
 
 void MainViewModel::setCurrentOperationDetail(std::optional<QString> detail) {
     assign(currentOperationDetail_, std::move(detail), &MainViewModel::currentOperationDetailChanged);
@@ -176,7 +186,7 @@ void MainViewModel::countScan() {
 
 void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
     setSelectedApp(app);
-    setSelectedFilePaths({});
+    clearSelection(true);
     setState(State{State::Scanning{app}});
     const auto note = engine::removalNote(app);
     setResultNotes(note ? QStringList{*note} : QStringList{});
@@ -184,14 +194,14 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting scan..."));
     platform::whenFinished(scanner_->scanRelatedFiles(app, progressHandler(task), task->token()), this,
-        [this, task, app](const engine::GroupedResults &result) {
+        [this, task, app](engine::GroupedResults result) {
             if (task->isCancelled())
                 return;
             setCurrentOperationDetail(std::nullopt);
             setScanProgress(1);
             if (!result.empty()) {
-                setState(State{State::Scanned{app, result}});
-                selectAll(result);
+                setState(State{State::Scanned{app, SharedResults(std::move(result))}});
+                selectAll(*results_->results());
             } else {
                 setState(State{State::Error{noRelatedFilesMessage(app.name)}});
             }
@@ -225,40 +235,50 @@ void MainViewModel::startDeepScan() {
     if (!scanned)
         return;
     const engine::AppInfo app = scanned->app;
-    const engine::GroupedResults files = scanned->files;
+    const SharedResults files = scanned->files;
     setState(State{State::Scanning{app}});
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting deep scan..."));
     platform::whenFinished(scanner_->deepScan(app, progressHandler(task), task->token()), this,
-        [this, task, app, files](const engine::GroupedResults &found) {
+        [this, task, app, files](engine::GroupedResults found) mutable {
             if (task->isCancelled())
                 return;
             setCurrentOperationDetail(std::nullopt);
             setScanProgress(1);
-            const auto merged = mergeDeepScanResults(files, found);
-            setState(State{State::Scanned{app, merged}});
-            selectAll(merged);
+            setState(State{State::Scanned{app, SharedResults(mergeDeepScanResults(*files, std::move(found)))}});
+            selectAll(*results_->results());
         });
 }
 
 engine::GroupedResults MainViewModel::mergeDeepScanResults(engine::GroupedResults files,
-                                                           const engine::GroupedResults &found) {
-    std::unordered_set<std::string> known;
-    for (const auto &[category, items] : files) {
-        for (const auto &item : items)
-            known.insert(item.pathKey());
-    }
-    for (const auto &[category, items] : found) {
-        std::vector<engine::FileItem> added;
-        for (const auto &item : items) {
-            // Inserting here also drops a path the deep scan named twice.
-            if (known.insert(item.pathKey()).second)
-                added.push_back(item);
+                                                           engine::GroupedResults found) {
+    // Which of the found items are new, decided on views of the paths; no
+    // list changes while the views live, then the new items move over.
+    std::vector<std::pair<engine::FileCategory, std::vector<std::size_t>>> additions;
+    {
+        std::unordered_set<std::string_view> known;
+        known.reserve(engine::itemCount(files) + engine::itemCount(found));
+        for (const auto &[category, items] : files) {
+            for (const auto &item : items)
+                known.insert(item.pathKey());
         }
-        if (added.empty())
-            continue;
+        for (const auto &[category, items] : found) {
+            std::vector<std::size_t> picked;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                // Inserting here also drops a path the deep scan named twice.
+                if (known.insert(items[i].pathKey()).second)
+                    picked.push_back(i);
+            }
+            if (!picked.empty())
+                additions.emplace_back(category, std::move(picked));
+        }
+    }
+    for (auto &[category, picked] : additions) {
+        auto &source = found[category];
         auto &list = files[category];
-        list.insert(list.end(), added.begin(), added.end());
+        list.reserve(list.size() + picked.size());
+        for (const std::size_t i : picked)
+            list.push_back(std::move(source[i]));
         engine::sortByName(list);
     }
     return files;
@@ -266,20 +286,20 @@ engine::GroupedResults MainViewModel::mergeDeepScanResults(engine::GroupedResult
 
 void MainViewModel::startLeftoverScan() {
     setSelectedApp(std::nullopt);
-    setSelectedFilePaths({});
+    clearSelection(true);
     setState(State{State::LeftoverScanning{}});
     setResultNotes(engine::linuxLeftoverRules(locations_).notes);
     countScan();
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
     platform::whenFinished(scanner_->scanLeftovers(progressHandler(task), task->token()), this,
-        [this, task](const engine::GroupedResults &result) {
+        [this, task](engine::GroupedResults result) {
             if (task->isCancelled())
                 return;
             setCurrentOperationDetail(std::nullopt);
             setScanProgress(1);
             if (!result.empty())
-                setState(State{State::LeftoverScanned{result}});
+                setState(State{State::LeftoverScanned{SharedResults(std::move(result))}});
             else
                 setState(State{State::Idle{}});
         });
@@ -296,7 +316,7 @@ void MainViewModel::cancelScan() {
 void MainViewModel::reset() {
     setState(State{State::Idle{}});
     setSelectedApp(std::nullopt);
-    setSelectedFilePaths({});
+    clearSelection(true);
     setRecoveryNotice(std::nullopt);
     // The journal keeps the batches: the command line can still undo them.
     undoIds_.clear();
@@ -315,49 +335,130 @@ void MainViewModel::refreshInstalledApps() {
 
 // --- Selection.
 
-// The selection changes in place: copying a large selection on every tick
-// would make each click cost as much as the whole list.
-void MainViewModel::toggleSelection(const std::string &path) {
-    if (!selectedFilePaths_.erase(path))
-        selectedFilePaths_.insert(path);
+// Ticks live in the results model (by index, with per-category counts) for
+// the paths it lists, and in a small set for any other path a caller ticks;
+// the set of all ticked paths is built only when someone asks for it.
+
+const std::set<std::string> &MainViewModel::selectedFilePaths() const {
+    if (selectedFilePathsStale_) {
+        selectedFilePaths_ = results_->tickedPaths();
+        selectedFilePaths_.insert(otherTicks_.begin(), otherTicks_.end());
+        selectedFilePathsStale_ = false;
+    }
+    return selectedFilePaths_;
+}
+
+void MainViewModel::selectionChanged() {
+    selectedFilePathsStale_ = true;
     emit selectedFilePathsChanged();
+}
+
+template <class Change> void MainViewModel::changeSelection(Change &&change) {
+    const bool outer = !selectionMuted_;
+    selectionMuted_ = true;
+    change();
+    if (!outer)
+        return;
+    selectionMuted_ = false;
+    if (std::exchange(selectionTouched_, false))
+        selectionChanged();
+}
+
+void MainViewModel::clearSelection(bool release) {
+    const bool hadTicks = results_->tickedCount() > 0 || !otherTicks_.empty();
+    changeSelection([&] {
+        otherTicks_.clear();
+        if (release)
+            results_->setResults(nullptr);
+        else
+            results_->untickAll();
+        selectionTouched_ = hadTicks;
+    });
+}
+
+void MainViewModel::adoptResults(const SharedResults &files) {
+    if (results_->results() == files.pointer())
+        return;
+    // The ticks are the same before and after: only where they are kept changes.
+    std::set<std::string> ticked = selectedFilePaths();
+    const bool muted = std::exchange(selectionMuted_, true);
+    const bool touched = selectionTouched_;
+    results_->setResults(files.pointer(), ticked);
+    selectionMuted_ = muted;
+    selectionTouched_ = touched;
+    std::erase_if(ticked, [&](const std::string &path) { return results_->indexOfPath(path).isValid(); });
+    otherTicks_ = std::move(ticked);
+}
+
+void MainViewModel::toggleSelection(const std::string &path) {
+    changeSelection([&] {
+        if (const QModelIndex row = results_->indexOfPath(path); row.isValid()) {
+            results_->toggle(row);
+        } else {
+            if (!otherTicks_.erase(path))
+                otherTicks_.insert(path);
+            selectionTouched_ = true;
+        }
+    });
 }
 
 void MainViewModel::selectAll(const engine::GroupedResults &files) {
-    std::set<std::string> paths;
-    for (const auto &[category, items] : files) {
-        for (const auto &item : items)
-            paths.insert(item.pathKey());
-    }
-    setSelectedFilePaths(std::move(paths));
+    changeSelection([&] {
+        if (!otherTicks_.empty())
+            selectionTouched_ = true;
+        otherTicks_.clear();
+        if (&files == results_->results().get()) {
+            results_->tickAll();
+            return;
+        }
+        QModelIndexList rows;
+        for (const auto &[category, items] : files) {
+            for (const auto &item : items) {
+                if (const QModelIndex row = results_->indexOfPath(item.pathKey()); row.isValid())
+                    rows.push_back(row);
+                else
+                    otherTicks_.insert(item.pathKey());
+            }
+        }
+        if (!otherTicks_.empty())
+            selectionTouched_ = true;
+        results_->replaceTicks(rows);
+    });
+}
+
+void MainViewModel::selectOnly(const QModelIndexList &items) {
+    changeSelection([&] {
+        if (!otherTicks_.empty())
+            selectionTouched_ = true;
+        otherTicks_.clear();
+        results_->replaceTicks(items);
+    });
 }
 
 void MainViewModel::deselectAll() {
-    if (selectedFilePaths_.empty())
-        return;
-    selectedFilePaths_.clear();
-    emit selectedFilePathsChanged();
+    clearSelection(false);
 }
 
 void MainViewModel::setSelection(const std::vector<engine::FileItem> &items, bool ticked) {
-    bool changed = false;
-    for (const auto &item : items) {
-        if (ticked)
-            changed = selectedFilePaths_.insert(item.pathKey()).second || changed;
-        else
-            changed = selectedFilePaths_.erase(item.pathKey()) > 0 || changed;
-    }
-    if (changed)
-        emit selectedFilePathsChanged();
+    changeSelection([&] {
+        QModelIndexList rows;
+        for (const auto &item : items) {
+            if (const QModelIndex row = results_->indexOfPath(item.pathKey()); row.isValid())
+                rows.push_back(row);
+            else if (ticked ? otherTicks_.insert(item.pathKey()).second : otherTicks_.erase(item.pathKey()) > 0)
+                selectionTouched_ = true;
+        }
+        results_->setTicked(rows, ticked);
+    });
 }
 
 int MainViewModel::selectedCount(const engine::GroupedResults &files) const {
-    if (selectedFilePaths_.empty())
-        return 0;
+    if (&files == results_->results().get())
+        return results_->tickedCount(); // other ticks lie outside these results
     std::unordered_set<std::string_view> counted;
     for (const auto &[category, items] : files) {
         for (const auto &item : items) {
-            if (selectedFilePaths_.contains(item.pathKey()))
+            if (isSelected(item.pathKey()))
                 counted.insert(item.pathKey());
         }
     }
@@ -365,7 +466,9 @@ int MainViewModel::selectedCount(const engine::GroupedResults &files) const {
 }
 
 bool MainViewModel::isSelected(const std::string &path) const {
-    return selectedFilePaths_.contains(path);
+    if (const QModelIndex row = results_->indexOfPath(path); row.isValid())
+        return results_->isTicked(row);
+    return otherTicks_.contains(path);
 }
 
 // --- Trash and undo.
@@ -422,7 +525,7 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
     for (const auto &[category, list] : files) {
         for (const auto &item : list) {
             // A path listed under two categories is one file: it is moved once.
-            if (selectedFilePaths_.contains(item.pathKey()) && collected.insert(item.pathKey()).second)
+            if (isSelected(item.pathKey()) && collected.insert(item.pathKey()).second)
                 items.push_back(item);
         }
     }

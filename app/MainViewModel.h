@@ -1,4 +1,5 @@
 #pragma once
+#include "app/ResultsModel.h"
 #include "app/State.h"
 #include "app/TrashJournal.h"
 #include "app/TrashResult.h"
@@ -98,7 +99,8 @@ public:
     const QString &searchQuery() const { return searchQuery_; }
     const std::vector<TrashBatch> &undoHistory() const { return undoHistory_; }
     bool showExclusions() const { return showExclusions_; }
-    const std::set<std::string> &selectedFilePaths() const { return selectedFilePaths_; }
+    // The ticked paths, built when asked: the views read the results model.
+    const std::set<std::string> &selectedFilePaths() const;
     const std::optional<QString> &currentOperationDetail() const { return currentOperationDetail_; }
     double scanProgress() const { return scanProgress_; }
     const std::shared_ptr<ScanTask> &currentScanTask() const { return currentScanTask_; }
@@ -141,6 +143,14 @@ public:
     void setSelection(const std::vector<engine::FileItem> &items, bool ticked);
     int selectedCount(const engine::GroupedResults &files) const;
     bool isSelected(const std::string &path) const;
+    // Ticks exactly these rows of the results model (a search's "select all").
+    void selectOnly(const QModelIndexList &items);
+
+    // The results of the last scan shown, with their ticks: the one store
+    // both results views read. It keeps them while a deep scan or a trash
+    // batch runs and lets them go when the user moves on.
+    ResultsModel &resultsModel() { return *results_; }
+    const ResultsModel &resultsModel() const { return *results_; }
 
     // Trash and undo.
     void trashSelectedFiles(const engine::GroupedResults &files);
@@ -158,8 +168,7 @@ public:
     void interruptTrash();
 
     // The deep scan's new items added to the results on display, each path once.
-    static engine::GroupedResults mergeDeepScanResults(engine::GroupedResults files,
-                                                       const engine::GroupedResults &found);
+    static engine::GroupedResults mergeDeepScanResults(engine::GroupedResults files, engine::GroupedResults found);
 
     static QString noRelatedFilesMessage(const QString &appName);
 
@@ -187,7 +196,14 @@ private:
     void setInstalledApps(std::vector<engine::AppInfo> apps);
     void setSelectedApp(std::optional<engine::AppInfo> app);
     void setUndoHistory(std::vector<TrashBatch> history);
-    void setSelectedFilePaths(std::set<std::string> paths);
+    // Forgets every tick and, with `release`, the results model's items.
+    void clearSelection(bool release);
+    // Shows `files` in the results model, keeping the ticks of their paths.
+    void adoptResults(const SharedResults &files);
+    // Runs `change` on the ticks and notifies once when anything changed.
+    template <class Change>
+    void changeSelection(Change &&change);
+    void selectionChanged();
     void setCurrentOperationDetail(std::optional<QString> detail);
     void setScanProgress(double progress);
     void setResultNotes(QStringList notes);
@@ -215,7 +231,13 @@ private:
     QString searchQuery_;
     std::vector<TrashBatch> undoHistory_;
     bool showExclusions_ = false;
-    std::set<std::string> selectedFilePaths_;
+    std::unique_ptr<ResultsModel> results_;
+    // Ticked paths that the results model does not list (a caller may tick any path).
+    std::set<std::string> otherTicks_;
+    mutable std::set<std::string> selectedFilePaths_;
+    mutable bool selectedFilePathsStale_ = false;
+    bool selectionMuted_ = false;
+    bool selectionTouched_ = false;
     std::optional<QString> currentOperationDetail_;
     double scanProgress_ = 0;
     std::shared_ptr<ScanTask> currentScanTask_;

@@ -1,5 +1,7 @@
 #include "app/ResultsFilter.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 #include <unordered_set>
 
@@ -15,8 +17,26 @@ void ResultsFilter::setQuery(const QString &query) {
     if (query == query_)
         return;
     query_ = query;
+    asciiQuery_.clear();
+    if (std::all_of(query.begin(), query.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (QChar c : query)
+            asciiQuery_.push_back(char(std::tolower(c.unicode())));
+    }
     invalidateFilter();
 }
+
+namespace {
+bool isAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
+}
+
+// Whether `text` holds `lowerNeedle` with ASCII letters in either case.
+bool containsAsciiFolded(std::string_view text, std::string_view lowerNeedle) {
+    const auto folded = [](char c) { return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c; };
+    return std::search(text.begin(), text.end(), lowerNeedle.begin(), lowerNeedle.end(),
+                       [&](char a, char b) { return folded(a) == b; }) != text.end();
+}
+} // namespace
 
 bool ResultsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const {
     if (!sourceParent.isValid())
@@ -24,8 +44,14 @@ bool ResultsFilter::filterAcceptsRow(int sourceRow, const QModelIndex &sourcePar
     if (query_.isEmpty())
         return true;
     const engine::FileItem *item = model_->item(model_->index(sourceRow, 0, sourceParent));
-    return item && (item->name.contains(query_, Qt::CaseInsensitive) ||
-                    item->displayPath().contains(query_, Qt::CaseInsensitive));
+    if (!item)
+        return false;
+    // A name made from the path is the path's end, so the path answers for it.
+    if (item->hasGivenName() && item->name().contains(query_, Qt::CaseInsensitive))
+        return true;
+    if (!asciiQuery_.empty() && isAscii(item->url))
+        return containsAsciiFolded(item->url, asciiQuery_);
+    return item->displayPath().contains(query_, Qt::CaseInsensitive);
 }
 
 QModelIndexList ResultsFilter::visibleItemsOf(const QModelIndex &section) const {

@@ -3,6 +3,8 @@
 
 #include <QSortFilterProxyModel>
 
+#include <string>
+
 namespace app {
 
 // The results as the search shows them: items whose name or path contains
@@ -35,6 +37,9 @@ private:
 
     ResultsModel *model_;
     QString query_;
+    // The query in lower case when it is ASCII: an ASCII path is then searched
+    // as bytes, with no text made per item.
+    std::string asciiQuery_;
 };
 
 } // namespace app

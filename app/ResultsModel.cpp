@@ -23,6 +23,7 @@ void ResultsModel::setResults(std::shared_ptr<const engine::GroupedResults> resu
     results_ = std::move(results);
     sections_.clear();
     entries_.clear();
+    firstOfPath_.clear();
     tickedDistinct_ = 0;
     totalSize_ = 0;
     maxSize_ = 1;
@@ -46,7 +47,7 @@ void ResultsModel::setResults(std::shared_ptr<const engine::GroupedResults> resu
     }
 
     // Twins (one path under two categories) form a ring; the first counts.
-    std::unordered_map<std::string_view, int> firstOfPath;
+    auto &firstOfPath = firstOfPath_;
     firstOfPath.reserve(entries_.size());
     std::size_t shortest = SIZE_MAX;
     for (int i = 0; i < int(entries_.size()); ++i) {
@@ -126,6 +127,11 @@ QModelIndex ResultsModel::sectionIndex(engine::FileCategory category) const {
             return createIndex(s, 0, kSectionRow);
     }
     return {};
+}
+
+QModelIndex ResultsModel::indexOfPath(std::string_view path) const {
+    const auto it = firstOfPath_.find(path);
+    return it == firstOfPath_.end() ? QModelIndex() : indexOfEntry(it->second);
 }
 
 int ResultsModel::entryOf(const QModelIndex &index) const {
@@ -346,9 +352,12 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
     const Entry &e = entries_[entry];
     switch (role) {
     case Qt::DisplayRole:
-        return e.item->name;
-    case Qt::ToolTipRole:
-        return e.item->displayPath();
+        return e.item->name();
+    case Qt::ToolTipRole: {
+        // The path, and why the item is listed.
+        const QString reason = engine::matchReasonSentence(e.item->match);
+        return reason.isEmpty() ? e.item->displayPath() : e.item->displayPath() + QLatin1Char('\n') + reason;
+    }
     case Qt::CheckStateRole:
         return e.ticked ? Qt::Checked : Qt::Unchecked;
     case PathRole:
@@ -359,6 +368,10 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
         return qint64(e.item->size);
     case SizeTextRole:
         return e.item->formattedSize();
+    case PathTextRole:
+        return e.item->displayPath();
+    case FolderRole:
+        return e.item->isFolder;
     default:
         return {};
     }

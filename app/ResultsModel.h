@@ -8,6 +8,8 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace app {
@@ -31,6 +33,8 @@ public:
         CategoryRole,                // int: the FileCategory
         CountRole,                   // int: a section's item count
         SizeTextRole,                // QString: the size as the byte-count formatter writes it
+        PathTextRole,                // QString: an item's path as shown
+        FolderRole,                  // bool: an item is a folder
     };
 
     explicit ResultsModel(QObject *parent = nullptr);
@@ -43,6 +47,8 @@ public:
     const engine::FileItem *item(const QModelIndex &index) const;
     bool isSection(const QModelIndex &index) const;
     QModelIndex sectionIndex(engine::FileCategory category) const;
+    // The first row of `path`; invalid when no item has that path.
+    QModelIndex indexOfPath(std::string_view path) const;
 
     // Ticks.
     bool isTicked(const QModelIndex &index) const;
@@ -107,6 +113,8 @@ private:
     std::shared_ptr<const engine::GroupedResults> results_;
     std::vector<Section> sections_;
     std::vector<Entry> entries_;
+    // The first entry of each path; the views point into the shared items.
+    std::unordered_map<std::string_view, int> firstOfPath_;
     int tickedDistinct_ = 0;
     std::int64_t totalSize_ = 0;
     std::int64_t maxSize_ = 1;

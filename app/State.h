@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/AppInfo.h"
+#include "app/SharedResults.h"
 #include "engine/GroupedResults.h"
 
 #include <QString>
@@ -17,16 +18,16 @@ struct State {
     };
     struct Scanned {
         engine::AppInfo app;
-        engine::GroupedResults files;
-        bool operator==(const Scanned &other) const { return app == other.app && engine::sameItems(files, other.files); }
+        SharedResults files;
+        bool operator==(const Scanned &other) const { return app == other.app && files == other.files; }
     };
     struct Trashed {
         int count = 0;
         bool operator==(const Trashed &) const = default;
     };
     struct LeftoverScanned {
-        engine::GroupedResults files;
-        bool operator==(const LeftoverScanned &other) const { return engine::sameItems(files, other.files); }
+        SharedResults files;
+        bool operator==(const LeftoverScanned &other) const { return files == other.files; }
     };
     struct Error {
         QString message;

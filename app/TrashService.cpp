@@ -185,7 +185,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         if (progress) {
             // Queued, not awaited: a main thread blocked on this batch must not stall it.
             QMetaObject::invokeMethod(
-                this, [progress, name = item.name] { progress(name); }, Qt::QueuedConnection);
+                this, [progress, name = item.name()] { progress(name); }, Qt::QueuedConnection);
         }
         const std::string path = cleanPath(item.url);
         if (platform::isPathInside(path, trashFiles)) {
@@ -231,11 +231,11 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
                 movedPlaces.emplace(path, destination);
             } else {
                 result.failed.push_back(
-                    {item.url, adminMoveFailedMessage(item.name), TrashFailureReason::needsAdministrator});
+                    {item.url, adminMoveFailedMessage(item.name()), TrashFailureReason::needsAdministrator});
             }
             continue;
         }
-        result.failed.push_back({item.url, otherTrashErrorMessage(item.name, outcome.error), TrashFailureReason::other});
+        result.failed.push_back({item.url, otherTrashErrorMessage(item.name(), outcome.error), TrashFailureReason::other});
     }
     return result;
 }

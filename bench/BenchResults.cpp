@@ -1,15 +1,17 @@
 // The results model with 100,000 items: building it, a search, select all,
-// and the first paint of a tree view over it (offscreen). Each should stay
-// under 100 ms.
+// and the first paint of the results list (every section open, rows painted
+// by the row delegate, offscreen). Each should stay under 100 ms.
 //
 //   brushwick-bench-results [ITEMS]
 #include "app/ResultsFilter.h"
 #include "app/ResultsModel.h"
 
+#include "views/FileRowView.h"
+#include "views/ResultsListModel.h"
+
 #include <QApplication>
-#include <QHeaderView>
+#include <QListView>
 #include <QPixmap>
-#include <QTreeView>
 
 #include <algorithm>
 #include <chrono>
@@ -45,7 +47,7 @@ std::shared_ptr<const engine::GroupedResults> makeResults(int count) {
         const std::string name = "com.vendor.app" + std::to_string(i % 97) + ".cache" + std::to_string(i);
         item.url = "/home/user/Library/" + engine::rawValue(category).toStdString() + "/com.vendor.app" +
                    std::to_string(i % 97) + "/" + name;
-        item.name = QString::fromStdString(name);
+        item.setName(QString::fromStdString(name));
         item.category = category;
         item.size = (i * 7919) % 100000;
         item.id = engine::FileItem::nextId();
@@ -83,13 +85,14 @@ int main(int argc, char **argv) {
     });
 
     const double firstPaint = medianOf(runs, [&] {
-        QTreeView view;
-        view.setUniformRowHeights(true);
-        view.header()->hide();
-        view.resize(800, 600);
-        view.setModel(&filter);
+        // As the results view builds it: a flat list of one row height.
         return millisecondsOf([&] {
-            view.expandAll();
+            views::ResultsListModel rows(&filter);
+            QListView view;
+            view.setUniformItemSizes(true);
+            view.setItemDelegate(new views::FileRowView(&view));
+            view.resize(800, 600);
+            view.setModel(&rows);
             QPixmap canvas(view.size());
             view.render(&canvas);
         });

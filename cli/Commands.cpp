@@ -317,8 +317,8 @@ int scanCommand(const Invocation &in) {
         return outputFailed();
     if (!in.trash)
         return exitSuccess;
-    // A copy: the trash flow replaces the state that holds them.
-    const engine::GroupedResults files = scanned->files;
+    // Held here: the trash flow replaces the state that holds them.
+    const app::SharedResults files = scanned->files;
     return trashFiles(*vm, files, in);
 }
 

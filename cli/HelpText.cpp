@@ -32,7 +32,8 @@ name one of them by its path.
   --deep      also run the deep scan and merge its findings
   --csv       print the results as the window's CSV export
   --json      print the results as JSON: a list of objects with name, path,
-              category, size (bytes) and modified (ISO-8601 UTC, or null);
+              category, size (bytes), modified (ISO-8601 UTC, or null) and
+              match (the test that found it, such as identifier-dot-prefix);
               a path that is not valid UTF-8 also has pathBytesBase64
   --trash     move every listed item to the Trash, all or nothing, after a
               confirmation on the terminal

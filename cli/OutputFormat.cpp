@@ -97,13 +97,14 @@ bool writeCsv(const engine::GroupedResults &results, const OutputSink &write) {
 QJsonObject itemObject(const engine::FileItem &item) {
     const QByteArray path = pathBytes(item.url);
     QJsonObject object{
-        {QStringLiteral("name"), item.name},
+        {QStringLiteral("name"), item.name()},
         {QStringLiteral("path"), QString::fromUtf8(path)},
         {QStringLiteral("category"), engine::rawValue(item.category)},
         {QStringLiteral("size"), qint64(item.size)},
         {QStringLiteral("modified"), item.dateModified && item.dateModified->isValid()
                                          ? QJsonValue(item.dateModified->toUTC().toString(Qt::ISODateWithMs))
                                          : QJsonValue(QJsonValue::Null)},
+        {QStringLiteral("match"), QString::fromLatin1(engine::matchReasonKey(item.match))},
     };
     // JSON text must be UTF-8, so such a path's exact bytes travel beside it.
     if (!isValidUtf8(path))

@@ -4,6 +4,7 @@
 #include "platform/DateFormatting.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/FileSystem.h"
+#include "platform/TextCase.h"
 
 #include <fcntl.h>
 
@@ -19,11 +20,12 @@ FileItem build(const std::filesystem::path &url, const QString &name, FileCatego
     FileItem item;
     item.id = FileItem::nextId();
     item.url = url;
-    item.name = name;
+    item.setName(name);
     item.category = category;
     const auto attributes =
         known ? std::optional(platform::attributesOf(*known)) : platform::readAttributesAt(parentFd, leafName);
     if (attributes) {
+        item.isFolder = attributes->type == platform::FileType::directory;
         if (attributes->type != platform::FileType::directory)
             item.size = attributes->size;
         else if (folderSize == FolderSize::measure)
@@ -47,6 +49,17 @@ FileItem FileItem::makeUnmeasuredAt(const std::filesystem::path &url, const QStr
 std::uint64_t FileItem::nextId() {
     static std::atomic<std::uint64_t> last{0};
     return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+QString FileItem::name() const {
+    return givenName_.isNull() ? platform::displayText(platform::lastPathComponent(url)) : givenName_;
+}
+
+void FileItem::setName(const QString &name) {
+    if (name == platform::displayText(platform::lastPathComponent(url)))
+        givenName_ = QString();
+    else // never null, so a given empty name is kept as one
+        givenName_ = name.isNull() ? QStringLiteral("") : name;
 }
 
 QString FileItem::formattedSize() const { return platform::formatByteCount(size); }

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/FileCategory.h"
+#include "engine/MatchReason.h"
 
 #include <QDateTime>
 #include <QString>
@@ -7,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
+#include <string>
 
 struct statx;
 
@@ -19,12 +21,24 @@ namespace engine {
 // not kept.
 struct FileItem {
     std::uint64_t id = 0; // unique among the items of this process
-    std::filesystem::path url; // exact bytes of the path
-    QString name;
+    // The exact bytes of the path. A string, not a std::filesystem::path: a
+    // path keeps a parsed copy of each component beside its text, which
+    // costs several times the text itself.
+    std::string url;
     FileCategory category = FileCategory::other;
+    bool isFolder = false; // a directory when it was read (a link is never one)
+    MatchReason match = MatchReason::unknown; // the test that found it
     std::int64_t size = 0;
     std::optional<QDateTime> dateModified; // UTC; short enough to live inline
     std::optional<QDateTime> dateCreated;
+
+    // The name shown: the path's last component, unless a different name was
+    // given (a bundle shown by its display name). Most items keep none.
+    QString name() const;
+    // Keeps `name` only where it differs from the last component of `url`,
+    // so it is set after the path.
+    void setName(const QString &name);
+    bool hasGivenName() const { return !givenName_.isNull(); }
 
     QString formattedSize() const;
     // Empty without a date.
@@ -45,10 +59,13 @@ struct FileItem {
     static std::uint64_t nextId();
 
     // The path as shown to the user and used as the selection key.
-    QString displayPath() const { return QString::fromStdString(url.native()); }
-    const std::string &pathKey() const { return url.native(); }
+    QString displayPath() const { return QString::fromStdString(url); }
+    const std::string &pathKey() const { return url; }
 
     friend bool operator==(const FileItem &a, const FileItem &b) { return a.id == b.id; }
+
+private:
+    QString givenName_;
 };
 
 // The byte total of a folder's contents (hidden files and package contents

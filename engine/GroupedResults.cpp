@@ -38,8 +38,56 @@ bool nameLess(const QString &a, const QString &b) {
 }
 
 void sortByName(std::vector<FileItem> &items) {
-    std::stable_sort(items.begin(), items.end(),
-                     [](const FileItem &x, const FileItem &y) { return nameLess(x.name, y.name); });
+    // Most names are their path's last component in ASCII, and compare as
+    // its bytes; only the others are made into text, once each, not per
+    // comparison.
+    struct Key {
+        std::string_view ascii;
+        QString text;
+        std::size_t index;
+    };
+    const auto isAsciiBytes = [](std::string_view bytes) {
+        return std::all_of(bytes.begin(), bytes.end(), [](char c) { return (unsigned char)c < 0x80; });
+    };
+    std::vector<Key> keys;
+    keys.reserve(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const std::string_view last = platform::lastPathComponent(items[i].url);
+        if (!items[i].hasGivenName() && isAsciiBytes(last))
+            keys.push_back({last, QString(), i});
+        else
+            keys.push_back({{}, items[i].name(), i});
+    }
+    const auto textOf = [](const Key &key) {
+        return key.text.isNull() ? QString::fromLatin1(key.ascii.data(), qsizetype(key.ascii.size())) : key.text;
+    };
+    std::stable_sort(keys.begin(), keys.end(), [&](const Key &x, const Key &y) {
+        if (x.text.isNull() && y.text.isNull())
+            return x.ascii < y.ascii;
+        return nameLess(textOf(x), textOf(y));
+    });
+    // Each item moves to its place along the cycles of the order found, so
+    // no second list of a scan's size is made.
+    std::vector<bool> placed(items.size());
+    for (std::size_t start = 0; start < items.size(); ++start) {
+        if (placed[start])
+            continue;
+        placed[start] = true;
+        if (keys[start].index == start)
+            continue;
+        FileItem held = std::move(items[start]);
+        std::size_t position = start;
+        for (;;) {
+            const std::size_t from = keys[position].index;
+            placed[position] = true;
+            if (from == start) {
+                items[position] = std::move(held);
+                break;
+            }
+            items[position] = std::move(items[from]);
+            position = from;
+        }
+    }
 }
 
 bool sameItems(const GroupedResults &a, const GroupedResults &b) {

@@ -85,7 +85,7 @@ GroupedResults runLeftoverScan(const QSet<QString> &systemBundlePrefixes, const 
     const auto installed = installedBundleIdentifiers(context.locations, context.stop);
 
     const auto rule = [&](const platform::WalkEntry &, std::string_view lowerName,
-                          FileCategory group) -> std::optional<FileCategory> {
+                          FileCategory group) -> std::optional<WideScanMatch> {
         const std::string_view baseName = platform::deletingPathExtension(lowerName);
         if (characterCount(baseName) < 6 || baseName.starts_with('.'))
             return std::nullopt;
@@ -98,7 +98,7 @@ GroupedResults runLeftoverScan(const QSet<QString> &systemBundlePrefixes, const 
         }
         if (belongsToInstalled(baseName, installed) || belongsToInstalled(lowerName, installed))
             return std::nullopt;
-        return group;
+        return WideScanMatch{group, MatchReason::orphanedIdentifier};
     };
     return runWideScan(context.locations.categoryPaths, context, rule);
 }

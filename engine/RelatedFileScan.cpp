@@ -35,9 +35,11 @@ GroupedResults runRelatedFileScan(const AppInfo &app, const ScanContext &context
                 if (url.native() == bundlePath || context.exclusions.matches(url.native()))
                     continue;
                 platform::lowerUtf8Into(name, entryName);
-                if (!keys.matchesRelated(entryName, platform::deletingPathExtension(entryName)))
+                const MatchReason match = keys.relatedMatch(entryName, platform::deletingPathExtension(entryName));
+                if (match == MatchReason::unknown)
                     continue;
                 items.push_back(FileItem::make(url, pathText(name), category));
+                items.back().match = match;
             }
         }
         if (!items.empty()) {
@@ -51,6 +53,7 @@ GroupedResults runRelatedFileScan(const AppInfo &app, const ScanContext &context
     context.report(pathText(app.path.filename().native()), 1.0);
     auto &other = results[FileCategory::other];
     other.push_back(FileItem::make(app.path, app.name + QStringLiteral(".app"), FileCategory::other));
+    other.back().match = MatchReason::bundleItself;
     return results;
 }
 

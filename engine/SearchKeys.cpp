@@ -18,40 +18,38 @@ SearchKeys SearchKeys::of(const AppInfo &app) {
     return SearchKeys{platform::lowerUtf8(app.bundleIdentifier), platform::lowerUtf8(app.name)};
 }
 
-bool SearchKeys::matchesRelated(std::string_view entryName, std::string_view baseName) const {
+MatchReason SearchKeys::relatedMatch(std::string_view entryName, std::string_view baseName) const {
     const std::string_view id = identifierKey;
     const std::string_view name = nameKey;
-    if (!id.empty()) {
-        if (baseName == id)
-            return true; // 1
-    }
+    if (!id.empty() && baseName == id)
+        return MatchReason::identifierIsBaseName;
     if (!name.empty() && baseName == name)
-        return true; // 2
+        return MatchReason::nameIsBaseName;
     if (!id.empty() && equalsJoined(entryName, id, ".plist"))
-        return true; // 3
+        return MatchReason::identifierPlist;
     if (!name.empty() && equalsJoined(entryName, name, ".plist"))
-        return true; // 4
+        return MatchReason::namePlist;
     if (!id.empty() && equalsJoined(entryName, id, ".savedstate"))
-        return true; // 5
+        return MatchReason::identifierSavedState;
     if (!id.empty() && startsWithJoined(entryName, id, "."))
-        return true; // 6
+        return MatchReason::identifierDotPrefix;
     if (!name.empty() && startsWithJoined(entryName, name, "."))
-        return true; // 7
+        return MatchReason::nameDotPrefix;
     if (!id.empty() && startsWithJoined(entryName, "group.", id))
-        return true; // 8
+        return MatchReason::groupContainer;
     if (!id.empty() && entryName.starts_with(id))
-        return true; // 9
-    return false;
+        return MatchReason::identifierPrefix;
+    return MatchReason::unknown;
 }
 
-bool SearchKeys::matchesDeep(std::string_view entryName, std::string_view baseName) const {
-    if (matchesRelated(entryName, baseName))
-        return true;
+MatchReason SearchKeys::deepMatch(std::string_view entryName, std::string_view baseName) const {
+    if (const MatchReason related = relatedMatch(entryName, baseName); related != MatchReason::unknown)
+        return related;
     if (!identifierKey.empty() && entryName.find(identifierKey) != std::string_view::npos)
-        return true; // 10
+        return MatchReason::containsIdentifier;
     if (!nameKey.empty() && entryName.find(nameKey) != std::string_view::npos)
-        return true; // 11
-    return false;
+        return MatchReason::containsName;
+    return MatchReason::unknown;
 }
 
 } // namespace engine

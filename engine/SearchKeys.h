@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/AppInfo.h"
+#include "engine/MatchReason.h"
 
 #include <string>
 #include <string_view>
@@ -17,10 +18,16 @@ struct SearchKeys {
     bool empty() const { return identifierKey.empty() && nameKey.empty(); }
 
     // The related-file tests on an entry's lower-cased name and base name
-    // (the name without its extension).
-    bool matchesRelated(std::string_view entryName, std::string_view baseName) const;
+    // (the name without its extension): the first that holds, `unknown` when none.
+    MatchReason relatedMatch(std::string_view entryName, std::string_view baseName) const;
     // The related-file tests, then containment of either key anywhere in the name.
-    bool matchesDeep(std::string_view entryName, std::string_view baseName) const;
+    MatchReason deepMatch(std::string_view entryName, std::string_view baseName) const;
+    bool matchesRelated(std::string_view entryName, std::string_view baseName) const {
+        return relatedMatch(entryName, baseName) != MatchReason::unknown;
+    }
+    bool matchesDeep(std::string_view entryName, std::string_view baseName) const {
+        return deepMatch(entryName, baseName) != MatchReason::unknown;
+    }
 };
 
 } // namespace engine

@@ -5,10 +5,24 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
 namespace engine {
+
+namespace {
+bool isReported(const GroupedResults &results, const std::vector<FileItem> &current, std::string_view path) {
+    const auto samePath = [&](const FileItem &item) { return item.url == path; };
+    if (std::any_of(current.begin(), current.end(), samePath))
+        return true;
+    for (const auto &[category, list] : results) {
+        if (std::any_of(list.begin(), list.end(), samePath))
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 GroupedResults runWideScan(const std::vector<CategoryFolders> &groups, const ScanContext &context,
                            const WideScanRule &rule) {
@@ -20,7 +34,10 @@ GroupedResults runWideScan(const std::vector<CategoryFolders> &groups, const Sca
     }
     const int folderCount = int(roots.size());
     int counter = 0;
-    std::unordered_set<std::string> reported;
+    // Hashes of the reported paths, not a second copy of each: a hit is
+    // checked against the items themselves. Paths repeat only where walks
+    // overlap, which the own-walk rule below leaves rare.
+    std::unordered_set<std::size_t> reportedHashes;
     platform::DirectoryWalker walker;
     std::string lowerName;
 
@@ -39,11 +56,15 @@ GroupedResults runWideScan(const std::vector<CategoryFolders> &groups, const Sca
             if (!context.exclusions.empty() && context.exclusions.matches(entry.path))
                 return next;
             platform::lowerUtf8Into(entry.name, lowerName);
-            const std::optional<FileCategory> category = rule(entry, lowerName, group);
-            if (!category || !reported.insert(entry.path).second)
+            const std::optional<WideScanMatch> match = rule(entry, lowerName, group);
+            if (!match)
                 return next;
-            items.push_back(FileItem::makeUnmeasuredAt(entry.path, pathText(entry.name), *category, entry.parentFd,
-                                                       entry.name.data(), entry.attributes));
+            if (!reportedHashes.insert(std::hash<std::string_view>{}(entry.path)).second &&
+                isReported(results, items, entry.path))
+                return next;
+            items.push_back(FileItem::makeUnmeasuredAt(entry.path, pathText(entry.name), match->category,
+                                                       entry.parentFd, entry.name.data(), entry.attributes));
+            items.back().match = match->reason;
             if (!entry.isDirectory)
                 return next;
             unmeasured.emplace(entry.path, items.size() - 1);

@@ -11,11 +11,17 @@
 
 namespace engine {
 
+// A wide scan's verdict on an entry: the category that files its item and the test that found it.
+struct WideScanMatch {
+    FileCategory category;
+    MatchReason reason;
+};
+
 // Decides whether an entry met by a wide scan is reported: nothing passes it
-// over, a category files its item. `lowerName` is the entry's name in lower
-// case, `group` the category of the folders being walked.
-using WideScanRule = std::function<std::optional<FileCategory>(const platform::WalkEntry &entry,
-                                                               std::string_view lowerName, FileCategory group)>;
+// over. `lowerName` is the entry's name in lower case, `group` the category
+// of the folders being walked.
+using WideScanRule = std::function<std::optional<WideScanMatch>(const platform::WalkEntry &entry,
+                                                                std::string_view lowerName, FileCategory group)>;
 
 // The walk the deep and leftover scans share. The folders of `groups` are
 // walked in order, each as a whole tree without hidden entries or package

@@ -11,17 +11,24 @@ namespace platform {
 // has a result, never inside this call: QFuture::then(context, ...) calls at
 // once when the future is already finished, so a fast job would apply its
 // outcome before the caller has returned. Dropped if `context` is gone.
+// The result is moved out of the future's store and on to the handler, never
+// copied (a scan's result can hold hundreds of thousands of items), so the
+// handler is its only reader. takeResult() would do it but resets the
+// future's state, and a QPromise then runs the continuation again when it
+// is destroyed.
 template <class T, class Handler>
 void whenFinished(QFuture<T> future, QObject *context, Handler handler) {
     QPointer<QObject> guard(context);
-    future.then(QtFuture::Launch::Sync, [guard, handler = std::move(handler)](T result) mutable {
-        if (!guard)
+    future.then(QtFuture::Launch::Sync, [guard, handler = std::move(handler)](QFuture<T> finished) mutable {
+        // Cancelled or failed: no result to hand on, as before a result came.
+        if (!guard || finished.isCanceled() || finished.resultCount() < 1)
             return;
         QMetaObject::invokeMethod(
             guard.data(),
-            [guard, handler = std::move(handler), result = std::move(result)]() mutable {
+            [guard, handler = std::move(handler),
+             result = std::move(const_cast<T &>(*finished.constBegin()))]() mutable {
                 if (guard)
-                    handler(result);
+                    handler(std::move(result));
             },
             Qt::QueuedConnection);
     });

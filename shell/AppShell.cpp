@@ -1,20 +1,26 @@
 #include "shell/AppShell.h"
 
 #include "app/MainViewModel.h"
+#include "app/UpdateChecker.h"
+#include "engine/ExclusionStorage.h"
+#include "platform/LoginItem.h"
 #include "shell/AppearanceMode.h"
 #include "shell/ApplicationFolderWatcher.h"
 #include "shell/MainMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/SystemColorScheme.h"
 #include "shell/Theme.h"
+#include "shell/UpdateAlert.h"
 #include "shell/WebSite.h"
 #include "shell/WindowFrame.h"
 #include "shell/WindowTitle.h"
+#include "views/AboutView.h"
+#include "views/ExclusionListView.h"
+#include "views/OnboardingView.h"
+#include "views/PreferencesView.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMenu>
-#include <QMessageBox>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
@@ -25,12 +31,27 @@ namespace shell {
 AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options)
     : vm_(viewModel), settings_(settings), colorScheme_(new SystemColorScheme(this)),
       watchPortal_(options.watchPortal),
-      showOnboarding_(!settings.value(QLatin1String(kHasLaunchedKey), false).toBool()) {
+      showOnboarding_(!settings.value(QLatin1String(kHasLaunchedKey), false).toBool()),
+      exclusions_(options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared()),
+      updates_(new app::UpdateChecker(
+          {.manifestUrl = options.manifestUrl.isEmpty() ? updateManifestUrl() : options.manifestUrl}, this)) {
     window_ = std::make_unique<MainWindow>(viewModel, stats, std::move(options.services));
     menu_ = new MainMenu(*window_, vm_,
                          {[this] { setShowAbout(true); }, [this] { checkForUpdates(); },
-                          [this] { return checkingForUpdates_; }});
+                          [this] { return isCheckingForUpdates(); }, [this] { showPreferences(); }});
     connect(&vm_, &app::MainViewModel::stateChanged, this, &AppShell::updateWindowTitle);
+    connect(&vm_, &app::MainViewModel::showExclusionsChanged, this, &AppShell::syncExclusionSheet);
+    connect(updates_, &app::UpdateChecker::checkingChanged, menu_, &MainMenu::updateEnablement);
+    connect(updates_, &app::UpdateChecker::finished, this,
+            [this](const app::UpdateCheckResult &result, const app::OwnVersion &own) {
+                // Over the About sheet when the check started there.
+                QWidget *over = about_ ? static_cast<QWidget *>(about_) : window_.get();
+                showUpdateResult(result, own, over);
+            });
+    connect(this, &AppShell::appearanceRawChanged, this, [this] {
+        if (preferences_)
+            preferences_->generalTab()->showAppearance(appearanceRaw());
+    });
     connect(colorScheme_, &SystemColorScheme::changed, this, [this] {
         if (effectiveAppearance(appearanceRaw()) == AppearanceMode::system)
             applyAppearance();
@@ -59,6 +80,8 @@ void AppShell::start() {
     applyAppearance();
     settings_.setValue(QLatin1String(kHasLaunchedKey), true);
     window_->show();
+    started_ = true;
+    syncOnboardingSheet();
     // After the window has been built and placed.
     QTimer::singleShot(0, this, &AppShell::styleMainWindow);
 }
@@ -68,6 +91,17 @@ void AppShell::setShowOnboarding(bool show) {
         return;
     showOnboarding_ = show;
     emit showOnboardingChanged();
+    syncOnboardingSheet();
+}
+
+void AppShell::syncOnboardingSheet() {
+    if (showOnboarding_ && started_ && !onboarding_) {
+        onboarding_ = new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get());
+        onboarding_->setAttribute(Qt::WA_DeleteOnClose);
+        onboarding_->open();
+    } else if (!showOnboarding_ && onboarding_) {
+        onboarding_->close();
+    }
 }
 
 void AppShell::setShowAbout(bool show) {
@@ -75,23 +109,58 @@ void AppShell::setShowAbout(bool show) {
         return;
     showAbout_ = show;
     emit showAboutChanged();
-    if (!show)
+    if (!show) {
+        if (about_)
+            about_->close();
         return;
-    // A plain box until the About sheet arrives.
-    auto *box = new QMessageBox(QMessageBox::NoIcon, tr("About Brushwick"),
-                                tr("BRUSHWICK %1").arg(QApplication::applicationVersion()), QMessageBox::Ok,
-                                window_.get());
-    box->setObjectName(QStringLiteral("aboutBox"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->setAttribute(Qt::WA_WindowPropagation);
-    connect(box, &QObject::destroyed, this, [this] { setShowAbout(false); });
-    box->open();
+    }
+    const app::OwnVersion own = app::ownVersion();
+    about_ = new views::AboutView({.version = own.version,
+                                   .build = own.build,
+                                   .websiteUrl = productPage().toString(),
+                                   .supportUrl = supportPage().toString(),
+                                   .privacyUrl = privacyPage().toString(),
+                                   .icon = QApplication::windowIcon()},
+                                  [this] { checkForUpdates(); }, window_.get());
+    about_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(about_, &QDialog::finished, this, [this] { setShowAbout(false); });
+    about_->open();
 }
 
-void AppShell::checkForUpdates() {
-    // Until the update check arrives, the product page tells the newest version.
-    QDesktopServices::openUrl(webPage(QStringLiteral("/brushwick/")));
+void AppShell::syncExclusionSheet() {
+    if (vm_.showExclusions() && !exclusionSheet_) {
+        // A fresh sheet each time: empty list and input until it has read the store.
+        exclusionSheet_ = new views::ExclusionListView(vm_, exclusions_, window_.get());
+        exclusionSheet_->setAttribute(Qt::WA_DeleteOnClose);
+        exclusionSheet_->open();
+    } else if (!vm_.showExclusions() && exclusionSheet_) {
+        exclusionSheet_->close();
+    }
 }
+
+void AppShell::showPreferences() {
+    if (!preferences_) {
+        preferences_ = new views::PreferencesView(
+            {.appearanceRaw = [this] { return appearanceRaw(); },
+             .setAppearanceRaw = [this](const QString &raw) { setAppearanceRaw(raw); },
+             .loginItem = platform::LoginItem::forRunningProgram(),
+             .version = app::ownVersion().version},
+            exclusions_, window_.get());
+        preferences_->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    preferences_->show();
+    preferences_->raise();
+    preferences_->activateWindow();
+}
+
+views::PreferencesView *AppShell::preferences() const { return preferences_; }
+views::AboutView *AppShell::aboutSheet() const { return about_; }
+views::OnboardingView *AppShell::onboardingSheet() const { return onboarding_; }
+views::ExclusionListView *AppShell::exclusionSheet() const { return exclusionSheet_; }
+
+bool AppShell::isCheckingForUpdates() const { return updates_->isChecking(); }
+
+void AppShell::checkForUpdates() { updates_->checkForUpdates(); }
 
 void AppShell::updateWindowTitle() {
     if (QWidget *main = MainWindow::find())

@@ -2,6 +2,8 @@
 #include "views/ContentView.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QUrl>
 
 #include <memory>
 
@@ -10,7 +12,17 @@ class QSettings;
 namespace app {
 class AppStats;
 class MainViewModel;
+class UpdateChecker;
 } // namespace app
+namespace engine {
+class ExclusionStorage;
+}
+namespace views {
+class AboutView;
+class ExclusionListView;
+class OnboardingView;
+class PreferencesView;
+} // namespace views
 
 namespace shell {
 
@@ -31,6 +43,10 @@ public:
         views::ContentView::Services services;
         // Asks the desktop portal for its colour scheme (off in tests).
         bool watchPortal = true;
+        // Where the update check reads the newest version.
+        QUrl manifestUrl;
+        // The exclusion store the editors change; the shared one when null.
+        engine::ExclusionStorage *exclusions = nullptr;
     };
 
     AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options);
@@ -46,7 +62,15 @@ public:
     void setShowOnboarding(bool show);
     bool showAbout() const { return showAbout_; }
     void setShowAbout(bool show);
-    bool isCheckingForUpdates() const { return checkingForUpdates_; }
+    bool isCheckingForUpdates() const;
+    // Opens the settings window, or brings it to the front.
+    void showPreferences();
+
+    // The windows and sheets while they are open (tests look at them).
+    views::PreferencesView *preferences() const;
+    views::AboutView *aboutSheet() const;
+    views::OnboardingView *onboardingSheet() const;
+    views::ExclusionListView *exclusionSheet() const;
 
     void updateWindowTitle();
     void restoreWindowFrame();
@@ -71,6 +95,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    void syncOnboardingSheet();
+    void syncExclusionSheet();
+
     app::MainViewModel &vm_;
     QSettings &settings_;
     std::unique_ptr<MainWindow> window_;
@@ -80,8 +107,14 @@ private:
     bool watchPortal_;
     bool showOnboarding_;
     bool showAbout_ = false;
-    bool checkingForUpdates_ = false;
     bool observingFrames_ = false;
+    bool started_ = false;
+    engine::ExclusionStorage &exclusions_;
+    app::UpdateChecker *updates_;
+    QPointer<views::PreferencesView> preferences_;
+    QPointer<views::AboutView> about_;
+    QPointer<views::OnboardingView> onboarding_;
+    QPointer<views::ExclusionListView> exclusionSheet_;
 };
 
 } // namespace shell

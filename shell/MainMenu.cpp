@@ -20,9 +20,9 @@ void sendToFocus(const char *slot) {
 
 const engine::GroupedResults *shownResults(const app::State &state) {
     if (const auto *scanned = state.as<app::State::Scanned>())
-        return &scanned->files;
+        return &scanned->files.get();
     if (const auto *leftovers = state.as<app::State::LeftoverScanned>())
-        return &leftovers->files;
+        return &leftovers->files.get();
     return nullptr;
 }
 
@@ -65,6 +65,14 @@ MainMenu::MainMenu(QMainWindow &window, app::MainViewModel &viewModel, Hooks hoo
     QAction *refresh = add(appMenu, tr("Refresh App List"), "refreshAppList");
     refresh->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(refresh, &QAction::triggered, &vm_, &app::MainViewModel::refreshInstalledApps);
+    appMenu->addSeparator();
+    QAction *preferences = add(appMenu, tr("Preferences…"), "preferences");
+    preferences->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));
+    preferences->setMenuRole(QAction::PreferencesRole);
+    connect(preferences, &QAction::triggered, this, [this] {
+        if (hooks_.showPreferences)
+            hooks_.showPreferences();
+    });
     appMenu->addSeparator();
     QAction *quit = add(appMenu, tr("Quit Brushwick"), "quit");
     quit->setShortcut(QKeySequence::Quit);

@@ -15,7 +15,8 @@ namespace shell {
 
 // The menu bar's commands, each a named QAction in the window's menus, with
 // their shortcuts (Command is Ctrl here) and enablement kept in step with the
-// view model. The shell supplies what is its own: About and the update check.
+// view model. The shell supplies what is its own: About, the update check
+// and the settings window.
 class MainMenu : public QObject {
     Q_OBJECT
 public:
@@ -23,6 +24,7 @@ public:
         std::function<void()> showAbout;
         std::function<void()> checkForUpdates;
         std::function<bool()> isCheckingForUpdates;
+        std::function<void()> showPreferences;
     };
 
     MainMenu(QMainWindow &window, app::MainViewModel &viewModel, Hooks hooks);

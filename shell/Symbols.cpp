@@ -10,7 +10,7 @@ namespace shell {
 
 namespace {
 // Names on the left are the design's; glyphs are Material Icons code points.
-constexpr std::array<SymbolGlyph, 15> kTable = {{
+constexpr std::array<SymbolGlyph, 28> kTable = {{
     {"square.grid.2x3", 0xe5c3},               // apps
     {"arrow.clockwise", 0xe5d5},               // refresh
     {"magnifyingglass", 0xe8b6},               // search
@@ -26,6 +26,19 @@ constexpr std::array<SymbolGlyph, 15> kTable = {{
     {"plus.square.dashed", 0xe146},            // add_box
     {"checkmark.square.fill", 0xe834},         // check_box
     {"square", 0xe835},                        // check_box_outline_blank
+    {"gearshape", 0xe8b8},                     // settings
+    {"trash", 0xe92e},                         // delete_outline
+    {"trash.fill", 0xe872},                    // delete
+    {"lock.shield.fill", 0xe32a},              // security
+    {"minus.square.fill", 0xe909},             // indeterminate_check_box
+    {"square.and.arrow.up", 0xe6b8},           // ios_share
+    {"arrow.left", 0xe5c4},                    // arrow_back
+    {"tray.full", 0xe156},                     // inbox
+    {"chevron.down", 0xe5cf},                  // expand_more
+    {"folder.fill", 0xe2c7},                   // folder
+    {"doc.fill", 0xe24d},                      // insert_drive_file
+    {"xmark", 0xe5cd},                         // close
+    {"eye", 0xe8f4},                           // visibility
 }};
 } // namespace
 

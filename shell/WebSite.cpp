@@ -14,5 +14,10 @@ QUrl webPage(const QString &path) {
 }
 
 QUrl supportPage() { return webPage(QStringLiteral("/brushwick/support")); }
+QUrl productPage() { return webPage(QStringLiteral("/brushwick/")); }
+QUrl privacyPage() { return webPage(QStringLiteral("/brushwick/privacy")); }
+QUrl updateManifestUrl() { return webPage(QStringLiteral("/brushwick/version.json")); }
+
+QString webDomain() { return webPage(QString()).host(); }
 
 } // namespace shell

@@ -7,5 +7,11 @@ namespace shell {
 // webPage("/brushwick/support").
 QUrl webPage(const QString &path);
 QUrl supportPage();
+QUrl productPage();
+QUrl privacyPage();
+// Where the update check reads the newest version.
+QUrl updateManifestUrl();
+// The site's host name as the alerts name it ("brushwick.app").
+QString webDomain();
 
 } // namespace shell

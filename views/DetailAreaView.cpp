@@ -4,9 +4,10 @@
 #include "shell/Theme.h"
 #include "views/ErrorPanelView.h"
 #include "views/IdlePanelView.h"
+#include "views/LeftoverScanView.h"
 #include "views/PanelTransition.h"
-#include "views/ResultsTreeView.h"
 #include "views/ScanProgressView.h"
+#include "views/ScanResultsView.h"
 #include "views/TrashedPanelView.h"
 #include "views/TrashingPanelView.h"
 
@@ -51,11 +52,13 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
         stats, [this](const std::filesystem::path &bundle) { vm_.openAppBundle(bundle); },
         [this] { vm_.startLeftoverScan(); }, std::move(browseFolder));
     progress_ = new ScanProgressView([this] { vm_.cancelScan(); });
-    results_ = new ResultsTreeView(vm_);
+    scanResults_ = new ScanResultsView(vm_);
+    leftoverResults_ = new LeftoverScanView(vm_);
     trashing_ = new TrashingPanelView;
     trashed_ = new TrashedPanelView([this] { vm_.undoLastTrash(); }, [this] { vm_.reset(); });
     error_ = new ErrorPanelView([this] { vm_.reset(); }, std::move(accessSettings));
-    for (QWidget *panel : std::initializer_list<QWidget *>{idle_, progress_, results_, trashing_, trashed_, error_})
+    for (QWidget *panel : std::initializer_list<QWidget *>{idle_, progress_, scanResults_, leftoverResults_, trashing_,
+                                                           trashed_, error_})
         stack_->addWidget(panel);
 
     connect(&vm_, &app::MainViewModel::stateChanged, this, &DetailAreaView::showState);
@@ -104,8 +107,8 @@ void DetailAreaView::showState() {
             },
             [this](const State::Scanning &) -> QWidget * { return progress_; },
             [this](const State::LeftoverScanning &) -> QWidget * { return progress_; },
-            [this](const State::Scanned &) -> QWidget * { return results_; },
-            [this](const State::LeftoverScanned &) -> QWidget * { return results_; },
+            [this](const State::Scanned &) -> QWidget * { return scanResults_; },
+            [this](const State::LeftoverScanned &) -> QWidget * { return leftoverResults_; },
             [this](const State::Trashing &) -> QWidget * { return trashing_; },
             [this](const State::Trashed &trashed) -> QWidget * {
                 trashed_->setCounts(trashed.count, int(vm_.undoHistory().size()));
@@ -118,8 +121,9 @@ void DetailAreaView::showState() {
         },
         state.value);
     showProgress();
-    if (panel == results_)
-        results_->showResults();
+    // A results panel starts afresh each time its state begins.
+    if (kind != shownKind_ && (panel == scanResults_ || panel == leftoverResults_))
+        static_cast<ResultsView *>(panel)->present();
     stack_->setCurrentWidget(panel);
     shownKind_ = kind;
     leavingMotion_ = motionOf(state);

@@ -17,8 +17,9 @@ namespace views {
 
 class ErrorPanelView;
 class IdlePanelView;
-class ResultsTreeView;
+class LeftoverScanView;
 class ScanProgressView;
+class ScanResultsView;
 class TrashedPanelView;
 class TrashingPanelView;
 
@@ -45,7 +46,8 @@ private:
     QStackedWidget *stack_;
     IdlePanelView *idle_;
     ScanProgressView *progress_;
-    ResultsTreeView *results_;
+    ScanResultsView *scanResults_;
+    LeftoverScanView *leftoverResults_;
     TrashingPanelView *trashing_;
     TrashedPanelView *trashed_;
     ErrorPanelView *error_;

@@ -7,8 +7,8 @@ using namespace app;
 namespace {
 engine::FileItem item(const char *name, const std::string &path, engine::FileCategory category, std::int64_t size) {
     engine::FileItem i;
-    i.name = QString::fromUtf8(name);
     i.url = path;
+    i.setName(QString::fromUtf8(name));
     i.category = category;
     i.size = size;
     return i;

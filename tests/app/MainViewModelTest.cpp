@@ -21,7 +21,7 @@ std::vector<std::string> itemNames(const engine::GroupedResults &results) {
     std::vector<std::string> names;
     for (const auto &[category, items] : results) {
         for (const auto &item : items)
-            names.push_back(item.name.toStdString());
+            names.push_back(item.name().toStdString());
     }
     return names;
 }
@@ -307,4 +307,58 @@ TEST(AppStatsTest, StoredFormsAndRelaunch) {
     const auto relaunched = AppStats::load();
     EXPECT_EQ(relaunched->totalScans(), 7);
     EXPECT_EQ(relaunched->formattedBytesRecovered(), QStringLiteral("1.5 MB"));
+}
+
+// The scanned state and the results model hold one list; ticks made in the
+// model are the view model's selection and the other way round, and both
+// survive a deep scan's merge only as selecting everything (as the flow says).
+TEST_F(ViewModelTest, ResultsModelSharesTheStatesListAndItsTicks) {
+    vm.selectApp(*engine::appInfoFromBundle(fooPath));
+    ASSERT_TRUE(waitForScanned());
+    const auto &files = vm.state().as<State::Scanned>()->files;
+    ResultsModel &model = vm.resultsModel();
+    EXPECT_EQ(model.results(), files.pointer());
+    EXPECT_EQ(model.tickedCount(), 3);
+    EXPECT_FALSE(model.consistencyError());
+
+    QSignalSpy changed(&vm, &MainViewModel::selectedFilePathsChanged);
+    const QModelIndex plist = model.index(0, 0, model.sectionIndex(FileCategory::preferences));
+    model.toggle(plist);
+    EXPECT_EQ(changed.count(), 1);
+    const std::string plistPath = model.item(plist)->pathKey();
+    EXPECT_FALSE(vm.isSelected(plistPath));
+    EXPECT_FALSE(vm.selectedFilePaths().contains(plistPath));
+    EXPECT_EQ(vm.selectedFilePaths().size(), 2u);
+    EXPECT_EQ(vm.selectedCount(files), 2);
+
+    vm.toggleSelection(plistPath);
+    EXPECT_TRUE(model.isTicked(plist));
+    EXPECT_EQ(changed.count(), 2);
+    // A path the results do not list is still a tick of its own.
+    vm.toggleSelection("/elsewhere/file");
+    EXPECT_TRUE(vm.isSelected("/elsewhere/file"));
+    EXPECT_EQ(vm.selectedFilePaths().size(), 4u);
+    EXPECT_EQ(vm.selectedCount(files), 3);
+    vm.deselectAll();
+    EXPECT_TRUE(vm.selectedFilePaths().empty());
+    EXPECT_EQ(model.tickedCount(), 0);
+    EXPECT_FALSE(model.consistencyError());
+    const int before = changed.count();
+    vm.deselectAll(); // nothing ticked: nobody is told
+    EXPECT_EQ(changed.count(), before);
+
+    home.file("Library/Caches/Vendor/foo-extra", 1);
+    vm.startDeepScan();
+    EXPECT_EQ(model.results(), files.pointer()); // kept while the deep scan runs
+    ASSERT_TRUE(waitForScanned());
+    const auto &merged = vm.state().as<State::Scanned>()->files;
+    EXPECT_EQ(model.results(), merged.pointer());
+    EXPECT_EQ(model.tickedCount(), model.totalCount());
+    EXPECT_EQ(vm.selectedCount(merged), model.totalCount());
+    EXPECT_FALSE(model.consistencyError());
+
+    vm.reset();
+    EXPECT_FALSE(model.results());
+    EXPECT_EQ(model.rowCount(), 0);
+    EXPECT_TRUE(vm.selectedFilePaths().empty());
 }

@@ -15,7 +15,7 @@ namespace {
 FileItem item(const std::string &path, std::int64_t size, FileCategory category) {
     FileItem found;
     found.url = path;
-    found.name = QString::fromStdString(path.substr(path.rfind('/') + 1));
+    found.setName(QString::fromStdString(path.substr(path.rfind('/') + 1)));
     found.size = size;
     found.category = category;
     return found;
@@ -114,6 +114,40 @@ TEST(ResultsModel, BulkChangesAreRangedNotPerRow) {
     model.untickAll();
     EXPECT_EQ(model.tickedCount(), 0);
     expectConsistent(model);
+}
+
+// Which items a query shows: ASCII paths are searched as bytes, other paths
+// and queries as text, a given name beside the path.
+TEST(ResultsFilter, MatchesNamesAndPathsInAnyCase) {
+    auto results = std::make_shared<engine::GroupedResults>();
+    auto bundle = item("/h/Apps/Foo.app", 300, FileCategory::other);
+    bundle.setName(QStringLiteral("Foo Writer Pro.app"));
+    (*results)[FileCategory::other] = {item("/h/Caches/Com.Foo.Cache", 1, FileCategory::other),
+                                       item("/h/Caches/R\xc3\xa9sum\xc3\xa9.db", 2, FileCategory::other),
+                                       item("/h/Caches/\xff\xfeodd", 3, FileCategory::other), bundle};
+    ResultsModel model;
+    model.setResults(results);
+    ResultsFilter filter(&model);
+    const struct {
+        const char *query;
+        std::set<std::string> shown;
+    } cases[] = {
+        {"com.foo.cache", {"/h/Caches/Com.Foo.Cache"}},
+        {"CACHES/", {"/h/Caches/Com.Foo.Cache", "/h/Caches/R\xc3\xa9sum\xc3\xa9.db", "/h/Caches/\xff\xfeodd"}},
+        {"sum\xc3\xa9.DB", {"/h/Caches/R\xc3\xa9sum\xc3\xa9.db"}},
+        {"R\xc3\x89SUM", {"/h/Caches/R\xc3\xa9sum\xc3\xa9.db"}},
+        {"ODD", {"/h/Caches/\xff\xfeodd"}},
+        {"writer pro", {"/h/Apps/Foo.app"}},
+        {"foo.app", {"/h/Apps/Foo.app"}},
+        {"zzz", {}},
+    };
+    for (const auto &c : cases) {
+        filter.setQuery(QString::fromUtf8(c.query));
+        std::set<std::string> shown;
+        for (const auto &index : filter.visibleItems())
+            shown.insert(model.item(index)->url);
+        EXPECT_EQ(shown, c.shown) << c.query;
+    }
 }
 
 TEST(ResultsFilter, SearchShowsMatchesAndTicksOnlyWhatItShows) {

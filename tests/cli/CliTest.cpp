@@ -286,10 +286,12 @@ TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
     for (qsizetype i = 0; i < list.size(); ++i) {
         const auto object = list[i].toObject();
         const auto &item = items[size_t(i)];
-        EXPECT_EQ(object["name"].toString(), item.name);
+        EXPECT_EQ(object["name"].toString(), item.name());
         EXPECT_EQ(object["path"].toString(), item.displayPath());
         EXPECT_EQ(object["category"].toString(), engine::rawValue(item.category));
         EXPECT_EQ(object["size"].toInteger(), item.size);
+        EXPECT_EQ(object["match"].toString(), QString::fromLatin1(engine::matchReasonKey(item.match)));
+        EXPECT_NE(item.match, engine::MatchReason::unknown);
         ASSERT_TRUE(item.dateModified);
         EXPECT_EQ(QDateTime::fromString(object["modified"].toString(), Qt::ISODate), *item.dateModified);
         const bool isOdd = item.url == odd;

@@ -15,7 +15,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
+#include <vector>
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -54,6 +56,32 @@ TEST(NameOrderTest, CaseSensitiveScalarOrder) {
     EXPECT_FALSE(nameLess(QStringLiteral("cafe\u0301"), QStringLiteral("caf\u00e9")));
     // Scalar order, not UTF-16 order: U+FF01 sorts before U+1F600.
     EXPECT_TRUE(nameLess(QStringLiteral("\uff01"), QString::fromUcs4(U"\U0001F600")));
+}
+
+// The sort reads most names as their path's bytes; its order must be the
+// plain stable sort by the names shown, whatever mix of names it is given.
+TEST(NameOrderTest, SortByNameIsTheStableOrderOfTheNamesShown) {
+    const char *const components[] = {"zeta", "Alpha", "alpha", "caf\xc3\xa9", "cafe\xcc\x81", "\xff\xfe", "b", "B.app",
+                                      "\xf0\x9f\x98\x80", "\xef\xbc\x81"};
+    std::vector<FileItem> items;
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 300; ++i) {
+        state = state * 6364136223846793005ull + 1442695040888963407ull;
+        FileItem item;
+        item.id = FileItem::nextId();
+        item.url = "/folder" + std::to_string(i % 7) + "/" + components[(state >> 33) % std::size(components)];
+        // Now and then a given name that differs from the path (a bundle's display name).
+        if ((state >> 20) % 9 == 0)
+            item.setName(QStringLiteral("Shown %1").arg((state >> 40) % 5));
+        items.push_back(std::move(item));
+    }
+    auto expected = items;
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const FileItem &a, const FileItem &b) { return nameLess(a.name(), b.name()); });
+    sortByName(items);
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 0; i < items.size(); ++i)
+        EXPECT_EQ(items[i].id, expected[i].id) << i << " " << items[i].name().toStdString();
 }
 
 class BundleReaderTest : public ::testing::Test {

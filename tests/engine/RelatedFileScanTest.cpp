@@ -39,7 +39,7 @@ std::vector<std::string> names(const GroupedResults &results, FileCategory categ
     std::vector<std::string> out;
     if (auto it = results.find(category); it != results.end()) {
         for (const auto &item : it->second)
-            out.push_back(item.name.toStdString());
+            out.push_back(item.name().toStdString());
     }
     return out;
 }
@@ -220,7 +220,7 @@ TEST_F(RelatedFileScanTest, OddNamesKeepTheirBytes) {
     bool sawInvalid = false;
     for (const auto &item : prefs) {
         EXPECT_EQ(item.size, 4);
-        sawInvalid |= item.url.filename().native() == invalid;
+        sawInvalid |= fs::path(item.url).filename().native() == invalid;
     }
     EXPECT_TRUE(sawInvalid);
 }

@@ -68,7 +68,7 @@ TEST(SampleHomeTest, LeftoversAreOnlyThoseOfRemovedApplications) {
         engine::runLeftoverScan(engine::makeSystemBundlePrefixes(), engine::ScanContext{locations, noExclusions, {}, {}});
     std::vector<std::string> names;
     for (const auto &item : engine::allItems(results))
-        names.push_back(item.url.filename().native());
+        names.push_back(fs::path(item.url).filename().native());
     EXPECT_NE(std::find(names.begin(), names.end(), "com.oldvendor.gone.plist"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "com.removed.sandboxed.notes"), names.end());
     for (const auto &name : names) {

@@ -55,7 +55,7 @@ Reported expectSizesAsMeasuredApart(const GroupedResults &results, const fs::pat
     Reported reported;
     std::vector<std::string> paths;
     for (const auto &item : allItems(results)) {
-        const std::string path = item.url.lexically_relative(home).native();
+        const std::string path = fs::path(item.url).lexically_relative(home).native();
         EXPECT_EQ(item.size, measuredApart(item.url)) << path;
         EXPECT_EQ(item.formattedSize(), platform::formatByteCount(item.size)) << path;
         if (fs::is_directory(fs::symlink_status(item.url)))
@@ -74,7 +74,7 @@ Reported expectSizesAsMeasuredApart(const GroupedResults &results, const fs::pat
 std::set<std::string> relativePaths(const GroupedResults &results, const fs::path &home) {
     std::set<std::string> paths;
     for (const auto &item : allItems(results))
-        EXPECT_TRUE(paths.insert(item.url.lexically_relative(home).native()).second) << "reported twice";
+        EXPECT_TRUE(paths.insert(fs::path(item.url).lexically_relative(home).native()).second) << "reported twice";
     return paths;
 }
 
@@ -233,7 +233,7 @@ TEST(WalkSizesDepthTest, FoldersBeyondPathMaxAreSizedAsMeasuredApart) {
     const auto results = leftoversIn(Locations::forHome(dir.path(), dir.path() / "none"));
     std::map<std::string, std::int64_t> sizes; // by name
     for (const auto &item : allItems(results))
-        sizes[item.url.filename().native()] = item.size;
+        sizes[fs::path(item.url).filename().native()] = item.size;
     EXPECT_EQ(sizes,
               (std::map<std::string, std::int64_t>{
                   {"com.gone.deep.tree", 9 + 4 + 11}, {"com.gone.deep.inner", 11}, {"com.gone.deep.leaf.bin", 9}}));
@@ -262,7 +262,7 @@ TEST(WalkSizesAsUser, DISABLED_UnreadableFoldersSizedAsMeasuredApart) {
         expectSizesAsMeasuredApart(results, home);
         std::map<std::string, std::int64_t> sizes; // by name
         for (const auto &item : allItems(results))
-            sizes[item.url.filename().native()] = item.size;
+            sizes[fs::path(item.url).filename().native()] = item.size;
         EXPECT_EQ(sizes["com.gone.locker.a"], 5);
         EXPECT_EQ(sizes["com.gone.locker.shut"], 0);
     }

@@ -7,6 +7,7 @@
 #include "shell/WebSite.h"
 #include "shell/WindowTitle.h"
 #include "tests/support/SampleHome.h"
+#include "tests/support/UrlCatcher.h"
 #include "views/ContentView.h"
 #include "views/DetailAreaView.h"
 #include "views/InstalledAppListModel.h"
@@ -19,26 +20,11 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
-#include <QTreeWidget>
 
 using app::State;
 
 namespace {
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlCatcher(const QString &scheme) : scheme_(scheme) {
-        QDesktopServices::setUrlHandler(scheme_, this, "open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(scheme_); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-
-private:
-    QString scheme_;
-};
+using fixtures::UrlCatcher;
 
 engine::AppInfo appNamed(const QString &name) {
     engine::AppInfo app;
@@ -100,7 +86,7 @@ TEST_F(ShellFixture, StartFillsTheSidebarAndOneClickScansWithTheProgressPanel) {
     auto *detail = shell.window().content()->detailArea();
     EXPECT_EQ(detail->currentPanel()->objectName(), QStringLiteral("scanProgressView"));
     ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
-    EXPECT_EQ(detail->currentPanel()->objectName(), QStringLiteral("resultsPanel"));
+    EXPECT_EQ(detail->currentPanel()->objectName(), QStringLiteral("scanResultsView"));
 }
 
 TEST_F(ShellFixture, MenuCommandsHaveTheirTextsAndShortcuts) {
@@ -113,6 +99,7 @@ TEST_F(ShellFixture, MenuCommandsHaveTheirTextsAndShortcuts) {
     const Item items[] = {
         {"about", "About Brushwick", {}},
         {"checkForUpdates", "Check for Updates…", {}},
+        {"preferences", "Preferences…", QKeySequence(Qt::CTRL | Qt::Key_Comma)},
         {"scanForLeftoverFiles", "Scan for Leftover Files", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
         {"refreshAppList", "Refresh App List", QKeySequence(Qt::CTRL | Qt::Key_R)},
         {"undoMoveToTrash", "Undo Move to Trash", QKeySequence(Qt::CTRL | Qt::Key_Z)},
@@ -285,14 +272,13 @@ TEST(MainWindowTest, PickingAnAppShowsItsResultsTicked) {
     ASSERT_GT(list->model()->rowCount(), 5);
 
     emit list->clicked(list->model()->index(0, 0));
-    auto *tree = shell.window().findChild<QTreeWidget *>(QStringLiteral("results"));
-    ASSERT_TRUE(fixtures::waitUntil([&] { return tree->isVisible() && tree->topLevelItemCount() > 0; }));
-    const auto *firstRow = tree->topLevelItem(0)->child(0);
-    ASSERT_TRUE(firstRow);
-    EXPECT_EQ(firstRow->checkState(0), Qt::Checked);
-    EXPECT_TRUE(shell.window().findChild<QLabel *>(QStringLiteral("resultsSummary"))->text().contains(QStringLiteral("SELECTED")));
+    auto *results = shell.window().findChild<QWidget *>(QStringLiteral("scanResultsView"))->findChild<QListView *>(QStringLiteral("resultsList"));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return results->isVisible() && results->model()->rowCount() > 1; }));
+    const QModelIndex firstRow = results->model()->index(1, 0); // below the first category's header
+    EXPECT_EQ(firstRow.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
+    EXPECT_TRUE(shell.window().findChild<QLabel *>(QStringLiteral("selectedOf"))->text().contains(QStringLiteral("SELECTED")));
 
-    shell.window().findChild<QAbstractButton *>(QStringLiteral("back"))->click();
+    shell.window().findChild<QAbstractButton *>(QStringLiteral("backButton"))->click();
     EXPECT_TRUE(vm.state().is<State::Idle>());
     EXPECT_TRUE(shell.window().findChild<QWidget *>(QStringLiteral("statisticsCard"))->isVisible());
 }
@@ -353,4 +339,3 @@ TEST_F(ShellFixture, ABatchCutShortIsPutBackAndToldOnceAtStart) {
     EXPECT_EQ(detail->currentPanel()->objectName(), QStringLiteral("idlePanel"));
 }
 
-#include "MainWindowTest.moc"

@@ -4,6 +4,7 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "engine/BundleReader.h"
+#include "engine/ExclusionStorage.h"
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "tests/support/HomeBuilder.h"
@@ -38,7 +39,9 @@ protected:
             shell::AppShell::Options{.services = {.browseFolder = QString::fromStdString(dir.path().native()),
                                                   .accessSettings = std::nullopt,
                                                   .reveal = [](const std::filesystem::path &) {}},
-                                     .watchPortal = false});
+                                     .watchPortal = false,
+                                     .manifestUrl = manifestUrl,
+                                     .exclusions = &exclusions});
         return *shell;
     }
     shell::AppShell &startShell() {
@@ -66,5 +69,8 @@ protected:
     std::unique_ptr<app::AppStats> stats = app::AppStats::load();
     engine::Locations locations = engine::Locations::forHome(dir.path(), dir.path() / "SystemApplications");
     app::MainViewModel vm{locations, app::MainViewModelOptions{.stats = stats.get()}};
+    // The update check never leaves this machine: a test's own server, or a closed port.
+    QUrl manifestUrl{QStringLiteral("http://127.0.0.1:1/brushwick/version.json")};
+    engine::ExclusionStorage exclusions;
     std::unique_ptr<shell::AppShell> shell;
 };

@@ -8,6 +8,7 @@
 #include "views/ScanProgressView.h"
 #include "views/StatView.h"
 #include "views/TrashedPanelView.h"
+#include "tests/support/UrlCatcher.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -18,22 +19,7 @@ using app::State;
 using views::DetailAreaView;
 
 namespace {
-// Collects the URLs the views ask the desktop to open.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    explicit UrlCatcher(const QString &scheme) : scheme_(scheme) {
-        QDesktopServices::setUrlHandler(scheme_, this, "open");
-    }
-    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(scheme_); }
-    QList<QUrl> urls;
-
-public slots:
-    void open(const QUrl &url) { urls << url; }
-
-private:
-    QString scheme_;
-};
+using fixtures::UrlCatcher;
 
 const QUrl kAccessSettings(QStringLiteral("test-settings:privacy?access"));
 } // namespace
@@ -68,7 +54,7 @@ TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
     EXPECT_EQ(text("progressLabel"), QStringLiteral("SCANNING FOR RELATED FILES..."));
     EXPECT_EQ(text("progressAppName"), QStringLiteral("FOO BAR"));
     ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
-    EXPECT_EQ(panel(), QStringLiteral("resultsPanel"));
+    EXPECT_EQ(panel(), QStringLiteral("scanResultsView"));
     const auto files = vm.state().as<State::Scanned>()->files;
 
     vm.startLeftoverScan();
@@ -76,7 +62,7 @@ TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
     EXPECT_EQ(text("progressLabel"), QStringLiteral("SCANNING FOR LEFTOVERS..."));
     EXPECT_FALSE(shown("progressAppName"));
     ASSERT_TRUE(waitForState([](const State &s) { return !s.is<State::LeftoverScanning>(); }));
-    EXPECT_EQ(panel(), vm.state().is<State::LeftoverScanned>() ? QStringLiteral("resultsPanel")
+    EXPECT_EQ(panel(), vm.state().is<State::LeftoverScanned>() ? QStringLiteral("leftoverScanView")
                                                                : QStringLiteral("idlePanel"));
 
     scanFoo();
@@ -333,4 +319,3 @@ TEST_F(ViewFixture, ChoosingAFolderWalksIntoItAndChoosingABundleOpensIt) {
     EXPECT_TRUE(fixtures::waitUntil([&] { return alive.isNull(); })); // closes and goes away
 }
 
-#include "DetailAreaViewTest.moc"

@@ -1,0 +1,73 @@
+#include "engine/MatchReason.h"
+
+namespace engine {
+
+QString matchReasonSentence(MatchReason reason) {
+    switch (reason) {
+    case MatchReason::unknown:
+        return {};
+    case MatchReason::identifierIsBaseName:
+        return QStringLiteral("Its name without the extension is the app's identifier.");
+    case MatchReason::nameIsBaseName:
+        return QStringLiteral("Its name without the extension is the app's name.");
+    case MatchReason::identifierPlist:
+        return QStringLiteral("It is the preferences file named after the app's identifier.");
+    case MatchReason::namePlist:
+        return QStringLiteral("It is the preferences file named after the app's name.");
+    case MatchReason::identifierSavedState:
+        return QStringLiteral("It is the saved window state of the app's identifier.");
+    case MatchReason::identifierDotPrefix:
+        return QStringLiteral("Its name starts with the app's identifier and a dot.");
+    case MatchReason::nameDotPrefix:
+        return QStringLiteral("Its name starts with the app's name and a dot.");
+    case MatchReason::groupContainer:
+        return QStringLiteral("It is a group container of the app's identifier.");
+    case MatchReason::identifierPrefix:
+        return QStringLiteral("Its name starts with the app's identifier.");
+    case MatchReason::bundleItself:
+        return QStringLiteral("It is the app itself.");
+    case MatchReason::containsIdentifier:
+        return QStringLiteral("Its name contains the app's identifier (deep scan).");
+    case MatchReason::containsName:
+        return QStringLiteral("Its name contains the app's name (deep scan).");
+    case MatchReason::orphanedIdentifier:
+        return QStringLiteral("Its name looks like an app identifier that no installed app owns.");
+    }
+    return {};
+}
+
+const char *matchReasonKey(MatchReason reason) {
+    switch (reason) {
+    case MatchReason::unknown:
+        return "unknown";
+    case MatchReason::identifierIsBaseName:
+        return "identifier-is-base-name";
+    case MatchReason::nameIsBaseName:
+        return "name-is-base-name";
+    case MatchReason::identifierPlist:
+        return "identifier-plist";
+    case MatchReason::namePlist:
+        return "name-plist";
+    case MatchReason::identifierSavedState:
+        return "identifier-saved-state";
+    case MatchReason::identifierDotPrefix:
+        return "identifier-dot-prefix";
+    case MatchReason::nameDotPrefix:
+        return "name-dot-prefix";
+    case MatchReason::groupContainer:
+        return "group-container";
+    case MatchReason::identifierPrefix:
+        return "identifier-prefix";
+    case MatchReason::bundleItself:
+        return "bundle-itself";
+    case MatchReason::containsIdentifier:
+        return "contains-identifier";
+    case MatchReason::containsName:
+        return "contains-name";
+    case MatchReason::orphanedIdentifier:
+        return "orphaned-identifier";
+    }
+    return "unknown";
+}
+
+} // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+#include <cstdint>
+
+namespace engine {
+
+// Which test found an item: kept with the item (one byte, no text per item)
+// so a view can say why it is listed. The related-file tests come in the
+// order they are tried; the deep scan adds containment, the leftover scan its
+// orphan test.
+enum class MatchReason : std::uint8_t {
+    unknown, // built by hand, not by a scan
+    identifierIsBaseName,
+    nameIsBaseName,
+    identifierPlist,
+    namePlist,
+    identifierSavedState,
+    identifierDotPrefix,
+    nameDotPrefix,
+    groupContainer,
+    identifierPrefix,
+    bundleItself,
+    containsIdentifier,
+    containsName,
+    orphanedIdentifier,
+};
+
+// A sentence for the row's tool tip, naming the test ("The name starts with
+// the identifier and a dot."); empty for `unknown`.
+QString matchReasonSentence(MatchReason reason);
+// A stable key for scripts ("identifier-dot-prefix"); "unknown" for `unknown`.
+const char *matchReasonKey(MatchReason reason);
+
+} // namespace engine

@@ -1,0 +1,395 @@
+#include "ViewFixture.h"
+
+#include "app/CsvText.h"
+#include "app/ResultsFilter.h"
+#include "views/DetailAreaView.h"
+#include "views/FileRowView.h"
+#include "views/LeftoverScanView.h"
+#include "views/ResultsListModel.h"
+#include "views/RetroButton.h"
+#include "views/ScanResultsView.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QStackedWidget>
+#include <QTest>
+
+#include <fstream>
+#include <sstream>
+
+using app::State;
+using engine::FileCategory;
+using views::FileRowView;
+using views::ResultsView;
+
+namespace {
+engine::FileItem item(const std::string &name, const std::string &path, FileCategory category, std::int64_t size,
+                      bool folder = false) {
+    engine::FileItem i;
+    i.id = engine::FileItem::nextId();
+    i.url = path;
+    i.setName(QString::fromStdString(name));
+    i.category = category;
+    i.isFolder = folder;
+    i.setSize(size);
+    return i;
+}
+
+std::string readFile(const std::filesystem::path &path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+} // namespace
+
+// A results view over results put straight into the view model's results
+// model, in a shown, active window.
+class ResultsViewTest : public ViewFixture {
+protected:
+    void show(engine::GroupedResults results, bool ticked = true) {
+        shared = std::make_shared<const engine::GroupedResults>(std::move(results));
+        vm.resultsModel().setResults(shared);
+        if (ticked)
+            vm.selectAll(*shared);
+        view = std::make_unique<views::ScanResultsView>(vm);
+        view->resize(760, 600);
+        view->show();
+        view->present();
+    }
+    // Three items in two categories: two preferences and a cache folder.
+    void showThree() {
+        show({{FileCategory::preferences,
+               {item("alpha.plist", "/h/Library/Preferences/alpha.plist", FileCategory::preferences, 100),
+                item("beta.plist", "/h/Library/Preferences/beta.plist", FileCategory::preferences, 50)}},
+              {FileCategory::caches, {item("gamma", "/h/Library/Caches/gamma", FileCategory::caches, 400, true)}}});
+    }
+    template <class T> T *child(const char *name) const { return view->findChild<T *>(QString::fromLatin1(name)); }
+    QString text(const char *label) const { return child<QLabel>(label)->text(); }
+    QString footer() const { return text("selectedCount") + QLatin1Char(' ') + text("selectedOf"); }
+    QAbstractButton *button(const char *name) const { return child<QAbstractButton>(name); }
+    views::ResultsListModel *rows() const { return view->listModel(); }
+    QModelIndex row(FileCategory category, int item) const {
+        return rows()->index(rows()->sectionRow(category).row() + 1 + item);
+    }
+    void expectConsistent() const {
+        const auto error = vm.resultsModel().consistencyError();
+        EXPECT_FALSE(error) << *error;
+    }
+    // Clicks a row's check box (a section's when `section`), as the user would.
+    void clickBox(const QModelIndex &index) {
+        const QRect rect = view->list()->visualRect(index);
+        const bool section = rows()->isSection(index);
+        QTest::mouseClick(view->list()->viewport(), Qt::LeftButton, {},
+                          FileRowView::checkBoxRect(rect, section).center());
+    }
+
+    std::shared_ptr<const engine::GroupedResults> shared;
+    std::unique_ptr<views::ScanResultsView> view;
+};
+
+TEST(ResultsViewTextTest, SingularOnlyForExactlyOne) {
+    const std::vector<std::tuple<int, int, const char *>> summaries = {
+        {1, 1, "FOUND 1 FILE ACROSS 1 CATEGORY"},
+        {3, 2, "FOUND 3 FILES ACROSS 2 CATEGORIES"},
+        {0, 0, "FOUND 0 FILES ACROSS 0 CATEGORIES"},
+        {2, 1, "FOUND 2 FILES ACROSS 1 CATEGORY"},
+    };
+    for (const auto &[count, categories, expected] : summaries)
+        EXPECT_EQ(ResultsView::summaryText(count, categories), QString::fromLatin1(expected)) << count;
+    const std::vector<std::pair<int, const char *>> titles = {
+        {1, "MOVE 1 FILE TO TRASH?"}, {2, "MOVE 2 FILES TO TRASH?"}, {100000, "MOVE 100000 FILES TO TRASH?"}};
+    for (const auto &[count, expected] : titles)
+        EXPECT_EQ(ResultsView::confirmationTitle(count), QString::fromLatin1(expected)) << count;
+    EXPECT_EQ(ResultsView::totalText(1), QStringLiteral("1 FILES TOTAL")); // always this plural
+}
+
+TEST(FileRowViewTest, SizeBarWidths) {
+    const std::vector<std::tuple<std::int64_t, std::int64_t, double>> cases = {
+        {400, 400, 56},              // the largest item fills the track
+        {200, 400, 28}, {1, 400, 1}, // a sliver still shows
+        {0, 400, 1},                 // size 0 still draws 1
+        {0, 0, 1},                   // nothing measured at all
+        {5, -1, 1},
+    };
+    for (const auto &[size, maxSize, width] : cases)
+        EXPECT_DOUBLE_EQ(FileRowView::fillWidth(size, maxSize), width) << size << " of " << maxSize;
+}
+
+TEST(CsvTextTest, GroupedResultsKeepCategoriesTogether) {
+    struct Case {
+        const char *what;
+        engine::GroupedResults results;
+        const char *expected;
+    };
+    const std::vector<Case> cases = {
+        {"no items: the header alone", {}, "name,path,category,size\n"},
+        {"a quote doubled, a comma and a line break inside the quotes",
+         {{FileCategory::logs,
+           {item("say \"hi\", ok", "/h/a,b", FileCategory::logs, 3),
+            item("two\nlines", "/h/x\ny", FileCategory::logs, 0)}}},
+         "name,path,category,size\n"
+         "\"say \"\"hi\"\", ok\",\"/h/a,b\",\"Logs\",3\n"
+         "\"two\nlines\",\"/h/x\ny\",\"Logs\",0\n"},
+        {"categories in order, each one's items together",
+         {{FileCategory::preferences,
+           {item("p1", "/p1", FileCategory::preferences, 1), item("p2", "/p2", FileCategory::preferences, 2)}},
+          {FileCategory::webKit, {item("w", "/w", FileCategory::webKit, 30)}},
+          {FileCategory::other, {item("o", "/o", FileCategory::other, 1234567890123)}}},
+         "name,path,category,size\n"
+         "\"p1\",\"/p1\",\"Preferences\",1\n\"p2\",\"/p2\",\"Preferences\",2\n"
+         "\"w\",\"/w\",\"WebKit Storage\",30\n"
+         "\"o\",\"/o\",\"Other\",1234567890123\n"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(app::resultsCsvText(c.results), QByteArray(c.expected)) << c.what;
+}
+
+TEST_F(ResultsViewTest, SummaryFooterAndSections) {
+    showThree();
+    EXPECT_EQ(text("filesTotal"), QStringLiteral("3 FILES TOTAL"));
+    EXPECT_EQ(text("resultsSummary"), QStringLiteral("FOUND 3 FILES ACROSS 2 CATEGORIES"));
+    EXPECT_EQ(text("resultsTotalSize"), QStringLiteral("550 bytes"));
+    EXPECT_EQ(footer(), QStringLiteral("3 OF 3 SELECTED"));
+    EXPECT_EQ(text("footerTotalSize"), QStringLiteral("550 bytes"));
+    EXPECT_EQ(button("selectAllButton")->text(), QStringLiteral("DESELECT ALL"));
+    EXPECT_TRUE(button("moveToTrashButton")->isEnabled());
+
+    // Sections in category order, each header followed by its rows.
+    ASSERT_EQ(rows()->rowCount(), 5);
+    EXPECT_EQ(rows()->sectionRow(FileCategory::preferences).row(), 0);
+    EXPECT_EQ(rows()->sectionRow(FileCategory::caches).row(), 3);
+    const QModelIndex prefs = rows()->sectionRow(FileCategory::preferences);
+    EXPECT_EQ(prefs.data(app::ResultsModel::CountRole).toInt(), 2);
+    EXPECT_EQ(prefs.data(app::ResultsModel::SizeTextRole).toString(), QStringLiteral("150 bytes"));
+    EXPECT_EQ(row(FileCategory::caches, 0).data(app::ResultsModel::FolderRole).toBool(), true);
+
+    // Collapsing keeps the ticks and the counts.
+    QTest::mouseClick(view->list()->viewport(), Qt::LeftButton, {}, view->list()->visualRect(prefs).center());
+    EXPECT_FALSE(rows()->isExpanded(FileCategory::preferences));
+    EXPECT_EQ(rows()->rowCount(), 3);
+    EXPECT_EQ(footer(), QStringLiteral("3 OF 3 SELECTED"));
+    EXPECT_EQ(vm.selectedFilePaths().size(), 3u);
+    rows()->toggleExpanded(rows()->sectionRow(FileCategory::preferences));
+    EXPECT_EQ(rows()->rowCount(), 5);
+}
+
+TEST_F(ResultsViewTest, SectionBoxIsTriStateAndTicksOnlyVisibleRows) {
+    showThree();
+    const auto prefsState = [&] {
+        return rows()->sectionRow(FileCategory::preferences).data(Qt::CheckStateRole).value<Qt::CheckState>();
+    };
+    EXPECT_EQ(prefsState(), Qt::Checked);
+
+    clickBox(row(FileCategory::preferences, 1)); // untick beta
+    expectConsistent();
+    EXPECT_FALSE(vm.isSelected("/h/Library/Preferences/beta.plist"));
+    EXPECT_EQ(prefsState(), Qt::PartiallyChecked);
+    EXPECT_EQ(footer(), QStringLiteral("2 OF 3 SELECTED"));
+    EXPECT_EQ(button("selectAllButton")->text(), QStringLiteral("SELECT ALL"));
+
+    clickBox(rows()->sectionRow(FileCategory::preferences)); // partial -> on
+    EXPECT_EQ(prefsState(), Qt::Checked);
+    clickBox(rows()->sectionRow(FileCategory::preferences)); // on -> off, caches untouched
+    expectConsistent();
+    EXPECT_EQ(prefsState(), Qt::Unchecked);
+    EXPECT_TRUE(vm.isSelected("/h/Library/Caches/gamma"));
+    EXPECT_EQ(footer(), QStringLiteral("1 OF 3 SELECTED"));
+
+    // With a search, the section's box reads and ticks only what shows.
+    view->setSearchQuery(QStringLiteral("alpha"));
+    clickBox(rows()->sectionRow(FileCategory::preferences));
+    expectConsistent();
+    EXPECT_TRUE(vm.isSelected("/h/Library/Preferences/alpha.plist"));
+    EXPECT_FALSE(vm.isSelected("/h/Library/Preferences/beta.plist"));
+    EXPECT_EQ(prefsState(), Qt::Checked);
+}
+
+TEST_F(ResultsViewTest, SelectionWithASearchActive) {
+    showThree();
+    view->setSearchQuery(QStringLiteral("PLIST")); // case-insensitive: both preferences
+    EXPECT_EQ(rows()->rowCount(), 3);
+    EXPECT_EQ(text("filesTotal"), QStringLiteral("3 FILES TOTAL"));
+    EXPECT_EQ(footer(), QStringLiteral("2 OF 2 SELECTED"));
+
+    button("selectAllButton")->click(); // DESELECT ALL: hidden items too
+    expectConsistent();
+    EXPECT_TRUE(vm.selectedFilePaths().empty());
+    EXPECT_FALSE(button("moveToTrashButton")->isEnabled());
+    EXPECT_EQ(button("selectAllButton")->text(), QStringLiteral("SELECT ALL"));
+
+    button("selectAllButton")->click(); // SELECT ALL: exactly the matching items
+    expectConsistent();
+    EXPECT_EQ(vm.selectedFilePaths(),
+              (std::set<std::string>{"/h/Library/Preferences/alpha.plist", "/h/Library/Preferences/beta.plist"}));
+
+    // One match, ticked alone; then a hidden ticked item still counts for the trash.
+    view->setSearchQuery(QStringLiteral("gamma"));
+    vm.deselectAll();
+    clickBox(row(FileCategory::caches, 0));
+    EXPECT_EQ(footer(), QStringLiteral("1 OF 1 SELECTED"));
+    EXPECT_EQ(text("footerTotalSize"), QStringLiteral("550 bytes"));
+    EXPECT_EQ(button("selectAllButton")->text(), QStringLiteral("DESELECT ALL"));
+    view->setSearchQuery(QStringLiteral("alpha"));
+    EXPECT_EQ(footer(), QStringLiteral("0 OF 1 SELECTED"));
+    EXPECT_TRUE(button("moveToTrashButton")->isEnabled());
+    view->findChild<QAction *>(QStringLiteral("moveToTrash"))->trigger();
+    auto *confirmation = child<QMessageBox>("trashConfirmation");
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->text(), QStringLiteral("MOVE 1 FILE TO TRASH?"));
+    EXPECT_EQ(confirmation->informativeText(), QStringLiteral("THIS CAN BE UNDONE FROM THE TRASH."));
+    confirmation->findChild<QAbstractButton *>(QStringLiteral("cancelMoveToTrash"))->click();
+    EXPECT_TRUE(fixtures::waitUntil([&] { return !child<QMessageBox>("trashConfirmation"); }));
+    EXPECT_EQ(vm.selectedFilePaths().size(), 1u);
+
+    // Nothing matches: the no-match panel, and 0 is not less than 0.
+    view->setSearchQuery(QStringLiteral("zzz"));
+    EXPECT_TRUE(child<QWidget>("noMatchPanel")->isVisible());
+    EXPECT_EQ(text("noMatchTitle"), QStringLiteral("NO MATCHING FILES"));
+    EXPECT_EQ(footer(), QStringLiteral("0 OF 0 SELECTED"));
+    EXPECT_EQ(button("selectAllButton")->text(), QStringLiteral("DESELECT ALL"));
+    button("clearFileSearch")->click();
+    EXPECT_TRUE(view->list()->isVisible());
+    EXPECT_EQ(rows()->rowCount(), 5);
+}
+
+TEST_F(ResultsViewTest, ExportWritesEveryItemWhateverTheSearch) {
+    const auto folder = home.file("Library/Caches/com.foo.bar/db", 1234).parent_path();
+    show({{FileCategory::preferences, {item("a \"quoted\", name", "/h/P/a", FileCategory::preferences, 7)}},
+          {FileCategory::caches,
+           {engine::FileItem::make(folder, QStringLiteral("com.foo.bar"), FileCategory::caches)}}});
+    view->setSearchQuery(QStringLiteral("quoted"));
+    vm.deselectAll();
+    const auto target = dir.path() / "out.csv";
+    ASSERT_TRUE(view->exportTo(QString::fromStdString(target.native())));
+    const std::string expected = "name,path,category,size\n"
+                                 "\"a \"\"quoted\"\", name\",\"/h/P/a\",\"Preferences\",7\n"
+                                 "\"com.foo.bar\",\"" +
+                                 folder.native() + "\",\"Caches\",1234\n";
+    EXPECT_EQ(readFile(target), expected);
+
+    // Through the dialog: it proposes the application's name; a cancel writes nothing.
+    EXPECT_EQ(view->proposedFileName(), QStringLiteral("-scan.csv")); // no application scanned here
+    view->findChild<QAction *>(QStringLiteral("export"))->trigger();
+    auto *dialog = child<QFileDialog>("exportDialog");
+    ASSERT_TRUE(dialog);
+    dialog->reject();
+    const auto second = dir.path() / "second.csv";
+    view->findChild<QAction *>(QStringLiteral("export"))->trigger();
+    dialog = child<QFileDialog>("exportDialog");
+    ASSERT_TRUE(
+        fixtures::waitUntil([&] { return (dialog = child<QFileDialog>("exportDialog")) && dialog->isVisible(); }));
+    emit dialog->fileSelected(QString::fromStdString(second.native()));
+    EXPECT_EQ(readFile(second), expected);
+
+    // A target that cannot be written is said, and leaves nothing behind.
+    EXPECT_FALSE(view->exportTo(QString::fromStdString((dir.path() / "missing" / "out.csv").native())));
+    auto *failure = child<QMessageBox>("exportFailed");
+    ASSERT_TRUE(failure);
+    EXPECT_TRUE(failure->text().contains(QStringLiteral("Could not export")));
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "missing"));
+}
+
+TEST_F(ResultsViewTest, ContextMenuCopiesAndPreviewsAndDragsTheItem) {
+    showThree();
+    std::vector<std::filesystem::path> previewed, revealed;
+    view->setPreview([&](const std::vector<std::filesystem::path> &paths) { previewed = paths; });
+    view->setReveal([&](const std::filesystem::path &path) { revealed.push_back(path); });
+    EXPECT_FALSE(view->contextMenuFor(rows()->sectionRow(FileCategory::caches)));
+    QMenu *menu = view->contextMenuFor(row(FileCategory::caches, 0));
+    ASSERT_TRUE(menu);
+    QStringList texts;
+    for (QAction *action : menu->actions())
+        texts << (action->isSeparator() ? QStringLiteral("-") : action->text());
+    EXPECT_EQ(texts, (QStringList{"Quick Look", "-", "Reveal in Finder", "-", "Copy Path", "Copy File Name"}));
+    const auto trigger = [&](const char *name) { menu->findChild<QAction *>(QString::fromLatin1(name))->trigger(); };
+    trigger("quickLook");
+    EXPECT_EQ(previewed, (std::vector<std::filesystem::path>{"/h/Library/Caches/gamma"}));
+    trigger("revealInFinder");
+    EXPECT_EQ(revealed, (std::vector<std::filesystem::path>{"/h/Library/Caches/gamma"}));
+    trigger("copyPath");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("/h/Library/Caches/gamma"));
+    trigger("copyFileName");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("gamma"));
+
+    std::unique_ptr<QMimeData> mime(rows()->mimeData({row(FileCategory::caches, 0)}));
+    ASSERT_TRUE(mime);
+    EXPECT_EQ(mime->urls(), (QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/h/Library/Caches/gamma"))}));
+    EXPECT_FALSE(rows()->flags(rows()->sectionRow(FileCategory::caches)) & Qt::ItemIsDragEnabled);
+}
+
+TEST_F(ResultsViewTest, HeaderCommandsAndEscape) {
+    auto area = std::make_unique<views::DetailAreaView>(vm, *stats, QString(), std::nullopt);
+    area->resize(800, 600);
+    area->show();
+    QApplication::setActiveWindow(area.get());
+    scanFoo();
+    auto *results = area->findChild<views::ScanResultsView *>();
+    ASSERT_TRUE(results && results->isVisible());
+    EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppName"))->text(), QStringLiteral("FOO BAR"));
+    EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppVersion"))->text(), QStringLiteral("2.1"));
+    EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppIdentifier"))->text(),
+              QStringLiteral("com.foo.bar"));
+    EXPECT_EQ(results->proposedFileName(), QStringLiteral("Foo Bar-scan.csv"));
+    // A row's tool tip is its path and why it was found.
+    auto *rows = results->listModel();
+    const QModelIndex prefs = rows->index(rows->sectionRow(FileCategory::preferences).row() + 1);
+    EXPECT_EQ(prefs.data(Qt::ToolTipRole).toString(),
+              QString::fromStdString((dir.path() / "Library/Preferences/com.foo.bar.plist").native()) +
+                  QStringLiteral("\nIts name without the extension is the app's identifier."));
+    const QModelIndex bundle = rows->index(rows->sectionRow(FileCategory::other).row() + 1);
+    EXPECT_TRUE(bundle.data(Qt::ToolTipRole).toString().endsWith(QStringLiteral("\nIt is the app itself.")));
+    const auto shortcut = [&](const char *name) {
+        return results->findChild<QAction *>(QString::fromLatin1(name))->shortcut();
+    };
+    EXPECT_EQ(shortcut("deepScan"), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_EQ(shortcut("export"), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(shortcut("moveToTrash"), QKeySequence(Qt::CTRL | Qt::Key_Return));
+
+    // Escape goes back to the start.
+    QTest::keyClick(results->list(), Qt::Key_Escape);
+    EXPECT_TRUE(vm.state().is<State::Idle>());
+    EXPECT_EQ(area->currentPanel()->objectName(), QStringLiteral("idlePanel"));
+
+    // The trash button asks first; confirming moves the ticked items.
+    scanFoo();
+    results->findChild<QAbstractButton *>(QStringLiteral("moveToTrashButton"))->click();
+    auto *confirmation = results->findChild<QMessageBox *>(QStringLiteral("trashConfirmation"));
+    ASSERT_TRUE(confirmation);
+    EXPECT_EQ(confirmation->text(), QStringLiteral("MOVE 3 FILES TO TRASH?"));
+    confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmMoveToTrash"))->click();
+    ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Trashed>(); }));
+    EXPECT_EQ(vm.state().as<State::Trashed>()->count, 3);
+}
+
+TEST_F(ResultsViewTest, LeftoverViewHeaderAndFileName) {
+    home.file("Library/Preferences/com.gone.app.plist", 5);
+    auto area = std::make_unique<views::DetailAreaView>(vm, *stats, QString(), std::nullopt);
+    area->resize(800, 600);
+    area->show();
+    QApplication::setActiveWindow(area.get());
+    vm.startLeftoverScan();
+    ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::LeftoverScanned>(); }));
+    auto *leftovers = area->findChild<views::LeftoverScanView *>();
+    ASSERT_EQ(area->currentPanel(), leftovers);
+    EXPECT_EQ(leftovers->findChild<QLabel *>(QStringLiteral("leftoverTitle"))->text(),
+              QStringLiteral("LEFTOVER FILES"));
+    EXPECT_EQ(leftovers->findChild<QLabel *>(QStringLiteral("leftoverSubtitle"))->text(),
+              QStringLiteral("ORPHANED FILES FROM DELETED APPS"));
+    EXPECT_EQ(leftovers->proposedFileName(), QStringLiteral("leftover-scan.csv"));
+    EXPECT_FALSE(leftovers->findChild<QAction *>(QStringLiteral("deepScan")));
+    EXPECT_TRUE(leftovers->findChild<QAbstractButton *>(QStringLiteral("dismissButton")));
+    // Nothing is ticked after a leftover scan.
+    EXPECT_EQ(leftovers->findChild<QLabel *>(QStringLiteral("selectedCount"))->text(), QStringLiteral("0"));
+    EXPECT_FALSE(leftovers->findChild<QAbstractButton *>(QStringLiteral("moveToTrashButton"))->isEnabled());
+    QTest::keyClick(leftovers->list(), Qt::Key_Escape);
+    EXPECT_TRUE(vm.state().is<State::Idle>());
+}

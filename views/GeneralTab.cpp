@@ -1,0 +1,103 @@
+#include "views/GeneralTab.h"
+
+#include "shell/AppearanceMode.h"
+#include "shell/RetroToggleStyle.h"
+#include "shell/Theme.h"
+#include "views/SegmentedPicker.h"
+
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace views {
+
+using namespace shell;
+
+namespace {
+QString segmentText(AppearanceMode mode) {
+    switch (mode) {
+    case AppearanceMode::system:
+        return QObject::tr("SYSTEM");
+    case AppearanceMode::light:
+        return QObject::tr("LIGHT");
+    case AppearanceMode::dark:
+        return QObject::tr("DARK");
+    }
+    return {};
+}
+
+QLabel *formLabel(const QString &text) {
+    auto *label = new QLabel(text);
+    styleText(label, RetroColor::text, retroFont11());
+    return label;
+}
+} // namespace
+
+GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), services_(std::move(services)) {
+    setObjectName(QStringLiteral("generalTab"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 12);
+    layout->setSpacing(0);
+
+    auto *form = new QFormLayout;
+    form->setContentsMargins(20, 20, 20, 20);
+    form->setHorizontalSpacing(16);
+    form->setVerticalSpacing(14);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    QList<SegmentedPicker::Segment> segments;
+    for (const AppearanceMode mode : allAppearanceModes)
+        segments.append({segmentText(mode), rawValue(mode)});
+    appearance_ = new SegmentedPicker(segments);
+    appearance_->setObjectName(QStringLiteral("appearancePicker"));
+    appearance_->setValue(services_.appearanceRaw());
+    connect(appearance_, &SegmentedPicker::valueChosen, this,
+            [this](const QString &raw) { services_.setAppearanceRaw(raw); });
+    form->addRow(formLabel(tr("APPEARANCE")), appearance_);
+
+    launchAtLogin_ = new QCheckBox;
+    launchAtLogin_->setObjectName(QStringLiteral("launchAtLogin"));
+    launchAtLogin_->setAccessibleName(tr("LAUNCH AT LOGIN"));
+    launchAtLogin_->setStyle(&RetroToggleStyle::shared());
+    connect(launchAtLogin_, &QCheckBox::toggled, this, &GeneralTab::setLaunchAtLogin);
+    form->addRow(formLabel(tr("LAUNCH AT LOGIN")), launchAtLogin_);
+    layout->addLayout(form);
+    layout->addStretch(1);
+
+    auto *footer = new QLabel(tr("BRUSHWICK V") + services_.version);
+    footer->setObjectName(QStringLiteral("generalFooter"));
+    styleText(footer, RetroColor::dim, retroFont10());
+    layout->addWidget(footer, 0, Qt::AlignHCenter);
+}
+
+bool GeneralTab::launchAtLogin() const {
+    return launchAtLogin_->isChecked();
+}
+
+void GeneralTab::refreshLaunchAtLogin() {
+    // A differing value is a change of the toggle and is written back, which
+    // also points an existing entry at this program again.
+    launchAtLogin_->setChecked(services_.loginItem.isEnabled());
+}
+
+void GeneralTab::setLaunchAtLogin(bool enabled) {
+    // Failures are not shown; the toggle keeps the user's choice until the
+    // tab appears again.
+    if (enabled)
+        services_.loginItem.enable();
+    else
+        services_.loginItem.disable();
+}
+
+void GeneralTab::showAppearance(const QString &raw) {
+    appearance_->setValue(raw);
+}
+
+void GeneralTab::showEvent(QShowEvent *event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        refreshLaunchAtLogin();
+}
+
+} // namespace views

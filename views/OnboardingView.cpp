@@ -1,0 +1,85 @@
+#include "views/OnboardingView.h"
+
+#include "shell/Theme.h"
+#include "views/OnboardingRow.h"
+#include "views/RetroButton.h"
+#include "views/SheetSize.h"
+#include "views/SymbolView.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace views {
+
+using namespace shell;
+
+OnboardingView::OnboardingView(std::function<void()> onDismiss, QWidget *parent)
+    : QDialog(parent), onDismiss_(std::move(onDismiss)) {
+    setObjectName(QStringLiteral("onboardingSheet"));
+    setWindowTitle(tr("Welcome to Brushwick"));
+    setAttribute(Qt::WA_WindowPropagation);
+    setWindowModality(Qt::WindowModal);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 20, 0, 20);
+    layout->setSpacing(24);
+    auto *badge = new SymbolView(QStringLiteral("trash.circle.fill"), 56, RetroColor::text, 80, RetroColor::text, 0.15);
+    badge->setObjectName(QStringLiteral("onboardingBadge"));
+    layout->addWidget(badge, 0, Qt::AlignHCenter);
+    auto *name = new QLabel(QStringLiteral("BRUSHWICK"));
+    name->setObjectName(QStringLiteral("onboardingName"));
+    styleText(name, RetroColor::text, retroFont26());
+    layout->addWidget(name, 0, Qt::AlignHCenter);
+
+    auto *rows = new QVBoxLayout;
+    rows->setContentsMargins(32, 0, 32, 0);
+    rows->setSpacing(14);
+    const struct {
+        const char *icon, *title, *detail;
+    } kRows[] = {
+        {"magnifyingglass.circle.fill", "SCAN APPS", "Select an installed app to find and remove its leftover files."},
+        {"trash.fill", "FREE UP SPACE", "Review files by category and move unwanted ones to the Trash."},
+        {"lock.shield.fill", "FULL DISK ACCESS", "Brushwick needs Full Disk Access to read app files in ~/Library."},
+    };
+    for (const auto &row : kRows) {
+        auto *view = new OnboardingRow(QString::fromLatin1(row.icon), QString::fromLatin1(row.title),
+                                       QString::fromLatin1(row.detail));
+        view->setFixedWidth(kWidth - 64);
+        rows->addWidget(view);
+    }
+    layout->addLayout(rows);
+
+    auto *start = new RetroButton(tr("GET STARTED"), QString(), RetroButton::Kind::filled, RetroButton::Size::large,
+                                  retroFont13());
+    start->setObjectName(QStringLiteral("getStarted"));
+    start->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    connect(start, &QAbstractButton::clicked, this, [this] {
+        if (onDismiss_)
+            onDismiss_();
+    });
+    layout->addWidget(start, 0, Qt::AlignHCenter);
+    fitToWidth(*this, kWidth);
+}
+
+void OnboardingView::keyPressEvent(QKeyEvent *event) {
+    // Neither Return nor Escape alone ends the sheet.
+    if ((event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void OnboardingView::closeEvent(QCloseEvent *event) {
+    // The window's own close button counts as the button: the flag is already stored.
+    QDialog::closeEvent(event);
+    if (event->isAccepted() && onDismiss_)
+        onDismiss_();
+}
+
+} // namespace views

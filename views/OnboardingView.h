@@ -1,0 +1,26 @@
+#pragma once
+#include <QDialog>
+
+#include <functional>
+
+namespace views {
+
+// The first-launch sheet: what the program does and that it needs access to
+// other programs' files. "GET STARTED" (Ctrl+Return) runs onDismiss; so does
+// closing the window, and plain Escape does nothing.
+class OnboardingView : public QDialog {
+    Q_OBJECT
+public:
+    explicit OnboardingView(std::function<void()> onDismiss, QWidget *parent = nullptr);
+
+    static constexpr int kWidth = 460;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    std::function<void()> onDismiss_;
+};
+
+} // namespace views

@@ -1,0 +1,43 @@
+#include "views/PreferencesView.h"
+
+#include "shell/Symbols.h"
+#include "shell/Theme.h"
+#include "views/ExclusionsTab.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace views {
+
+using namespace shell;
+
+PreferencesView::PreferencesView(GeneralTab::Services general, engine::ExclusionStorage &storage, QWidget *parent)
+    : QWidget(parent, Qt::Window), tabs_(new QTabWidget), general_(new GeneralTab(std::move(general))),
+      exclusions_(new ExclusionsTab(storage)) {
+    setObjectName(QStringLiteral("preferences"));
+    setWindowTitle(tr("Brushwick Settings"));
+    setAttribute(Qt::WA_WindowPropagation);
+    setFixedSize(kSize);
+    setFont(retroFont13());
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Window);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    tabs_->setObjectName(QStringLiteral("preferencesTabs"));
+    tabs_->setDocumentMode(true);
+    tabs_->tabBar()->setFont(retroFont11());
+    tabs_->addTab(general_, tr("GENERAL"));
+    tabs_->addTab(exclusions_, tr("EXCLUSIONS"));
+    layout->addWidget(tabs_);
+    updateIcons();
+    connect(&Theme::instance(), &Theme::changed, this, &PreferencesView::updateIcons);
+}
+
+void PreferencesView::updateIcons() {
+    tabs_->setTabIcon(0, symbolIcon(u"gearshape", 16, retroText()));
+    tabs_->setTabIcon(1, symbolIcon(u"nosign", 16, retroText()));
+}
+
+} // namespace views

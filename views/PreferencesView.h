@@ -1,0 +1,37 @@
+#pragma once
+#include "views/GeneralTab.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace engine {
+class ExclusionStorage;
+}
+
+namespace views {
+
+class ExclusionsTab;
+
+// The settings window: a fixed 480 by 380 window with the General and the
+// Exclusions tab.
+class PreferencesView : public QWidget {
+    Q_OBJECT
+public:
+    PreferencesView(GeneralTab::Services general, engine::ExclusionStorage &storage, QWidget *parent = nullptr);
+
+    QTabWidget *tabs() const { return tabs_; }
+    GeneralTab *generalTab() const { return general_; }
+    ExclusionsTab *exclusionsTab() const { return exclusions_; }
+
+    static constexpr QSize kSize{480, 380};
+
+private:
+    void updateIcons();
+
+    QTabWidget *tabs_;
+    GeneralTab *general_;
+    ExclusionsTab *exclusions_;
+};
+
+} // namespace views

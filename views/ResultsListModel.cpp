@@ -1,0 +1,206 @@
+#include "views/ResultsListModel.h"
+
+#include "app/ResultsFilter.h"
+#include "app/ResultsModel.h"
+#include "platform/ByteCountFormatter.h"
+
+#include <QFile>
+
+#include <QMimeData>
+#include <QUrl>
+#include <algorithm>
+
+namespace views {
+
+using app::ResultsModel;
+
+ResultsListModel::ResultsListModel(app::ResultsFilter *filter, QObject *parent)
+    : QAbstractListModel(parent), filter_(filter) {
+    // Any change of what the search shows is taken as a reset: the rows are
+    // recounted from eleven sections, which costs nothing next to the filter.
+    const auto begin = [this] { beginResetModel(); };
+    const auto end = [this] {
+        rebuild();
+        endResetModel();
+    };
+    connect(filter_, &QAbstractItemModel::modelAboutToBeReset, this, begin);
+    connect(filter_, &QAbstractItemModel::modelReset, this, end);
+    connect(filter_, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
+    connect(filter_, &QAbstractItemModel::layoutChanged, this, end);
+    connect(filter_, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
+    connect(filter_, &QAbstractItemModel::rowsInserted, this, end);
+    connect(filter_, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
+    connect(filter_, &QAbstractItemModel::rowsRemoved, this, end);
+    // Ticks: one signal over every row; the view repaints only what it shows.
+    connect(filter_, &QAbstractItemModel::dataChanged, this, [this] {
+        if (rows_ > 0)
+            emit dataChanged(index(0), index(rows_ - 1), {Qt::CheckStateRole});
+    });
+    rebuild();
+}
+
+ResultsModel *ResultsListModel::resultsModel() const {
+    return filter_->resultsModel();
+}
+
+void ResultsListModel::rebuild() {
+    sections_.clear();
+    const ResultsModel *model = resultsModel();
+    const bool searching = !filter_->query().isEmpty();
+    for (int s = 0; s < filter_->rowCount(); ++s) {
+        const QModelIndex section = filter_->index(s, 0);
+        Section entry{engine::FileCategory(section.data(ResultsModel::CategoryRole).toInt()), s};
+        entry.visible = filter_->rowCount(section);
+        if (entry.visible == 0)
+            continue;
+        if (!searching) {
+            entry.size = section.data(ResultsModel::SizeRole).toLongLong();
+        } else {
+            for (int row = 0; row < entry.visible; ++row) {
+                if (const auto *item = model->item(filter_->mapToSource(filter_->index(row, 0, section))))
+                    entry.size += item->size;
+            }
+        }
+        sections_.push_back(entry);
+    }
+    relayout();
+}
+
+void ResultsListModel::relayout() {
+    rows_ = 0;
+    for (Section &section : sections_) {
+        section.firstRow = rows_;
+        rows_ += 1 + (isExpanded(section.category) ? section.visible : 0);
+    }
+}
+
+std::pair<int, int> ResultsListModel::locate(int row) const {
+    if (row < 0 || row >= rows_)
+        return {-1, -1};
+    int s = int(sections_.size()) - 1;
+    while (s > 0 && sections_[s].firstRow > row)
+        --s;
+    return {s, row - sections_[s].firstRow - 1};
+}
+
+bool ResultsListModel::isSection(const QModelIndex &index) const {
+    const auto [section, item] = locate(index.isValid() && index.model() == this ? index.row() : -1);
+    return section >= 0 && item < 0;
+}
+
+QModelIndex ResultsListModel::sourceIndex(const QModelIndex &index) const {
+    const auto [s, item] = locate(index.isValid() && index.model() == this ? index.row() : -1);
+    if (s < 0)
+        return {};
+    const QModelIndex section = filter_->index(sections_[s].filterRow, 0);
+    return filter_->mapToSource(item < 0 ? section : filter_->index(item, 0, section));
+}
+
+QModelIndex ResultsListModel::sectionRow(engine::FileCategory category) const {
+    for (const Section &section : sections_) {
+        if (section.category == category)
+            return index(section.firstRow);
+    }
+    return {};
+}
+
+void ResultsListModel::setExpanded(engine::FileCategory category, bool expanded) {
+    if (isExpanded(category) == expanded)
+        return;
+    const auto it = std::find_if(sections_.begin(), sections_.end(),
+                                 [&](const Section &section) { return section.category == category; });
+    if (it == sections_.end()) {
+        // Hidden by the search: remembered for when it shows again.
+        if (expanded)
+            collapsed_.erase(category);
+        else
+            collapsed_.insert(category);
+        return;
+    }
+    const int first = it->firstRow + 1, last = it->firstRow + it->visible;
+    if (expanded) {
+        beginInsertRows({}, first, last);
+        collapsed_.erase(category);
+        relayout();
+        endInsertRows();
+    } else {
+        beginRemoveRows({}, first, last);
+        collapsed_.insert(category);
+        relayout();
+        endRemoveRows();
+    }
+    const QModelIndex header = index(it->firstRow);
+    emit dataChanged(header, header, {ExpandedRole});
+}
+
+void ResultsListModel::toggleExpanded(const QModelIndex &sectionRow) {
+    const auto [s, item] = locate(sectionRow.isValid() && sectionRow.model() == this ? sectionRow.row() : -1);
+    if (s >= 0 && item < 0)
+        setExpanded(sections_[s].category, !isExpanded(sections_[s].category));
+}
+
+int ResultsListModel::rowCount(const QModelIndex &parent) const {
+    return parent.isValid() ? 0 : rows_;
+}
+
+QVariant ResultsListModel::data(const QModelIndex &index, int role) const {
+    const auto [s, item] = locate(index.isValid() && index.model() == this ? index.row() : -1);
+    if (s < 0)
+        return {};
+    const Section &section = sections_[s];
+    const QModelIndex filterSection = filter_->index(section.filterRow, 0);
+    if (role == SectionRole)
+        return item < 0;
+    if (role == MaxSizeRole)
+        return qint64(resultsModel()->maxSize());
+    if (item >= 0)
+        return filter_->index(item, 0, filterSection).data(role);
+    switch (role) {
+    case ExpandedRole:
+        return isExpanded(section.category);
+    case ResultsModel::CountRole:
+        return section.visible;
+    case ResultsModel::SizeRole:
+        return qint64(section.size);
+    case ResultsModel::SizeTextRole:
+        return platform::formatByteCount(section.size);
+    case Qt::ToolTipRole:
+        return {};
+    default:
+        return filterSection.data(role);
+    }
+}
+
+bool ResultsListModel::setData(const QModelIndex &index, const QVariant &value, int role) {
+    const auto [s, item] = locate(index.isValid() && index.model() == this ? index.row() : -1);
+    if (s < 0 || role != Qt::CheckStateRole)
+        return false;
+    const QModelIndex filterSection = filter_->index(sections_[s].filterRow, 0);
+    return filter_->setData(item < 0 ? filterSection : filter_->index(item, 0, filterSection), value, role);
+}
+
+Qt::ItemFlags ResultsListModel::flags(const QModelIndex &index) const {
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags flags = Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemNeverHasChildren;
+    return isSection(index) ? flags : flags | Qt::ItemIsSelectable | Qt::ItemIsDragEnabled;
+}
+
+QStringList ResultsListModel::mimeTypes() const {
+    return {QStringLiteral("text/uri-list")};
+}
+
+QMimeData *ResultsListModel::mimeData(const QModelIndexList &indexes) const {
+    QList<QUrl> urls;
+    for (const QModelIndex &index : indexes) {
+        if (const auto *item = resultsModel()->item(sourceIndex(index)))
+            urls.push_back(QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(item->pathKey()))));
+    }
+    if (urls.isEmpty())
+        return nullptr;
+    auto *mime = new QMimeData;
+    mime->setUrls(urls);
+    return mime;
+}
+
+} // namespace views

@@ -1,0 +1,464 @@
+#include "views/ResultsView.h"
+
+#include "app/CsvText.h"
+#include "app/MainViewModel.h"
+#include "app/ResultsFilter.h"
+#include "app/ResultsModel.h"
+#include "platform/ByteCountFormatter.h"
+#include "shell/FileBrowser.h"
+#include "shell/QuickLookService.h"
+#include "shell/Theme.h"
+#include "views/FileRowView.h"
+#include "views/ResultsListModel.h"
+#include "views/RetroButton.h"
+#include "views/SurfaceView.h"
+#include "views/SymbolView.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QLoggingCategory>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QUrl>
+#include <QVBoxLayout>
+
+Q_LOGGING_CATEGORY(lcResults, "brushwick.results")
+
+namespace views {
+
+using namespace shell;
+
+namespace {
+// Above this many items the search waits for a pause in the typing.
+constexpr int kInstantSearchLimit = 20000;
+
+// The list of sections and rows: rows of one height, no frame, the detail
+// area's background showing through.
+class ResultsList : public QListView {
+public:
+    ResultsList() {
+        setFrameShape(QFrame::NoFrame);
+        setUniformItemSizes(true);
+        setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setSelectionMode(QAbstractItemView::SingleSelection);
+        setDragEnabled(true);
+        setDragDropMode(QAbstractItemView::DragOnly);
+        setDefaultDropAction(Qt::CopyAction);
+        setMouseTracking(true);
+        viewport()->setAttribute(Qt::WA_Hover);
+        viewport()->setAutoFillBackground(false);
+        setAutoFillBackground(false);
+        setContextMenuPolicy(Qt::CustomContextMenu);
+        setAttribute(Qt::WA_MacShowFocusRect, false);
+    }
+};
+
+void styleScrollBar(QScrollBar *bar) {
+    bar->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 0; border: none; }"
+                       "QScrollBar::handle:vertical { background: %1; min-height: 32px; margin: 1px 2px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(withOpacity(retroDim(), 0.5).name(QColor::HexArgb)));
+}
+
+QLabel *textLabel(const char *name, RetroColor color, const QFont &font, const QString &text = {}) {
+    auto *label = new QLabel(text);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    styleText(label, color, font);
+    return label;
+}
+
+int symbolSizeFor(const QFont &font) {
+    return qRound(font.pixelSize() * 1.35);
+}
+
+void copyText(const QString &text) {
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+}
+
+std::filesystem::path pathOf(const engine::FileItem &item) {
+    return item.url;
+}
+} // namespace
+
+QString ResultsView::totalText(int count) {
+    return tr("%1 FILES TOTAL").arg(count);
+}
+
+QString ResultsView::summaryText(int count, int categories) {
+    return tr("FOUND %1 FILE%2 ACROSS %3 %4")
+        .arg(count)
+        .arg(count == 1 ? QString() : QStringLiteral("S"))
+        .arg(categories)
+        .arg(categories == 1 ? tr("CATEGORY") : tr("CATEGORIES"));
+}
+
+QString ResultsView::selectionOfText(int visible) {
+    return tr("OF %1 SELECTED").arg(visible);
+}
+
+QString ResultsView::confirmationTitle(int count) {
+    return tr("MOVE %1 FILE%2 TO TRASH?").arg(count).arg(count == 1 ? QString() : QStringLiteral("S"));
+}
+
+ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
+    : QWidget(parent), vm_(viewModel), model_(viewModel.resultsModel()) {
+    filter_ = new app::ResultsFilter(&model_, this);
+    rows_ = new ResultsListModel(filter_, this);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto *headerHolder = new QWidget;
+    headerSlot_ = new QHBoxLayout(headerHolder);
+    headerSlot_->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(headerHolder);
+    layout->addWidget(makeSearchRow());
+    layout->addWidget(makeSummary());
+
+    list_ = new ResultsList;
+    list_->setObjectName(QStringLiteral("resultsList"));
+    list_->setModel(rows_);
+    list_->setItemDelegate(new FileRowView(list_));
+    styleScrollBar(list_->verticalScrollBar());
+    connect(list_, &QWidget::customContextMenuRequested, this, &ResultsView::showContextMenu);
+    listArea_ = new QStackedWidget;
+    listArea_->addWidget(list_);
+    noMatch_ = makeNoMatch();
+    listArea_->addWidget(noMatch_);
+    layout->addWidget(listArea_, 1);
+    layout->addWidget(makeFooter());
+
+    export_ = addCommand("export", tr("Export"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportCsv(); });
+    trash_ = addCommand("moveToTrash", tr("Move to Trash"), QKeySequence(Qt::CTRL | Qt::Key_Return),
+                        [this] { confirmTrash(); });
+    connect(trashButton_, &QAbstractButton::clicked, trash_, &QAction::trigger);
+
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName(QStringLiteral("resultsContextMenu"));
+    const auto itemOfMenu = [this]() -> const engine::FileItem * {
+        return model_.item(rows_->sourceIndex(contextRow_));
+    };
+    auto *quickLook = contextMenu_->addAction(tr("Quick Look"));
+    quickLook->setObjectName(QStringLiteral("quickLook"));
+    connect(quickLook, &QAction::triggered, this, [this, itemOfMenu] {
+        if (const auto *item = itemOfMenu())
+            preview_({pathOf(*item)});
+    });
+    contextMenu_->addSeparator();
+    auto *reveal = contextMenu_->addAction(tr("Reveal in Finder"));
+    reveal->setObjectName(QStringLiteral("revealInFinder"));
+    connect(reveal, &QAction::triggered, this, [this, itemOfMenu] {
+        if (const auto *item = itemOfMenu())
+            reveal_(pathOf(*item));
+    });
+    contextMenu_->addSeparator();
+    auto *copyPath = contextMenu_->addAction(tr("Copy Path"));
+    copyPath->setObjectName(QStringLiteral("copyPath"));
+    connect(copyPath, &QAction::triggered, this, [itemOfMenu] {
+        if (const auto *item = itemOfMenu())
+            copyText(item->displayPath());
+    });
+    auto *copyName = contextMenu_->addAction(tr("Copy File Name"));
+    copyName->setObjectName(QStringLiteral("copyFileName"));
+    connect(copyName, &QAction::triggered, this, [itemOfMenu] {
+        if (const auto *item = itemOfMenu())
+            copyText(item->name());
+    });
+    reveal_ = &shell::revealInFileBrowser;
+    preview_ = [](const std::vector<std::filesystem::path> &paths) { shell::QuickLookService::shared().preview(paths); };
+
+    connect(&vm_, &app::MainViewModel::selectedFilePathsChanged, this, &ResultsView::updateTexts);
+    connect(&model_, &QAbstractItemModel::modelReset, this, &ResultsView::updateTexts);
+    connect(rows_, &QAbstractItemModel::modelReset, this, &ResultsView::updateTexts);
+    connect(&Theme::instance(), &Theme::changed, this, [this] {
+        styleScrollBar(list_->verticalScrollBar());
+        list_->viewport()->update();
+    });
+    updateTexts();
+}
+
+void ResultsView::setHeader(QWidget *header) {
+    headerSlot_->addWidget(header);
+}
+
+QAction *ResultsView::addCommand(const char *name, const QString &text, const QKeySequence &shortcut,
+                                 std::function<void()> run) {
+    auto *action = new QAction(text, this);
+    action->setObjectName(QString::fromLatin1(name));
+    if (!shortcut.isEmpty())
+        action->setShortcut(shortcut);
+    // Only the panel on show answers its keys: a hidden panel's actions are off.
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, [run = std::move(run)] { run(); });
+    addAction(action);
+    return action;
+}
+
+QWidget *ResultsView::makeSearchRow() {
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(16, 8, 16, 8);
+    layout->setSpacing(10);
+    auto *box = new SurfaceView(true);
+    box->setObjectName(QStringLiteral("resultsSearchBox"));
+    box->setMaximumWidth(300);
+    auto *field = new QHBoxLayout(box);
+    field->setContentsMargins(10, 10, 10, 10);
+    field->setSpacing(6);
+    field->addWidget(new SymbolView(QStringLiteral("magnifyingglass"), symbolSizeFor(retroFont12()), RetroColor::text));
+    search_ = new QLineEdit;
+    search_->setObjectName(QStringLiteral("fileSearch"));
+    search_->setPlaceholderText(tr("SEARCH FILES..."));
+    search_->setFrame(false);
+    search_->setFont(retroFont12());
+    search_->setAttribute(Qt::WA_MacShowFocusRect, false);
+    QPalette transparent = search_->palette();
+    transparent.setColor(QPalette::Base, Qt::transparent);
+    search_->setPalette(transparent);
+    styleText(search_, RetroColor::text);
+    field->addWidget(search_, 1);
+    clearSearch_ = new RetroButton(QString(), QStringLiteral("xmark.circle.fill"), RetroButton::Kind::plain,
+                                   RetroButton::Size::regular, retroFont11());
+    clearSearch_->setObjectName(QStringLiteral("clearFileSearch"));
+    clearSearch_->setLabelColor(RetroColor::dim);
+    clearSearch_->setAccessibleName(tr("Clear search"));
+    clearSearch_->hide();
+    connect(clearSearch_, &QAbstractButton::clicked, search_, &QLineEdit::clear);
+    field->addWidget(clearSearch_);
+    layout->addWidget(box, 1);
+    total_ = textLabel("filesTotal", RetroColor::dim, retroFont11());
+    layout->addWidget(total_);
+    layout->addStretch(1);
+
+    searchDelay_ = new QTimer(this);
+    searchDelay_->setSingleShot(true);
+    searchDelay_->setInterval(150);
+    connect(searchDelay_, &QTimer::timeout, this, &ResultsView::applyQuery);
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString &text) {
+        clearSearch_->setVisible(!text.isEmpty());
+        // A large list is filtered once the typing pauses; a small one at once.
+        if (model_.totalCount() > kInstantSearchLimit && !text.isEmpty())
+            searchDelay_->start();
+        else
+            applyQuery();
+    });
+    return row;
+}
+
+QWidget *ResultsView::makeSummary() {
+    auto *block = new SurfaceView;
+    block->setObjectName(QStringLiteral("resultsSummaryBlock"));
+    auto *layout = new QHBoxLayout(block);
+    layout->setContentsMargins(16, 10, 16, 10);
+    layout->setSpacing(12);
+    layout->addWidget(new SymbolView(QStringLiteral("tray.full"), symbolSizeFor(retroFont11()), RetroColor::text, 36,
+                                     RetroColor::text, 0.15));
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    summary_ = textLabel("resultsSummary", RetroColor::text, retroFont12());
+    totalSize_ = textLabel("resultsTotalSize", RetroColor::dim, retroFont10());
+    texts->addWidget(summary_);
+    texts->addWidget(totalSize_);
+    layout->addLayout(texts);
+    layout->addStretch(1);
+    return block;
+}
+
+QWidget *ResultsView::makeNoMatch() {
+    auto *panel = new QWidget;
+    panel->setObjectName(QStringLiteral("noMatchPanel"));
+    auto *layout = new QVBoxLayout(panel);
+    layout->setSpacing(8);
+    layout->addStretch(1);
+    layout->addWidget(new SymbolView(QStringLiteral("magnifyingglass"), 24, RetroColor::dim), 0, Qt::AlignHCenter);
+    layout->addWidget(textLabel("noMatchTitle", RetroColor::dim, retroFont14(), tr("NO MATCHING FILES")), 0,
+                      Qt::AlignHCenter);
+    layout->addWidget(textLabel("noMatchHint", RetroColor::dim, retroFont10(), tr("TRY A DIFFERENT SEARCH TERM")), 0,
+                      Qt::AlignHCenter);
+    layout->addStretch(1);
+    return panel;
+}
+
+QWidget *ResultsView::makeFooter() {
+    auto *block = new SurfaceView;
+    block->setObjectName(QStringLiteral("resultsFooter"));
+    auto *layout = new QHBoxLayout(block);
+    layout->setContentsMargins(16, 10, 16, 10);
+    layout->setSpacing(12);
+    auto *selection = new QHBoxLayout;
+    selection->setSpacing(4);
+    selectedCount_ = textLabel("selectedCount", RetroColor::text, retroFont11());
+    selectedOf_ = textLabel("selectedOf", RetroColor::dim, retroFont11());
+    footerSize_ = textLabel("footerTotalSize", RetroColor::dim, retroFont11());
+    selection->addWidget(selectedCount_);
+    selection->addWidget(selectedOf_);
+    selection->addWidget(textLabel("footerBullet", RetroColor::dim, retroFont11(), QStringLiteral("\u2022")));
+    selection->addWidget(footerSize_);
+    layout->addLayout(selection);
+    selectButton_ =
+        new RetroButton(tr("SELECT ALL"), QString(), RetroButton::Kind::plain, RetroButton::Size::small, retroFont11());
+    selectButton_->setObjectName(QStringLiteral("selectAllButton"));
+    connect(selectButton_, &QAbstractButton::clicked, this, [this] {
+        if (filter_->visibleTickedCount() < filter_->visibleCount()) {
+            if (filter_->query().isEmpty())
+                vm_.selectAll(*model_.results());
+            else
+                vm_.selectOnly(filter_->visibleItems());
+        } else {
+            vm_.deselectAll();
+        }
+    });
+    layout->addWidget(selectButton_);
+    layout->addStretch(1);
+    trashButton_ = new RetroButton(tr("MOVE TO TRASH"), QStringLiteral("trash"), RetroButton::Kind::filled,
+                                   RetroButton::Size::small, retroFont11());
+    trashButton_->setObjectName(QStringLiteral("moveToTrashButton"));
+    layout->addWidget(trashButton_);
+    return block;
+}
+
+void ResultsView::present() {
+    searchDelay_->stop();
+    search_->clear();
+    applyQuery();
+    for (const auto category : engine::allFileCategories)
+        rows_->setExpanded(category, true);
+    if (auto *confirmation = findChild<QMessageBox *>(QStringLiteral("trashConfirmation")))
+        confirmation->reject();
+    list_->scrollToTop();
+    updateHeader();
+    updateTexts();
+}
+
+void ResultsView::setSearchQuery(const QString &query) {
+    search_->setText(query);
+    searchDelay_->stop();
+    applyQuery();
+}
+
+QString ResultsView::searchQuery() const {
+    return search_->text();
+}
+
+void ResultsView::applyQuery() {
+    filter_->setQuery(search_->text());
+    updateTexts();
+}
+
+void ResultsView::updateTexts() {
+    const int total = model_.totalCount();
+    const QString sizeText = platform::formatByteCount(model_.totalSize());
+    total_->setText(totalText(total));
+    summary_->setText(summaryText(total, model_.rowCount()));
+    totalSize_->setText(sizeText);
+    const int visible = filter_->visibleCount();
+    const int ticked = filter_->visibleTickedCount();
+    selectedCount_->setText(QString::number(ticked));
+    selectedOf_->setText(selectionOfText(visible));
+    footerSize_->setText(sizeText);
+    selectButton_->setText(ticked < visible ? tr("SELECT ALL") : tr("DESELECT ALL"));
+    selectButton_->updateGeometry();
+    // The trash button counts every ticked item, also those the search hides.
+    const bool anyTicked = model_.tickedCount() > 0;
+    trash_->setEnabled(anyTicked);
+    trashButton_->setEnabled(anyTicked);
+    const bool noMatch = !filter_->query().isEmpty() && filter_->rowCount() == 0;
+    listArea_->setCurrentWidget(noMatch ? noMatch_ : static_cast<QWidget *>(list_));
+}
+
+void ResultsView::confirmTrash() {
+    if (!model_.results() || model_.tickedCount() == 0 || findChild<QMessageBox *>(QStringLiteral("trashConfirmation")))
+        return;
+    auto *box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("trashConfirmation"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setWindowTitle(tr("Move to Trash"));
+    box->setText(confirmationTitle(model_.tickedCount()));
+    box->setInformativeText(tr("THIS CAN BE UNDONE FROM THE TRASH."));
+    auto *move = box->addButton(tr("MOVE TO TRASH"), QMessageBox::DestructiveRole);
+    move->setObjectName(QStringLiteral("confirmMoveToTrash"));
+    auto *cancel = box->addButton(tr("CANCEL"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelMoveToTrash"));
+    box->setDefaultButton(cancel);
+    connect(move, &QAbstractButton::clicked, this, [this] {
+        // The results on show when the user confirms, if they still are.
+        const app::State &state = vm_.state();
+        if (model_.results() && (state.is<app::State::Scanned>() || state.is<app::State::LeftoverScanned>()))
+            vm_.trashSelectedFiles(*model_.results());
+    });
+    box->open();
+}
+
+bool ResultsView::exportTo(const QString &path) {
+    const auto results = model_.results();
+    return writeCsv(path, app::resultsCsvText(results ? *results : engine::GroupedResults{}));
+}
+
+bool ResultsView::writeCsv(const QString &path, const QByteArray &text) {
+    QSaveFile file(path); // written beside the target, then renamed over it
+    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
+        return true;
+    const QString error = file.errorString();
+    qCWarning(lcResults) << "export to" << path << "failed:" << error;
+    auto *box =
+        new QMessageBox(QMessageBox::Warning, tr("Export"),
+                        tr("Could not export the results to \"%1\": %2").arg(path, error), QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("exportFailed"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return false;
+}
+
+void ResultsView::exportCsv() {
+    const auto results = model_.results();
+    if (!results)
+        return;
+    // Every found item, whatever the search and the ticks; built before the
+    // dialog opens, so what is written is what was on show.
+    const QByteArray text = app::resultsCsvText(*results);
+    auto *dialog = new QFileDialog(this, tr("Export"));
+    dialog->setObjectName(QStringLiteral("exportDialog"));
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setAcceptMode(QFileDialog::AcceptSave);
+    dialog->setNameFilter(tr("Comma-separated values (*.csv)"));
+    dialog->setDefaultSuffix(QStringLiteral("csv"));
+    dialog->setDirectory(QDir::homePath());
+    dialog->selectFile(proposedFileName());
+    connect(dialog, &QFileDialog::fileSelected, this, [this, text](const QString &path) { writeCsv(path, text); });
+    dialog->open();
+}
+
+QMenu *ResultsView::contextMenuFor(const QModelIndex &row) {
+    if (!row.isValid() || rows_->isSection(row) || !model_.item(rows_->sourceIndex(row)))
+        return nullptr;
+    contextRow_ = row;
+    return contextMenu_;
+}
+
+void ResultsView::showContextMenu(const QPoint &at) {
+    if (QMenu *menu = contextMenuFor(list_->indexAt(at)))
+        menu->popup(list_->viewport()->mapToGlobal(at));
+}
+
+} // namespace views

@@ -1,0 +1,116 @@
+#pragma once
+#include <QModelIndex>
+#include <QWidget>
+
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QHBoxLayout;
+class QLabel;
+class QLineEdit;
+class QListView;
+class QMenu;
+class QMessageBox;
+class QStackedWidget;
+class QTimer;
+
+namespace app {
+class MainViewModel;
+class ResultsFilter;
+class ResultsModel;
+} // namespace app
+
+namespace views {
+
+class ResultsListModel;
+class RetroButton;
+
+// What both results views share below their headers: the search row, the
+// summary, the sections of found items or the no-match panel, the footer
+// with the selection and the trash button, the trash confirmation, the
+// context menu, dragging a row out and the CSV export. The items and their
+// ticks are the view model's results model; the view keeps only the search
+// text, the open sections and the confirmation. Commands are named actions
+// of the view ("export", "moveToTrash", and the header's).
+class ResultsView : public QWidget {
+    Q_OBJECT
+public:
+    using Reveal = std::function<void(const std::filesystem::path &)>;
+    using Preview = std::function<void(const std::vector<std::filesystem::path> &)>;
+
+    // Texts of the view.
+    static QString totalText(int count);
+    static QString summaryText(int count, int categories);
+    static QString selectionOfText(int visible);
+    static QString confirmationTitle(int count);
+
+    // Starts afresh for the results now shown: no search, every section open,
+    // no confirmation.
+    void present();
+
+    void setSearchQuery(const QString &query);
+    QString searchQuery() const;
+    QListView *list() const { return list_; }
+    ResultsListModel *listModel() const { return rows_; }
+    app::ResultsFilter *filter() const { return filter_; }
+    // The context menu for a list row (nothing for a section's header).
+    QMenu *contextMenuFor(const QModelIndex &row);
+    // The name the save dialog proposes.
+    virtual QString proposedFileName() const = 0;
+    // Writes the CSV text of every found item to `path`; a failure is shown.
+    bool exportTo(const QString &path);
+
+    void setReveal(Reveal reveal) { reveal_ = std::move(reveal); }
+    void setPreview(Preview preview) { preview_ = std::move(preview); }
+
+protected:
+    ResultsView(app::MainViewModel &viewModel, QWidget *parent = nullptr);
+    // The subclass's header goes above the shared blocks.
+    void setHeader(QWidget *header);
+    // A named command of the view with its shortcut (none when empty).
+    QAction *addCommand(const char *name, const QString &text, const QKeySequence &shortcut, std::function<void()> run);
+    virtual void updateHeader() {}
+
+    app::MainViewModel &vm_;
+    QAction *export_;
+
+private:
+    QWidget *makeSearchRow();
+    QWidget *makeSummary();
+    QWidget *makeNoMatch();
+    QWidget *makeFooter();
+    void applyQuery();
+    void updateTexts();
+    void confirmTrash();
+    void exportCsv();
+    bool writeCsv(const QString &path, const QByteArray &text);
+    void showContextMenu(const QPoint &at);
+
+    app::ResultsModel &model_;
+    app::ResultsFilter *filter_;
+    ResultsListModel *rows_;
+    QHBoxLayout *headerSlot_;
+    QLineEdit *search_;
+    RetroButton *clearSearch_;
+    QTimer *searchDelay_;
+    QLabel *total_;
+    QLabel *summary_;
+    QLabel *totalSize_;
+    QStackedWidget *listArea_;
+    QListView *list_;
+    QWidget *noMatch_;
+    QLabel *selectedCount_;
+    QLabel *selectedOf_;
+    QLabel *footerSize_;
+    RetroButton *selectButton_;
+    RetroButton *trashButton_;
+    QAction *trash_;
+    QMenu *contextMenu_;
+    QPersistentModelIndex contextRow_;
+    Reveal reveal_;
+    Preview preview_;
+};
+
+} // namespace views

@@ -1,0 +1,94 @@
+#include "views/ScanResultsView.h"
+
+#include "app/MainViewModel.h"
+#include "shell/Theme.h"
+#include "views/RetroButton.h"
+#include "views/SurfaceView.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace views {
+
+using namespace shell;
+
+namespace {
+
+RetroButton *headerButton(const QString &title, const QString &symbol, const char *name, QAction *action) {
+    auto *button = new RetroButton(title, symbol, RetroButton::Kind::bordered, RetroButton::Size::small, retroFont11());
+    button->setObjectName(QString::fromLatin1(name));
+    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
+    return button;
+}
+
+QLabel *headerLabel(const char *name, RetroColor color, const QFont &font) {
+    auto *label = new QLabel;
+    label->setObjectName(QString::fromLatin1(name));
+    label->setTextFormat(Qt::PlainText);
+    styleText(label, color, font);
+    return label;
+}
+} // namespace
+
+ScanResultsView::ScanResultsView(app::MainViewModel &viewModel, QWidget *parent) : ResultsView(viewModel, parent) {
+    setObjectName(QStringLiteral("scanResultsView"));
+    auto *deepScan =
+        addCommand("deepScan", tr("Deep Scan"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { vm_.startDeepScan(); });
+    auto *back = addCommand("back", tr("Back"), QKeySequence(Qt::Key_Escape), [this] { vm_.reset(); });
+
+    auto *header = new SurfaceView;
+    header->setObjectName(QStringLiteral("scanResultsHeader"));
+    auto *row = new QHBoxLayout(header);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(16);
+    icon_ = new QLabel;
+    icon_->setObjectName(QStringLiteral("resultsAppIcon"));
+    icon_->setFixedSize(52, 52);
+    icon_->setScaledContents(true);
+    row->addWidget(icon_);
+    auto *texts = new QVBoxLayout;
+    texts->setSpacing(1);
+    name_ = headerLabel("resultsAppName", RetroColor::text, retroFont20());
+    texts->addWidget(name_);
+    auto *line = new QHBoxLayout;
+    line->setSpacing(6);
+    version_ = headerLabel("resultsAppVersion", RetroColor::dim, retroFont12());
+    identifier_ = headerLabel("resultsAppIdentifier", RetroColor::dim, retroFont11());
+    line->addWidget(version_);
+    line->addWidget(identifier_);
+    line->addStretch(1);
+    texts->addLayout(line);
+    row->addLayout(texts, 1);
+    auto *buttons = new QHBoxLayout;
+    buttons->setSpacing(6);
+    buttons->addWidget(
+        headerButton(tr("DEEP SCAN"), QStringLiteral("magnifyingglass.circle"), "deepScanButton", deepScan));
+    buttons->addWidget(headerButton(tr("EXPORT"), QStringLiteral("square.and.arrow.up"), "exportButton", export_));
+    buttons->addWidget(headerButton(tr("BACK"), QStringLiteral("arrow.left"), "backButton", back));
+    row->addLayout(buttons);
+    setHeader(header);
+}
+
+QString ScanResultsView::proposedFileName() const {
+    const auto *scanned = vm_.state().as<app::State::Scanned>();
+    const QString name = scanned ? scanned->app.name : vm_.selectedApp() ? vm_.selectedApp()->name : QString();
+    return name + QStringLiteral("-scan.csv");
+}
+
+void ScanResultsView::updateHeader() {
+    const auto *scanned = vm_.state().as<app::State::Scanned>();
+    if (!scanned)
+        return;
+    const engine::AppInfo &app = scanned->app;
+    icon_->setVisible(app.icon.has_value());
+    if (app.icon)
+        icon_->setPixmap(QPixmap::fromImage(*app.icon));
+    name_->setText(app.name.toUpper());
+    version_->setVisible(app.version.has_value());
+    version_->setText(app.version.value_or(QString()));
+    identifier_->setText(app.bundleIdentifier);
+}
+
+} // namespace views

@@ -1,0 +1,31 @@
+#pragma once
+#include "views/ResultsView.h"
+
+class QLabel;
+
+namespace views {
+
+class RetroButton;
+
+// The panel of the scanned state: the application's header (icon, name,
+// version, identifier) with DEEP SCAN (Ctrl+D), EXPORT (Ctrl+E) and BACK
+// (Escape), over the shared results blocks. Commands: "deepScan", "export",
+// "back", "moveToTrash".
+class ScanResultsView : public ResultsView {
+    Q_OBJECT
+public:
+    explicit ScanResultsView(app::MainViewModel &viewModel, QWidget *parent = nullptr);
+
+    QString proposedFileName() const override;
+
+protected:
+    void updateHeader() override;
+
+private:
+    QLabel *icon_;
+    QLabel *name_;
+    QLabel *version_;
+    QLabel *identifier_;
+};
+
+} // namespace views
