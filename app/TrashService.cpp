@@ -211,7 +211,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         if (!running)
             running = platform::runningExecutables(locations_.processFolder);
         if (platform::executableInside(path, *running)) {
-            result.failed.push_back({item.url, runningMessage(item.name), TrashFailureReason::running});
+            result.failed.push_back({item.url, runningMessage(item.name()), TrashFailureReason::running});
             continue;
         }
         const auto outcome = trash.trash(path, note(item.url));

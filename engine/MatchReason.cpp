@@ -32,6 +32,20 @@ QString matchReasonSentence(MatchReason reason) {
         return QStringLiteral("Its name contains the app's name (deep scan).");
     case MatchReason::orphanedIdentifier:
         return QStringLiteral("Its name looks like an app identifier that no installed app owns.");
+    case MatchReason::identityKey:
+        return QStringLiteral("Its name is the app's name, identifier or program.");
+    case MatchReason::identityKeyWord:
+        return QStringLiteral("A word of its name is the app's name (deep scan).");
+    case MatchReason::launcher:
+        return QStringLiteral("It is the app's own launcher.");
+    case MatchReason::removedFlatpakData:
+        return QStringLiteral("It is the data of a Flatpak app that is no longer installed.");
+    case MatchReason::removedSnapData:
+        return QStringLiteral("It is the data of a snap that is no longer installed.");
+    case MatchReason::rememberedApp:
+        return QStringLiteral("It is named after an app that Brushwick listed before and that is gone.");
+    case MatchReason::deadLauncher:
+        return QStringLiteral("It is a launcher whose program is gone.");
     }
     return {};
 }
@@ -66,6 +80,20 @@ const char *matchReasonKey(MatchReason reason) {
         return "contains-name";
     case MatchReason::orphanedIdentifier:
         return "orphaned-identifier";
+    case MatchReason::identityKey:
+        return "identity-key";
+    case MatchReason::identityKeyWord:
+        return "identity-key-word";
+    case MatchReason::launcher:
+        return "launcher";
+    case MatchReason::removedFlatpakData:
+        return "removed-flatpak-data";
+    case MatchReason::removedSnapData:
+        return "removed-snap-data";
+    case MatchReason::rememberedApp:
+        return "remembered-app";
+    case MatchReason::deadLauncher:
+        return "dead-launcher";
     }
     return "unknown";
 }

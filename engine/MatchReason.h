@@ -8,7 +8,7 @@ namespace engine {
 // Which test found an item: kept with the item (one byte, no text per item)
 // so a view can say why it is listed. The related-file tests come in the
 // order they are tried; the deep scan adds containment, the leftover scan its
-// orphan test.
+// orphan test; the Linux layout has tests of its own.
 enum class MatchReason : std::uint8_t {
     unknown, // built by hand, not by a scan
     identifierIsBaseName,
@@ -24,6 +24,14 @@ enum class MatchReason : std::uint8_t {
     containsIdentifier,
     containsName,
     orphanedIdentifier,
+    // The Linux layout's tests.
+    identityKey,
+    identityKeyWord,
+    launcher,
+    removedFlatpakData,
+    removedSnapData,
+    rememberedApp,
+    deadLauncher,
 };
 
 // A sentence for the row's tool tip, naming the test ("The name starts with

@@ -82,28 +82,28 @@ GroupedResults runLinuxDeepScan(const AppInfo &app, const ScanContext &context) 
 
     WideScanRule rule;
     if (!identityKeys(apps[self]).empty()) {
-        rule = [&](const platform::WalkEntry &entry, std::string_view, FileCategory group) -> std::optional<FileCategory> {
+        rule = [&](const platform::WalkEntry &entry, std::string_view, FileCategory group) -> std::optional<WideScanMatch> {
             if (isNeverMatched(entry.name))
                 return std::nullopt;
             const auto key = normalizedKey(entry.name);
             if (!key)
                 return std::nullopt;
-            bool mine = ownership.owner(*key) == self;
-            if (!mine && !wordKeys.empty()) {
+            MatchReason reason = ownership.owner(*key) == self ? MatchReason::identityKey : MatchReason::unknown;
+            if (reason == MatchReason::unknown && !wordKeys.empty()) {
                 for (const auto &word : nameWords(entry.name)) {
                     if (std::find(wordKeys.begin(), wordKeys.end(), word) != wordKeys.end() &&
                         ownership.owner(word) == self) {
-                        mine = true;
+                        reason = MatchReason::identityKeyWord;
                         break;
                     }
                 }
             }
-            if (!mine || insideNeverMatched(entry.path))
+            if (reason == MatchReason::unknown || insideNeverMatched(entry.path))
                 return std::nullopt;
             // The Trash lies in the data folder, yet what is in it is no application data.
             if (platform::isPathInside(entry.path, locations.trashFolder.native()))
-                return group;
-            return categoryOfPath(locations, entry.path).value_or(group);
+                return WideScanMatch{group, reason};
+            return WideScanMatch{categoryOfPath(locations, entry.path).value_or(group), reason};
         };
     }
     return runWideScan(locations.deepScanGroups, context, rule);

@@ -197,19 +197,25 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     int counter = 0;
     std::unordered_set<std::string> reported;
 
-    auto isLeftover = [&](const fs::path &folder, const std::string &name, bool isHome) {
+    // Why an entry is a leftover; `unknown` when it is not one.
+    auto leftoverReason = [&](const fs::path &folder, const std::string &name, bool isHome) {
+        constexpr auto none = MatchReason::unknown;
         if (isNeverMatched(name))
-            return false;
+            return none;
         const auto key = normalizedKey(isHome ? std::string_view(name).substr(1) : std::string_view(name));
         if (!key || !installed.matches(*key).empty())
-            return false;
+            return none;
         const fs::path path = folder / name;
         if (folder == flatpakData)
             return rules.flatpak && isRealDirectory(path) && isValidFlatpakId(name) &&
-                   !catalogue.flatpak.appIds.contains(name) && !renamedFrom.contains(name);
+                           !catalogue.flatpak.appIds.contains(name) && !renamedFrom.contains(name)
+                       ? MatchReason::removedFlatpakData
+                       : none;
         if (folder == snapData)
             return rules.snap && isRealDirectory(path) && isSnapName(name) &&
-                   !platform::entryExists(roots.system.snapRoot / name);
+                           !platform::entryExists(roots.system.snapRoot / name)
+                       ? MatchReason::removedSnapData
+                       : none;
         if (rules.reverseDns && std::find(xdgFolders.begin(), xdgFolders.end(), folder) != xdgFolders.end()) {
             const std::string lower = platform::lowerUtf8(name);
             const std::string_view base = withoutConfigExtension(lower);
@@ -217,9 +223,9 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
                                             [&](const std::string &prefix) { return lower.starts_with(prefix); });
             if (base.size() >= 6 && isReverseDns(base) && !system && !owned.owns(base) && !owned.owns(lower) &&
                 untouchedSince(path, limit))
-                return true;
+                return MatchReason::orphanedIdentifier;
         }
-        return matchesGoneKey(*key);
+        return matchesGoneKey(*key) ? MatchReason::rememberedApp : none;
     };
 
     for (const auto &[category, folders] : locations.categoryPaths) {
@@ -239,10 +245,13 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
                 if (isHome && (name.size() < 2 || name.front() != '.'))
                     continue;
                 const fs::path path = folder / name;
-                if (context.exclusions.matches(path.native()) || !isLeftover(folder, name, isHome))
+                if (context.exclusions.matches(path.native()))
                     continue;
-                if (reported.insert(path.native()).second)
+                const MatchReason reason = leftoverReason(folder, name, isHome);
+                if (reason != MatchReason::unknown && reported.insert(path.native()).second) {
                     items.push_back(FileItem::make(path, pathText(name), category));
+                    items.back().match = reason;
+                }
             }
         }
         if (!items.empty()) {
@@ -265,6 +274,7 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
                 continue;
             reported.insert(entry.native());
             items.push_back(FileItem::make(entry, pathText(entry.filename().native()), FileCategory::other));
+            items.back().match = MatchReason::deadLauncher;
         }
         if (!items.empty()) {
             auto &other = results[FileCategory::other];

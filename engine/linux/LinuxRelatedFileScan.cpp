@@ -100,6 +100,7 @@ GroupedResults runLinuxRelatedFileScan(const AppInfo &app, const ScanContext &co
                     continue;
                 offered.push_back(url.native());
                 items.push_back(FileItem::make(url, pathText(name), category));
+                items.back().match = MatchReason::identityKey;
             }
         }
         if (!items.empty()) {
@@ -117,6 +118,7 @@ GroupedResults runLinuxRelatedFileScan(const AppInfo &app, const ScanContext &co
             context.exclusions.matches(path.native()))
             continue;
         own.push_back(FileItem::make(path, pathText(path.filename().native()), FileCategory::other));
+        own.back().match = path.extension() == ".desktop" ? MatchReason::launcher : MatchReason::bundleItself;
     }
     if (!own.empty()) {
         auto &other = results[FileCategory::other];

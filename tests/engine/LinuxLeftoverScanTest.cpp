@@ -88,7 +88,7 @@ protected:
         Found found;
         for (const auto &[category, items] : runLinuxLeftoverScan(ScanContext{locations, none, {}, {}})) {
             for (const auto &item : items)
-                found[category].insert(item.url.native().substr(sys.home().native().size() + 1));
+                found[category].insert(item.url.substr(sys.home().native().size() + 1));
         }
         return found;
     }

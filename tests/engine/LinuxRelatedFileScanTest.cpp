@@ -91,7 +91,7 @@ protected:
             Found found;
             for (const auto &[category, items] : runLinuxRelatedFileScan(app, ScanContext{locations, none, {}, {}})) {
                 for (const auto &item : items)
-                    found.insert(item.url.native().substr(sys.home().native().size() + 1));
+                    found.insert(item.url.substr(sys.home().native().size() + 1));
             }
             return found;
         }
@@ -210,7 +210,7 @@ TEST_F(LinuxRelatedFileScanTest, TheDeepScanAddsWordsOfNamesAtAnyDepth) {
                 continue;
             for (const auto &[category, items] : runLinuxDeepScan(app, ScanContext{locations, none, {}, {}})) {
                 for (const auto &item : items)
-                    found.insert(item.url.native().substr(sys.home().native().size() + 1));
+                    found.insert(item.url.substr(sys.home().native().size() + 1));
             }
         }
         return found;
