@@ -82,11 +82,15 @@ protected:
                      "\nExec=gone-agent\n");
     }
 
-    Found scan() const {
+    GroupedResults results() const {
         const auto locations = sys.locations();
         const ExclusionMatcher none{QSet<QString>{}};
+        return runLinuxLeftoverScan(ScanContext{locations, none, {}, {}});
+    }
+
+    Found scan() const {
         Found found;
-        for (const auto &[category, items] : runLinuxLeftoverScan(ScanContext{locations, none, {}, {}})) {
+        for (const auto &[category, items] : results()) {
             for (const auto &item : items)
                 found[category].insert(item.url.substr(sys.home().native().size() + 1));
         }
@@ -109,6 +113,25 @@ TEST_F(LinuxLeftoverScanTest, OnlyWhatHasEvidenceIsReported) {
     };
     EXPECT_EQ(scan(), expected);
     EXPECT_TRUE(linuxLeftoverRules(sys.locations()).notes.isEmpty());
+}
+
+TEST_F(LinuxLeftoverScanTest, EachReportSaysWhichRuleFoundIt) {
+    std::map<std::string, std::string> found;
+    for (const auto &[category, items] : results()) {
+        for (const auto &item : items)
+            found[item.url.substr(sys.home().native().size() + 1)] = matchReasonKey(item.match);
+    }
+    const std::map<std::string, std::string> expected = {
+        {".config/com.gone.Editor", "orphaned-identifier"},
+        {".config/com.gone.Tool.conf", "orphaned-identifier"},
+        {".config/discord", "remembered-app"},
+        {".var/app/org.example.Gone", "removed-flatpak-data"},
+        {"snap/gone-snap", "removed-snap-data"},
+        {".local/share/applications/dead.desktop", "dead-launcher"},
+        {".local/share/applications/sub/dead-in-home.desktop", "dead-launcher"},
+        {".config/autostart/agent.desktop", "dead-launcher"},
+    };
+    EXPECT_EQ(found, expected);
 }
 
 TEST_F(LinuxLeftoverScanTest, AMissingInstallationTurnsItsRuleOff) {

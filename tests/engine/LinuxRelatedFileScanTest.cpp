@@ -82,21 +82,31 @@ protected:
 
     std::vector<AppInfo> apps() const { return loadLinuxCatalogue(sys.roots(), {.icons = false}).apps; }
 
-    Found scan(const QString &identifier) const {
+    using Scan = GroupedResults (*)(const AppInfo &, const ScanContext &);
+
+    // Each found path under the home, with the key of the test that found it.
+    std::map<std::string, std::string> reasons(const QString &identifier, Scan run = runLinuxRelatedFileScan) const {
         const auto locations = sys.locations();
         const ExclusionMatcher none{QSet<QString>{}};
         for (const auto &app : apps()) {
             if (app.bundleIdentifier != identifier)
                 continue;
-            Found found;
-            for (const auto &[category, items] : runLinuxRelatedFileScan(app, ScanContext{locations, none, {}, {}})) {
+            std::map<std::string, std::string> found;
+            for (const auto &[category, items] : run(app, ScanContext{locations, none, {}, {}})) {
                 for (const auto &item : items)
-                    found.insert(item.url.substr(sys.home().native().size() + 1));
+                    found[item.url.substr(sys.home().native().size() + 1)] = matchReasonKey(item.match);
             }
             return found;
         }
         ADD_FAILURE() << "no app " << identifier.toStdString();
         return {};
+    }
+
+    Found scan(const QString &identifier) const {
+        Found found;
+        for (const auto &[path, reason] : reasons(identifier))
+            found.insert(path);
+        return found;
     }
 
     fixtures::TempDir tmp;
@@ -222,4 +232,17 @@ TEST_F(LinuxRelatedFileScanTest, TheDeepScanAddsWordsOfNamesAtAnyDepth) {
               (Found{".config/obs-studio", ".config/obsrc", ".config/obs.conf", ".local/share/Trash/files/obs-studio"}));
     EXPECT_EQ(deep("md.obsidian.Obsidian"), Found{".var/app/md.obsidian.Obsidian"});
     EXPECT_EQ(nameWords("obsStudio-Plugin.so"), (std::vector<std::string>{"obs", "studio", "plugin", "so"}));
+}
+
+TEST_F(LinuxRelatedFileScanTest, EachItemSaysWhyItMatched) {
+    using Reasons = std::map<std::string, std::string>;
+    EXPECT_EQ(reasons("mytool"), (Reasons{{".config/mytool", "identity-key"},
+                                          {".local/share/applications/mytool.desktop", "launcher"},
+                                          {"opt/MyTool", "bundle-itself"}}));
+    sys.file(sys.config() / "misc/codeblocksTheme.xml");
+    EXPECT_EQ(reasons("codeblocks", runLinuxDeepScan),
+              (Reasons{{".config/codeblocks", "identity-key"},
+                       {".local/state/codeblocks", "identity-key"},
+                       {".config/codeblocks-backup", "identity-key-word"},
+                       {".config/misc/codeblocksTheme.xml", "identity-key-word"}}));
 }
