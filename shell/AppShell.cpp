@@ -3,6 +3,7 @@
 #include "app/MainViewModel.h"
 #include "app/UpdateChecker.h"
 #include "engine/ExclusionStorage.h"
+#include "engine/Layout.h"
 #include "platform/LoginItem.h"
 #include "shell/AppearanceMode.h"
 #include "shell/ApplicationFolderWatcher.h"
@@ -144,7 +145,13 @@ void AppShell::showPreferences() {
             {.appearanceRaw = [this] { return appearanceRaw(); },
              .setAppearanceRaw = [this](const QString &raw) { setAppearanceRaw(raw); },
              .loginItem = platform::LoginItem::forRunningProgram(),
-             .version = app::ownVersion().version},
+             .version = app::ownVersion().version,
+             .layoutRaw = [] { return QString::fromLatin1(engine::layoutChoiceName(engine::storedLayoutChoice())); },
+             .chooseLayout =
+                 [this](const QString &raw) {
+                     const auto choice = engine::layoutChoiceFromName(raw.toStdString());
+                     return choice && engine::chooseLayout(*choice, vm_.locations().layout(), vm_.locations().home);
+                 }},
             exclusions_, window_.get());
         preferences_->setAttribute(Qt::WA_DeleteOnClose);
     }

@@ -56,6 +56,26 @@ GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), se
             [this](const QString &raw) { services_.setAppearanceRaw(raw); });
     form->addRow(formLabel(tr("APPEARANCE")), appearance_);
 
+    if (services_.layoutRaw && services_.chooseLayout) {
+        layout_ = new SegmentedPicker({{tr("AUTOMATIC"), QStringLiteral("automatic")},
+                                       {tr("MACOS"), QStringLiteral("macos")},
+                                       {tr("LINUX"), QStringLiteral("linux")}});
+        layout_->setObjectName(QStringLiteral("layoutPicker"));
+        layout_->setValue(services_.layoutRaw());
+        layoutNote_ = new QLabel(tr("TAKES EFFECT WHEN BRUSHWICK STARTS AGAIN"));
+        layoutNote_->setObjectName(QStringLiteral("layoutNote"));
+        styleText(layoutNote_, RetroColor::dim, retroFont10());
+        layoutNote_->hide();
+        // Scans, the trash and undo keep the folders of the layout they started with.
+        connect(layout_, &SegmentedPicker::valueChosen, this,
+                [this](const QString &raw) { layoutNote_->setVisible(services_.chooseLayout(raw)); });
+        auto *column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(layout_);
+        column->addWidget(layoutNote_);
+        form->addRow(formLabel(tr("LAYOUT")), column);
+    }
+
     launchAtLogin_ = new QCheckBox;
     launchAtLogin_->setObjectName(QStringLiteral("launchAtLogin"));
     launchAtLogin_->setAccessibleName(tr("LAUNCH AT LOGIN"));

@@ -6,14 +6,16 @@
 #include <functional>
 
 class QCheckBox;
+class QLabel;
 
 namespace views {
 
 class SegmentedPicker;
 
 // The settings window's General tab: the appearance picker (a choice is
-// stored and applied at once by the shell) and the launch-at-login toggle,
-// whose state is read from the login item each time the tab appears.
+// stored and applied at once by the shell), the layout picker (a choice takes
+// effect at the next start, which the tab says) and the launch-at-login
+// toggle, whose state is read from the login item each time the tab appears.
 class GeneralTab : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +25,11 @@ public:
         platform::LoginItem loginItem;
         // Shown in the footer after "BRUSHWICK V".
         QString version;
+        // The stored layout ("automatic", "macos" or "linux"); without it the
+        // tab has no layout row.
+        std::function<QString()> layoutRaw;
+        // Stores a picked layout; true when it differs from the layout in effect.
+        std::function<bool(const QString &)> chooseLayout;
     };
 
     explicit GeneralTab(Services services, QWidget *parent = nullptr);
@@ -41,6 +48,8 @@ protected:
 private:
     Services services_;
     SegmentedPicker *appearance_;
+    SegmentedPicker *layout_ = nullptr;
+    QLabel *layoutNote_ = nullptr;
     QCheckBox *launchAtLogin_;
 };
 

@@ -188,6 +188,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
     preview_ = [](const std::vector<std::filesystem::path> &paths) { shell::QuickLookService::shared().preview(paths); };
 
     connect(&vm_, &app::MainViewModel::selectedFilePathsChanged, this, &ResultsView::updateTexts);
+    connect(&vm_, &app::MainViewModel::resultNotesChanged, this, &ResultsView::updateNotes);
     connect(&model_, &QAbstractItemModel::modelReset, this, &ResultsView::updateTexts);
     connect(rows_, &QAbstractItemModel::modelReset, this, &ResultsView::updateTexts);
     connect(&Theme::instance(), &Theme::changed, this, [this] {
@@ -195,6 +196,12 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
         list_->viewport()->update();
     });
     updateTexts();
+    updateNotes();
+}
+
+void ResultsView::updateNotes() {
+    notes_->setText(vm_.resultNotes().join(QLatin1Char('\n')));
+    notes_->setVisible(!vm_.resultNotes().isEmpty());
 }
 
 void ResultsView::setHeader(QWidget *header) {
@@ -277,10 +284,14 @@ QWidget *ResultsView::makeSummary() {
     texts->setSpacing(1);
     summary_ = textLabel("resultsSummary", RetroColor::text, retroFont12());
     totalSize_ = textLabel("resultsTotalSize", RetroColor::dim, retroFont10());
+    // What the results cannot show: who removes a packaged app, which rules were off.
+    notes_ = textLabel("resultsNotes", RetroColor::dim, retroFont10());
+    notes_->setWordWrap(true);
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     texts->addWidget(summary_);
     texts->addWidget(totalSize_);
-    layout->addLayout(texts);
-    layout->addStretch(1);
+    texts->addWidget(notes_);
+    layout->addLayout(texts, 1);
     return block;
 }
 

@@ -83,6 +83,7 @@ private:
     QWidget *makeFooter();
     void applyQuery();
     void updateTexts();
+    void updateNotes();
     void confirmTrash();
     void exportCsv();
     bool writeCsv(const QString &path, const QByteArray &text);
@@ -98,6 +99,7 @@ private:
     QLabel *total_;
     QLabel *summary_;
     QLabel *totalSize_;
+    QLabel *notes_;
     QStackedWidget *listArea_;
     QListView *list_;
     QWidget *noMatch_;

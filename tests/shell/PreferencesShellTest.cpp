@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/UpdateCheck.h"
+#include "engine/Layout.h"
 #include "platform/Defaults.h"
 #include "shell/Theme.h"
 #include "shell/UpdateAlert.h"
@@ -92,6 +93,25 @@ TEST_F(PreferencesShellTest, PreferencesFromTheMenuSwitchTheAppearanceAtOnce) {
     EXPECT_TRUE(child<QAbstractButton>(picker, "segment_system")->isChecked());
     action("preferences")->trigger();
     EXPECT_EQ(shell.preferences(), preferences);
+}
+
+TEST_F(PreferencesShellTest, ALayoutPickedIsStoredAndSaysItWaitsForTheNextStart) {
+    std::filesystem::create_directories(dir.path() / "Library" / "Preferences");
+    auto &shell = startShell();
+    ASSERT_EQ(vm.locations().layout(), engine::Layout::macos);
+    action("preferences")->trigger();
+    auto *picker = child(shell.preferences(), "layoutPicker");
+    auto *note = child(shell.preferences(), "layoutNote");
+    EXPECT_TRUE(child<QAbstractButton>(picker, "segment_automatic")->isChecked());
+    EXPECT_FALSE(note->isVisible());
+    click(child(picker, "segment_linux"));
+    EXPECT_EQ(engine::storedLayoutChoice(), engine::LayoutChoice::linuxDesktop);
+    EXPECT_TRUE(note->isVisible());
+    // The home has library folders: automatic is the layout in effect again.
+    click(child(picker, "segment_automatic"));
+    EXPECT_EQ(engine::storedLayoutChoice(), engine::LayoutChoice::automatic);
+    EXPECT_FALSE(note->isVisible());
+    EXPECT_EQ(vm.locations().layout(), engine::Layout::macos);
 }
 
 TEST_F(PreferencesShellTest, ExclusionsTabAddsAndRemovesWithTheMouse) {

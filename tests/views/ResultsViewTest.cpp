@@ -2,6 +2,7 @@
 
 #include "app/CsvText.h"
 #include "app/ResultsFilter.h"
+#include "tests/support/LinuxSystem.h"
 #include "views/DetailAreaView.h"
 #include "views/FileRowView.h"
 #include "views/LeftoverScanView.h"
@@ -392,4 +393,31 @@ TEST_F(ResultsViewTest, LeftoverViewHeaderAndFileName) {
     EXPECT_FALSE(leftovers->findChild<QAbstractButton *>(QStringLiteral("moveToTrashButton"))->isEnabled());
     QTest::keyClick(leftovers->list(), Qt::Key_Escape);
     EXPECT_TRUE(vm.state().is<State::Idle>());
+}
+
+TEST(ResultsNotesTest, ThePanelSaysWhoRemovesAPackagedAppAndHidesTheLineOtherwise) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    sys.systemEntry("vim.desktop", "Type=Application\nName=Vim\nExec=vim %F\n");
+    sys.dpkgPackage("vim-common", "2:9.0.1378-2", {"/usr/share/applications/vim.desktop"});
+    sys.userEntry("mine.desktop", "Type=Application\nName=Mine\nExec=mine\n");
+    sys.file(sys.config() / "vim/vimrc");
+    app::MainViewModel vm(sys.locations());
+    vm.refreshInstalledApps();
+    views::ScanResultsView view(vm);
+    view.show();
+    auto *notes = view.findChild<QLabel *>(QStringLiteral("resultsNotes"));
+    ASSERT_TRUE(notes);
+    auto scan = [&](const QString &name) {
+        for (const auto &app : vm.installedApps()) {
+            if (app.name == name)
+                vm.selectApp(app);
+        }
+        return fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); });
+    };
+    ASSERT_TRUE(scan(QStringLiteral("Vim")));
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_TRUE(notes->text().contains(QStringLiteral("sudo apt remove vim-common"))) << notes->text().toStdString();
+    ASSERT_TRUE(scan(QStringLiteral("Mine")));
+    EXPECT_FALSE(notes->isVisible());
 }
