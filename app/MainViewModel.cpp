@@ -310,6 +310,8 @@ void MainViewModel::cancelScan() {
         currentScanTask_->cancel();
     currentScanTask_.reset();
     setCurrentOperationDetail(std::nullopt);
+    // Notes qualify results; a scan called off has none.
+    setResultNotes({});
     setState(State{State::Idle{}});
 }
 

@@ -66,6 +66,8 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
     connect(&vm_, &app::MainViewModel::scanProgressChanged, this, &DetailAreaView::showProgress);
     connect(&vm_, &app::MainViewModel::undoHistoryChanged, this, &DetailAreaView::showState);
     connect(&vm_, &app::MainViewModel::recoveryNoticeChanged, this, &DetailAreaView::showState);
+    connect(&vm_, &app::MainViewModel::resultNotesChanged, this,
+            [this] { idle_->setLeftoverNotes(vm_.resultNotes()); });
     connect(&shell::Theme::instance(), &shell::Theme::changed, this, qOverload<>(&QWidget::update));
     showState();
 }

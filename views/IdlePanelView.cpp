@@ -75,9 +75,34 @@ IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onD
     styleText(caption, RetroColor::dim, retroFont9());
     layout->addWidget(caption, 0, Qt::AlignHCenter);
 
+    notesBlock_ = new QWidget;
+    notesBlock_->setObjectName(QStringLiteral("leftoverNotesBlock"));
+    notesBlock_->setMaximumWidth(460);
+    auto *notesLayout = new QVBoxLayout(notesBlock_);
+    notesLayout->setContentsMargins(0, 16, 0, 0);
+    notesLayout->setSpacing(4);
+    auto *headline = new QLabel(tr("NO LEFTOVER FILES FOUND"));
+    headline->setObjectName(QStringLiteral("leftoverNotesHeadline"));
+    styleText(headline, RetroColor::text, retroFont10());
+    notesLayout->addWidget(headline, 0, Qt::AlignHCenter);
+    notes_ = new QLabel;
+    notes_->setObjectName(QStringLiteral("leftoverNotes"));
+    notes_->setTextFormat(Qt::PlainText);
+    notes_->setWordWrap(true);
+    notes_->setAlignment(Qt::AlignHCenter);
+    styleText(notes_, RetroColor::dim, retroFont10());
+    notesLayout->addWidget(notes_);
+    notesBlock_->hide();
+    layout->addWidget(notesBlock_, 0, Qt::AlignHCenter);
+
     layout->addSpacing(40);
     layout->addWidget(new StatisticsCardView(stats), 0, Qt::AlignHCenter);
     layout->addStretch(1);
+}
+
+void IdlePanelView::setLeftoverNotes(const QStringList &notes) {
+    notes_->setText(notes.join(QLatin1Char('\n')));
+    notesBlock_->setVisible(!notes.isEmpty());
 }
 
 } // namespace views

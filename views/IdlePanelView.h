@@ -9,13 +9,16 @@ namespace app {
 class AppStats;
 }
 
+class QLabel;
+
 namespace views {
 
 class RetroButton;
 class StatisticsCardView;
 
 // The start panel: the drop zone, "OR", the leftover scan button with its
-// caption, and the statistics card, centred in the detail area.
+// caption, and the statistics card, centred in the detail area. A leftover
+// scan that found nothing while some of its rules were off says so here.
 class IdlePanelView : public QWidget {
     Q_OBJECT
 public:
@@ -23,9 +26,13 @@ public:
                   QString browseFolder, QWidget *parent = nullptr);
 
     DropZoneView *dropZone() const { return dropZone_; }
+    // The notes of a leftover scan that found nothing; none hides the block.
+    void setLeftoverNotes(const QStringList &notes);
 
 private:
     DropZoneView *dropZone_;
+    QWidget *notesBlock_;
+    QLabel *notes_;
 };
 
 } // namespace views

@@ -421,3 +421,23 @@ TEST(ResultsNotesTest, ThePanelSaysWhoRemovesAPackagedAppAndHidesTheLineOtherwis
     ASSERT_TRUE(scan(QStringLiteral("Mine")));
     EXPECT_FALSE(notes->isVisible());
 }
+
+TEST(ResultsNotesTest, ALeftoverScanThatFoundNothingInAContainerSaysWhyOnTheStartPanel) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    sys.file(tmp.path() / "run/.containerenv", "");
+    sys.file(sys.home() / ".var/app/org.example.Gone/data");
+    auto stats = app::AppStats::load();
+    app::MainViewModel vm(sys.locations(), app::MainViewModelOptions{.stats = stats.get()});
+    views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
+    area.show();
+    auto *notes = area.findChild<QWidget *>(QStringLiteral("leftoverNotesBlock"));
+    ASSERT_TRUE(notes);
+    EXPECT_FALSE(notes->isVisible());
+    vm.startLeftoverScan();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Idle>(); }));
+    EXPECT_TRUE(notes->isVisible());
+    EXPECT_TRUE(area.findChild<QLabel *>(QStringLiteral("leftoverNotes"))->text().contains(QStringLiteral("container")));
+    vm.reset();
+    EXPECT_FALSE(notes->isVisible());
+}
