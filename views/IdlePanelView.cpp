@@ -77,7 +77,8 @@ IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onD
 
     notesBlock_ = new QWidget;
     notesBlock_->setObjectName(QStringLiteral("leftoverNotesBlock"));
-    notesBlock_->setMaximumWidth(460);
+    // A fixed width lets the wrapped note take the height it needs.
+    notesBlock_->setFixedWidth(440);
     auto *notesLayout = new QVBoxLayout(notesBlock_);
     notesLayout->setContentsMargins(0, 16, 0, 0);
     notesLayout->setSpacing(4);
@@ -92,6 +93,7 @@ IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onD
     notes_->setAlignment(Qt::AlignHCenter);
     styleText(notes_, RetroColor::dim, retroFont10());
     notesLayout->addWidget(notes_);
+    notesLayout->addStretch(1);
     notesBlock_->hide();
     layout->addWidget(notesBlock_, 0, Qt::AlignHCenter);
 
@@ -102,6 +104,8 @@ IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onD
 
 void IdlePanelView::setLeftoverNotes(const QStringList &notes) {
     notes_->setText(notes.join(QLatin1Char('\n')));
+    // The panel's layout sizes a wrapped label by its one-line hint; give it the height its lines take.
+    notes_->setFixedHeight(notes_->heightForWidth(notesBlock_->width()));
     notesBlock_->setVisible(!notes.isEmpty());
 }
 
