@@ -12,7 +12,7 @@ namespace app {
 
 std::vector<engine::AppInfo> loadInstalledApps(const engine::Locations &locations, bool withIcons) {
     if (locations.linuxRoots)
-        return engine::listedApps(engine::loadLinuxCatalogue(*locations.linuxRoots));
+        return engine::listedApps(engine::loadLinuxCatalogue(*locations.linuxRoots, {.icons = withIcons}));
     std::vector<engine::AppInfo> apps;
     for (const auto &folder : locations.applicationFolders) {
         const auto names = platform::listDirectory(folder);

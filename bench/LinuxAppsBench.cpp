@@ -1,5 +1,6 @@
 #include "bench/LinuxAppsBench.h"
 
+#include "engine/AppIcon.h"
 #include "engine/linux/LinuxCatalogue.h"
 #include "tests/support/LinuxSystem.h"
 
@@ -49,22 +50,43 @@ void makeSystem(fixtures::LinuxSystem &sys) {
 }
 } // namespace
 
+// The list is shown before its icons: a listing finds each icon's files, and
+// the window reads the icons of the rows on show off the main thread, one by
+// one. linux-apps-ms is the time until the first screenful has its icons;
+// linux-apps-all-icons-ms the time until every row has one.
 void benchLinuxApps(const fs::path &dir, int runs) {
+    constexpr int kRowsOnShow = 15;
+    constexpr int kIconSide = 88;
     fixtures::LinuxSystem sys(dir / "linux-apps");
     makeSystem(sys);
     const auto roots = sys.roots();
-    std::vector<double> times;
+    std::vector<double> screenful;
+    std::vector<double> all;
+    using Clock = std::chrono::steady_clock;
+    auto ms = [](Clock::time_point from) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - from).count();
+    };
     for (int i = 0; i <= runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        const auto apps = engine::listedApps(engine::loadLinuxCatalogue(roots));
-        const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        const auto start = Clock::now();
+        const auto apps = engine::listedApps(engine::loadLinuxCatalogue(roots, {.icons = false}));
         if (apps.size() != size_t(kEntries))
             std::fprintf(stderr, "brushwick-bench: listed %zu of %d applications\n", apps.size(), kEntries);
+        int blank = 0;
+        for (size_t row = 0; row < apps.size(); ++row) {
+            if (engine::appIconImage(apps[row], kIconSide).isNull())
+                ++blank;
+            if (row + 1 == size_t(kRowsOnShow) && i > 0)
+                screenful.push_back(ms(start));
+        }
+        if (blank > 0)
+            std::fprintf(stderr, "brushwick-bench: %d icons did not read\n", blank);
         if (i > 0) // the first run warms the cache
-            times.push_back(ms);
+            all.push_back(ms(start));
     }
-    std::sort(times.begin(), times.end());
-    std::printf("linux-apps-ms %.0f\n", times[times.size() / 2]);
+    std::sort(screenful.begin(), screenful.end());
+    std::sort(all.begin(), all.end());
+    std::printf("linux-apps-ms %.0f\n", screenful[screenful.size() / 2]);
+    std::printf("linux-apps-all-icons-ms %.0f\n", all[all.size() / 2]);
     std::fflush(stdout);
 }
 

@@ -3,9 +3,10 @@
 # --fuzz adds clang and the libFuzzer runtime for the fuzz targets.
 set -euo pipefail
 
+# libqt6svg6 holds the image plugin that reads the icon theme's scalable icons.
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
   libplist-dev libicu-dev
   fonts-material-design-icons-iconfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -1,6 +1,6 @@
 #include "views/AppIconLoader.h"
 
-#include "engine/BundleReader.h"
+#include "engine/AppIcon.h"
 #include "platform/QueuedContinuation.h"
 #include "platform/SerialExecutor.h"
 
@@ -16,22 +16,22 @@ AppIconLoader::~AppIconLoader() {
     executor_.reset();
 }
 
-bool AppIconLoader::isPending(const std::filesystem::path &bundle) const {
-    return pending_.contains(QByteArray::fromStdString(bundle.native()));
+bool AppIconLoader::isPending(const std::filesystem::path &appPath) const {
+    return pending_.contains(QByteArray::fromStdString(appPath.native()));
 }
 
-std::optional<QImage> AppIconLoader::icon(const std::filesystem::path &bundle) {
-    const QByteArray key = QByteArray::fromStdString(bundle.native());
+std::optional<QImage> AppIconLoader::icon(const engine::AppInfo &app) {
+    const QByteArray key = QByteArray::fromStdString(app.path.native());
     if (const auto it = icons_.constFind(key); it != icons_.constEnd())
         return *it;
     if (pending_.contains(key))
         return std::nullopt;
     pending_.insert(key);
     const auto stopped = stopped_;
-    auto read = executor_->run([bundle, stopped]() -> QImage {
+    auto read = executor_->run([app, stopped]() -> QImage {
         if (stopped->load())
             return {};
-        return engine::bundleIconImage(bundle).scaled(kSide, kSide, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        return engine::appIconImage(app, kSide);
     });
     platform::whenFinished(read, this, [this, key](const QImage &image) {
         pending_.remove(key);

@@ -75,6 +75,7 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     sidebar_->setMinimumWidth(kSidebarMinimum);
     sidebar_->setMaximumWidth(kSidebarMaximum);
     detailArea_ = new DetailAreaView(vm_, stats, services.browseFolder, services.accessSettings);
+    detailArea_->setIconLoader(iconLoader_);
     detailArea_->setMinimumWidth(kDetailMinimum);
 
     splitter_ = new Split;

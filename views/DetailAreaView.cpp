@@ -74,6 +74,8 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
 
 QWidget *DetailAreaView::currentPanel() const { return stack_->currentWidget(); }
 
+void DetailAreaView::setIconLoader(AppIconLoader *loader) { scanResults_->setIconLoader(loader); }
+
 void DetailAreaView::showProgress() {
     const State &state = vm_.state();
     if (const auto *scanning = state.as<State::Scanning>()) {

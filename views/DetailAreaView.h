@@ -15,6 +15,7 @@ class MainViewModel;
 
 namespace views {
 
+class AppIconLoader;
 class ErrorPanelView;
 class IdlePanelView;
 class LeftoverScanView;
@@ -34,6 +35,8 @@ public:
 
     // The panel on show.
     QWidget *currentPanel() const;
+    // Gives the results header the app icons the list reads.
+    void setIconLoader(AppIconLoader *loader);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

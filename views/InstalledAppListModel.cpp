@@ -85,7 +85,7 @@ QVariant InstalledAppListModel::data(const QModelIndex &index, int role) const {
             return *it;
         std::optional<QImage> image = app.icon;
         if (!image && loader_)
-            image = loader_->icon(app.path);
+            image = loader_->icon(app);
         if (!image || image->isNull())
             return {};
         const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;

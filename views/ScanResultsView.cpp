@@ -2,6 +2,7 @@
 
 #include "app/MainViewModel.h"
 #include "shell/Theme.h"
+#include "views/AppIconLoader.h"
 #include "views/RetroButton.h"
 #include "views/SurfaceView.h"
 
@@ -77,14 +78,30 @@ QString ScanResultsView::proposedFileName() const {
     return name + QStringLiteral("-scan.csv");
 }
 
+void ScanResultsView::setIconLoader(AppIconLoader *loader) {
+    iconLoader_ = loader;
+    connect(loader, &AppIconLoader::iconLoaded, this, [this](const QByteArray &appPath) {
+        const auto *scanned = vm_.state().as<app::State::Scanned>();
+        if (scanned && QByteArray::fromStdString(scanned->app.path.native()) == appPath)
+            updateHeader();
+    });
+    updateHeader();
+}
+
 void ScanResultsView::updateHeader() {
     const auto *scanned = vm_.state().as<app::State::Scanned>();
     if (!scanned)
         return;
     const engine::AppInfo &app = scanned->app;
-    icon_->setVisible(app.icon.has_value());
-    if (app.icon)
-        icon_->setPixmap(QPixmap::fromImage(*app.icon));
+    std::optional<QImage> image = app.icon;
+    if (!image && iconLoader_)
+        image = iconLoader_->icon(app);
+    // With a loader the place stays while the icon is read.
+    icon_->setVisible(image.has_value() || iconLoader_);
+    if (image)
+        icon_->setPixmap(QPixmap::fromImage(*image));
+    else
+        icon_->clear();
     name_->setText(app.name.toUpper());
     version_->setVisible(app.version.has_value());
     version_->setText(app.version.value_or(QString()));

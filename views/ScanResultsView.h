@@ -5,6 +5,7 @@ class QLabel;
 
 namespace views {
 
+class AppIconLoader;
 class RetroButton;
 
 // The panel of the scanned state: the application's header (icon, name,
@@ -17,11 +18,14 @@ public:
     explicit ScanResultsView(app::MainViewModel &viewModel, QWidget *parent = nullptr);
 
     QString proposedFileName() const override;
+    // Where the header's icon comes from when the app carries none.
+    void setIconLoader(AppIconLoader *loader);
 
 protected:
     void updateHeader() override;
 
 private:
+    AppIconLoader *iconLoader_ = nullptr;
     QLabel *icon_;
     QLabel *name_;
     QLabel *version_;

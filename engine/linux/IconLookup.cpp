@@ -20,7 +20,7 @@ IconLookup::IconLookup(const std::vector<fs::path> &dataFolders) {
         }
         return folder;
     };
-    for (const char *size : {"128x128", "256x256", "scalable", "64x64", "48x48"}) {
+    for (const char *size : {"96x96", "128x128", "256x256", "512x512", "scalable", "64x64", "48x48"}) {
         std::vector<Folder> tier;
         for (const auto &data : dataFolders)
             tier.push_back(listed(data / "icons" / "hicolor" / size / "apps"));
@@ -61,11 +61,16 @@ std::vector<fs::path> IconLookup::candidates(const QString &icon) const {
 }
 
 std::optional<QImage> IconLookup::load(const QString &icon) const {
-    for (const auto &path : candidates(icon)) {
+    return read(candidates(icon), kMaxSide);
+}
+
+std::optional<QImage> IconLookup::read(const std::vector<fs::path> &files, int side) {
+    for (const auto &path : files) {
         QImageReader reader(QString::fromStdString(path.native()));
         const QSize size = reader.size();
-        if (size.isValid() && (size.width() > kMaxSide || size.height() > kMaxSide))
-            reader.setScaledSize(size.scaled(kMaxSide, kMaxSide, Qt::KeepAspectRatio));
+        const bool scalable = path.extension() == ".svg";
+        if (size.isValid() && (scalable || size.width() > side || size.height() > side))
+            reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
         QImage image;
         if (reader.read(&image) && !image.isNull())
             return image;

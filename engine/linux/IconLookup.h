@@ -11,11 +11,11 @@ namespace engine {
 
 // Finds an application's icon by its desktop entry's Icon value: an absolute
 // path is read as it is; a name is looked up in the hicolor theme's apps
-// folders (128, 256, scalable, 64 and 48 pixels, in that order) of every data
-// folder, then in the pixmaps folders. The folders are listed once, when the
-// lookup is made, so each icon costs one read. No view shows an application's
-// icon larger than 88 pixels (176 on a doubled screen), so 128 pixels come
-// first: a 256-pixel file takes four times as long to decode and to keep.
+// folders (96, 128, 256, 512, scalable, 64 and 48 pixels, in that order) of
+// every data folder, then in the pixmaps folders. The folders are listed once,
+// when the lookup is made, so each icon costs one read. No view shows an
+// application's icon larger than 88 pixels, so the smallest size at least that
+// large comes first: a 256-pixel file takes seven times as long to decode.
 class IconLookup {
 public:
     explicit IconLookup(const std::vector<std::filesystem::path> &dataFolders);
@@ -28,6 +28,9 @@ public:
     // The first candidate that decodes, scaled down to at most kMaxSide pixels.
     // Safe to call from several threads at once.
     std::optional<QImage> load(const QString &icon) const;
+    // The first of `files` that decodes, scaled down to at most `side` pixels
+    // (a scalable icon is drawn at that size).
+    static std::optional<QImage> read(const std::vector<std::filesystem::path> &files, int side);
 
 private:
     // One folder of icons, its file names mapped to their full paths.

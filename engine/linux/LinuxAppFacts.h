@@ -35,6 +35,7 @@ struct LinuxAppFacts {
     std::vector<std::string> execNames;
     std::filesystem::path appImage;                      // the AppImage file of an AppImage app
     std::vector<std::filesystem::path> integrationIcons; // icons an AppImage integration put in the home
+    std::vector<std::filesystem::path> iconFiles;        // the files of the listed app's icon, best first
     bool listed = true;                                  // shown in the list (not NoDisplay, shown on this desktop)
 
     bool operator==(const LinuxAppFacts &) const = default;

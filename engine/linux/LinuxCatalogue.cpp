@@ -301,18 +301,24 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             facts.sandboxed = snap.strict;
         }
     }
-    if (options.icons) {
-        // Decoding is most of a listing's time: only the icons on show are
-        // read, each independent of the others, so they are read side by side.
+    {
+        // Finding the files is a lookup in folders listed once; decoding is
+        // most of a listing's time, so only the icons on show are read, each
+        // independent of the others, side by side.
         const IconLookup icons(xdg.dataSearchOrder());
         std::vector<Draft *> shown;
         for (auto &draft : drafts) {
-            if (draft.app.linuxFacts->listed)
-                shown.push_back(&draft);
+            if (!draft.app.linuxFacts->listed)
+                continue;
+            draft.app.linuxFacts->iconFiles = icons.candidates(draft.iconName);
+            shown.push_back(&draft);
         }
-        QtConcurrent::blockingMap(shown, [&icons](Draft *draft) {
-            draft->app.icon = icons.load(draft->iconName).value_or(genericApplicationIcon());
-        });
+        if (options.icons) {
+            QtConcurrent::blockingMap(shown, [](Draft *draft) {
+                draft->app.icon = IconLookup::read(draft->app.linuxFacts->iconFiles, IconLookup::kMaxSide)
+                                      .value_or(genericApplicationIcon());
+            });
+        }
     }
     for (auto &draft : drafts)
         catalogue.apps.push_back(std::move(draft.app));

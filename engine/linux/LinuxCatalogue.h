@@ -25,7 +25,9 @@ struct LinuxCatalogue {
 };
 
 struct CatalogueOptions {
-    bool icons = true; // of the listed apps only; the scans need none
+    // Decode the listed apps' icons now. Without it they keep only their
+    // icon files, for a view to read when a row is shown; the scans need none.
+    bool icons = true;
 };
 
 LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions options = {});

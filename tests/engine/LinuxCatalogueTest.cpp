@@ -1,3 +1,4 @@
+#include "engine/AppIcon.h"
 #include "engine/BundleReader.h"
 #include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/IconLookup.h"
@@ -271,6 +272,38 @@ TEST_F(LinuxCatalogueTest, IconsFromTheHicolorThemeThenPixmaps) {
         ASSERT_TRUE(app.icon) << app.name.toStdString();
     EXPECT_EQ(apps[0].icon->width(), 128);
     EXPECT_EQ(apps[1].icon, genericApplicationIcon());
+}
+
+TEST_F(LinuxCatalogueTest, AListWithoutIconsKeepsTheFilesForAViewToReadAtItsSize) {
+    writePng(sys.usrShare() / "icons/hicolor/256x256/apps/png.png", 256, Qt::red);
+    writePng(sys.usrShare() / "icons/hicolor/96x96/apps/png.png", 96, Qt::green);
+    sys.file(sys.usrShare() / "icons/hicolor/scalable/apps/vector.svg",
+             "<svg xmlns='http://www.w3.org/2000/svg' width='16' height='16'>"
+             "<rect width='16' height='16' fill='#0000ff'/></svg>");
+    sys.file(sys.usrShare() / "icons/hicolor/128x128/apps/broken.png", "not a png");
+    sys.systemEntry("p.desktop", "Type=Application\nName=P\nExec=p\nIcon=png\n");
+    sys.systemEntry("v.desktop", "Type=Application\nName=V\nExec=v\nIcon=vector\n");
+    sys.systemEntry("b.desktop", "Type=Application\nName=B\nExec=b\nIcon=broken\n");
+    const auto apps = listedApps(loadLinuxCatalogue(sys.roots(), {.icons = false}));
+    ASSERT_EQ(apps.size(), 3u);
+    const auto &broken = apps[0];
+    const auto &png = apps[1];
+    const auto &vector = apps[2];
+    for (const auto &app : apps)
+        EXPECT_FALSE(app.icon) << app.name.toStdString();
+    EXPECT_EQ(png.linuxFacts->iconFiles, (std::vector<fs::path>{sys.usrShare() / "icons/hicolor/96x96/apps/png.png",
+                                                                 sys.usrShare() / "icons/hicolor/256x256/apps/png.png"}));
+    const QImage generic = genericApplicationIcon().scaled(88, 88, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const std::tuple<const AppInfo *, QRgb> cases[] = {
+        {&png, QColor(Qt::green).rgb()},
+        {&vector, QColor(Qt::blue).rgb()},
+        {&broken, generic.pixel(44, 44)},
+    };
+    for (const auto &[app, colour] : cases) {
+        const QImage image = appIconImage(*app, 88);
+        EXPECT_EQ(image.size(), QSize(88, 88)) << app->name.toStdString();
+        EXPECT_EQ(image.pixel(44, 44), colour) << app->name.toStdString();
+    }
 }
 
 TEST_F(LinuxCatalogueTest, UnreadableAndOddNamesDoNoHarm) {

@@ -3,6 +3,7 @@
 #include "app/CsvText.h"
 #include "app/ResultsFilter.h"
 #include "tests/support/LinuxSystem.h"
+#include "views/AppIconLoader.h"
 #include "views/DetailAreaView.h"
 #include "views/FileRowView.h"
 #include "views/LeftoverScanView.h"
@@ -440,4 +441,30 @@ TEST(ResultsNotesTest, ALeftoverScanThatFoundNothingInAContainerSaysWhyOnTheStar
     EXPECT_TRUE(area.findChild<QLabel *>(QStringLiteral("leftoverNotes"))->text().contains(QStringLiteral("container")));
     vm.reset();
     EXPECT_FALSE(notes->isVisible());
+}
+
+TEST(ResultsNotesTest, TheHeaderShowsTheAppsIconOnceTheLoaderHasReadIt) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    sys.systemEntry("vim.desktop", "Type=Application\nName=Vim\nExec=vim %F\nIcon=vim\n");
+    const auto iconFile = sys.usrShare() / "icons/hicolor/128x128/apps/vim.png";
+    std::filesystem::create_directories(iconFile.parent_path());
+    QImage green(128, 128, QImage::Format_ARGB32);
+    green.fill(Qt::green);
+    ASSERT_TRUE(green.save(QString::fromStdString(iconFile.native())));
+    sys.file(sys.config() / "vim/vimrc");
+    auto stats = app::AppStats::load();
+    app::MainViewModel vm(sys.locations(), app::MainViewModelOptions{.stats = stats.get(), .installedAppIcons = false});
+    vm.refreshInstalledApps();
+    ASSERT_EQ(vm.installedApps().size(), 1u);
+    views::AppIconLoader loader;
+    views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
+    area.setIconLoader(&loader);
+    area.show();
+    vm.selectApp(vm.installedApps()[0]);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); }));
+    auto *icon = area.findChild<QLabel *>(QStringLiteral("resultsAppIcon"));
+    EXPECT_TRUE(icon->isVisible()) << "the place is kept while the icon is read";
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !icon->pixmap().isNull(); }));
+    EXPECT_EQ(icon->pixmap().toImage().pixel(10, 10), QColor(Qt::green).rgb());
 }
