@@ -1,5 +1,6 @@
 #include "engine/linux/LinuxLeftoverScan.h"
 
+#include "engine/TopLevelScan.h"
 #include "engine/linux/ExecLine.h"
 #include "engine/linux/IdentityKeys.h"
 #include "engine/linux/KeyOwnership.h"
@@ -146,10 +147,9 @@ LinuxLeftoverRules linuxLeftoverRules(const Locations &locations) {
 }
 
 GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_point now) {
-    GroupedResults results;
     const auto &locations = context.locations;
     if (!locations.linuxRoots)
-        return results;
+        return {};
     const auto &roots = *locations.linuxRoots;
     const auto &xdg = roots.xdg;
     const auto rules = linuxLeftoverRules(locations);
@@ -193,8 +193,6 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     const std::vector<fs::path> xdgFolders = {xdg.configHome, xdg.dataHome, xdg.cacheHome, xdg.stateHome};
     const fs::path flatpakData = xdg.home / ".var" / "app";
     const fs::path snapData = xdg.home / "snap";
-    const int folderCount = locations.categoryFolderCount() + 1;
-    int counter = 0;
     std::unordered_set<std::string> reported;
 
     // Why an entry is a leftover; `unknown` when it is not one.
@@ -228,37 +226,19 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
         return matchesGoneKey(*key) ? MatchReason::rememberedApp : none;
     };
 
-    for (const auto &[category, folders] : locations.categoryPaths) {
-        std::vector<FileItem> items;
-        for (const auto &folder : folders) {
-            if (context.cancelled())
-                return results;
-            context.report(pathText(folder.native()), double(counter + 1) / folderCount);
-            ++counter;
-            const auto names = platform::listDirectory(folder);
-            if (!names)
-                continue;
-            const bool isHome = folder == xdg.home;
-            for (const auto &name : *names) {
-                if (context.cancelled())
-                    return results;
-                if (isHome && (name.size() < 2 || name.front() != '.'))
-                    continue;
-                const fs::path path = folder / name;
-                if (context.exclusions.matches(path.native()))
-                    continue;
-                const MatchReason reason = leftoverReason(folder, name, isHome);
-                if (reason != MatchReason::unknown && reported.insert(path.native()).second) {
-                    items.push_back(FileItem::make(path, pathText(name), category));
-                    items.back().match = reason;
-                }
-            }
-        }
-        if (!items.empty()) {
-            sortByName(items);
-            results[category] = std::move(items);
-        }
-    }
+    const auto test = [&](const fs::path &folder, const std::string &name) {
+        const bool isHome = folder == xdg.home;
+        if (isHome && (name.size() < 2 || name.front() != '.'))
+            return MatchReason::unknown;
+        const MatchReason reason = leftoverReason(folder, name, isHome);
+        if (reason == MatchReason::unknown || !reported.insert((folder / name).native()).second)
+            return MatchReason::unknown;
+        return reason;
+    };
+    // One step more for the launchers.
+    GroupedResults results = scanFolderTops(context, locations.categoryFolderCount() + 1, test);
+    if (context.cancelled())
+        return results;
 
     context.report(pathText((xdg.dataHome / "applications").native()), 1.0);
     if (rules.deadLaunchers && !context.cancelled()) {

@@ -1,5 +1,6 @@
 #include "engine/linux/LinuxRelatedFileScan.h"
 
+#include "engine/TopLevelScan.h"
 #include "engine/linux/KeyOwnership.h"
 #include "engine/linux/LinuxCatalogue.h"
 #include "platform/FileSystem.h"
@@ -64,50 +65,24 @@ std::vector<fs::path> applicationItems(const AppInfo &app, const fs::path &home)
 }
 
 GroupedResults runLinuxRelatedFileScan(const AppInfo &app, const ScanContext &context) {
-    GroupedResults results;
     const auto &locations = context.locations;
     const auto [apps, self] = appsWith(app, locations);
     const KeyOwnership ownership(apps);
+    const size_t me = self; // a lambda cannot capture a structured binding before C++20's clang 16
     const std::string home = locations.home.native();
-    const int folderCount = locations.categoryFolderCount();
-    int counter = 0;
     std::vector<std::string> offered;
-
-    for (const auto &[category, folders] : locations.categoryPaths) {
-        std::vector<FileItem> items;
-        for (const auto &folder : folders) {
-            if (context.cancelled())
-                return results;
-            context.report(pathText(folder.native()), double(counter + 1) / folderCount);
-            ++counter;
-            const auto names = platform::listDirectory(folder);
-            if (!names)
-                continue;
-            const bool isHome = folder.native() == home;
-            for (const std::string &name : *names) {
-                if (context.cancelled())
-                    return results;
-                // In the home only dot-entries are an application's; the rest is the user's.
-                if (isHome && (name.size() < 2 || name.front() != '.'))
-                    continue;
-                if (isNeverMatched(name))
-                    continue;
-                const auto key = normalizedKey(isHome ? std::string_view(name).substr(1) : std::string_view(name));
-                if (!key || ownership.owner(*key) != self)
-                    continue;
-                const fs::path url = folder / name;
-                if (context.exclusions.matches(url.native()))
-                    continue;
-                offered.push_back(url.native());
-                items.push_back(FileItem::make(url, pathText(name), category));
-                items.back().match = MatchReason::identityKey;
-            }
-        }
-        if (!items.empty()) {
-            sortByName(items);
-            results[category] = std::move(items);
-        }
-    }
+    const auto test = [&](const fs::path &folder, const std::string &name) {
+        const bool isHome = folder.native() == home;
+        // In the home only dot-entries are an application's; the rest is the user's.
+        if ((isHome && (name.size() < 2 || name.front() != '.')) || isNeverMatched(name))
+            return MatchReason::unknown;
+        const auto key = normalizedKey(isHome ? std::string_view(name).substr(1) : std::string_view(name));
+        if (!key || ownership.owner(*key) != me)
+            return MatchReason::unknown;
+        offered.push_back((folder / name).native());
+        return MatchReason::identityKey;
+    };
+    GroupedResults results = scanFolderTops(context, locations.categoryFolderCount(), test);
 
     if (context.cancelled())
         return results;
