@@ -151,6 +151,11 @@ void AppShell::showPreferences() {
                  [this](const QString &raw) {
                      const auto choice = engine::layoutChoiceFromName(raw.toStdString());
                      return choice && engine::chooseLayout(*choice, vm_.locations().layout(), vm_.locations().home);
+                 },
+             .layoutPending =
+                 [this] {
+                     return engine::resolveLayout(engine::storedLayoutChoice(), vm_.locations().home) !=
+                            vm_.locations().layout();
                  }},
             exclusions_, window_.get());
         preferences_->setAttribute(Qt::WA_DeleteOnClose);

@@ -65,7 +65,7 @@ GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), se
         layoutNote_ = new QLabel(tr("TAKES EFFECT WHEN BRUSHWICK STARTS AGAIN"));
         layoutNote_->setObjectName(QStringLiteral("layoutNote"));
         styleText(layoutNote_, RetroColor::dim, retroFont10());
-        layoutNote_->hide();
+        layoutNote_->setVisible(services_.layoutPending && services_.layoutPending());
         // Scans, the trash and undo keep the folders of the layout they started with.
         connect(layout_, &SegmentedPicker::valueChosen, this,
                 [this](const QString &raw) { layoutNote_->setVisible(services_.chooseLayout(raw)); });

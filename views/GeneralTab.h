@@ -30,6 +30,9 @@ public:
         std::function<QString()> layoutRaw;
         // Stores a picked layout; true when it differs from the layout in effect.
         std::function<bool(const QString &)> chooseLayout;
+        // Whether the stored layout differs from the one in effect (a choice
+        // made in an earlier preferences window waits for the next start).
+        std::function<bool()> layoutPending;
     };
 
     explicit GeneralTab(Services services, QWidget *parent = nullptr);

@@ -107,6 +107,14 @@ TEST_F(PreferencesShellTest, ALayoutPickedIsStoredAndSaysItWaitsForTheNextStart)
     click(child(picker, "segment_linux"));
     EXPECT_EQ(engine::storedLayoutChoice(), engine::LayoutChoice::linuxDesktop);
     EXPECT_TRUE(note->isVisible());
+    // A new preferences window still says the choice waits.
+    shell.preferences()->close();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !shell.preferences(); }));
+    action("preferences")->trigger();
+    picker = child(shell.preferences(), "layoutPicker");
+    note = child(shell.preferences(), "layoutNote");
+    EXPECT_TRUE(child<QAbstractButton>(picker, "segment_linux")->isChecked());
+    EXPECT_TRUE(note->isVisible());
     // The home has library folders: automatic is the layout in effect again.
     click(child(picker, "segment_automatic"));
     EXPECT_EQ(engine::storedLayoutChoice(), engine::LayoutChoice::automatic);
