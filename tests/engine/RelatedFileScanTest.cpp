@@ -230,7 +230,7 @@ TEST_F(RelatedFileScanTest, ActorDeliversProgressOnTheMainThreadInOrder) {
     std::vector<double> fractions;
     bool onMainThread = true;
     auto future = scanner.scanRelatedFiles(app, [&](const QString &, double fraction) {
-        onMainThread &= QThread::currentThread() == qApp->thread();
+        onMainThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
         fractions.push_back(fraction);
     });
     ASSERT_TRUE(fixtures::waitUntil([&] { return future.isFinished() && fractions.size() == 18; }));
