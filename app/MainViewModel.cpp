@@ -11,6 +11,7 @@
 #include "engine/linux/RememberedApps.h"
 #include "engine/linux/RemovalNote.h"
 #include "platform/FileSystem.h"
+#include "platform/FreedMemory.h"
 #include "platform/QueuedContinuation.h"
 
 #include <QPointer>
@@ -20,6 +21,7 @@
 #include <map>
 #include <set>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -523,7 +525,7 @@ void MainViewModel::recoverInterruptedBatches() {
 
 void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
     std::vector<engine::FileItem> items;
-    std::unordered_set<std::string> collected;
+    std::unordered_set<std::string_view> collected;
     for (const auto &[category, list] : files) {
         for (const auto &item : list) {
             // A path listed under two categories is one file: it is moved once.
@@ -560,25 +562,23 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
     const std::stop_token stop = batchStop_.get_token();
     platform::whenFinished(measured, this, [this, app, stop, id = header.id, record](
                                                const std::pair<TrashResult, std::int64_t> &outcome) {
-            auto [result, bytes] = outcome;
+            const auto &[result, bytes] = outcome;
             // A stop that comes after the last item still undoes the batch:
             // whoever asked for it is told that nothing moved.
-            result.interrupted = result.interrupted || stop.stop_requested();
+            const bool interrupted = result.interrupted || stop.stop_requested();
             // A batch whose items all were in the Trash already has nothing to
             // put back; as the newest batch it would only block older undos.
             const bool movedAnything = std::any_of(result.trashed.begin(), result.trashed.end(),
                                                    [](const TrashedPair &pair) { return pair.trashed != pair.original; });
-            if (movedAnything || !result.failed.empty() || result.interrupted) {
-                auto history = undoHistory_;
-                auto ids = undoIds_;
-                history.push_back(result.trashed);
-                ids.push_back(id);
-                if (history.size() > size_t(kMaxUndoBatches)) {
-                    history.erase(history.begin());
-                    ids.erase(ids.begin());
+            if (movedAnything || !result.failed.empty() || interrupted) {
+                // Changed in place: a copy of ten batches would double what they hold.
+                undoHistory_.push_back(result.trashed);
+                undoIds_.push_back(id);
+                if (undoHistory_.size() > size_t(kMaxUndoBatches)) {
+                    undoHistory_.erase(undoHistory_.begin());
+                    undoIds_.erase(undoIds_.begin());
                 }
-                undoIds_ = std::move(ids);
-                setUndoHistory(std::move(history));
+                emit undoHistoryChanged();
             }
             setCurrentOperationDetail(std::nullopt);
             auto &stats = stats_;
@@ -587,25 +587,27 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
             stats.save();
             lastTrashReport_ = TrashReport{};
             lastTrashReport_.failures = result.failed;
-            lastTrashReport_.interrupted = result.interrupted;
-            finishTrash(result, app, id, record);
+            lastTrashReport_.interrupted = interrupted;
+            finishTrash(result, interrupted, app, id, record);
         });
 }
 
-void MainViewModel::finishTrash(const TrashResult &result, const std::optional<engine::AppInfo> &app,
-                                const QString &batchId, const std::shared_ptr<InProgressBatch> &record) {
+void MainViewModel::finishTrash(const TrashResult &result, bool interrupted,
+                                const std::optional<engine::AppInfo> &app, const QString &batchId,
+                                const std::shared_ptr<InProgressBatch> &record) {
     const auto done = [this, record](State state) {
         if (record)
             record->finish();
         setState(std::move(state));
         emit trashFinished();
         endBusy();
+        platform::releaseFreedMemory();
     };
-    if (!result.failed.empty() || result.interrupted) {
+    if (!result.failed.empty() || interrupted) {
         const bool needsAccess = std::any_of(result.failed.begin(), result.failed.end(), [](const TrashFailure &f) {
             return f.reason == TrashFailureReason::noFullDiskAccess;
         });
-        const char *text = result.interrupted ? kInterrupted : needsAccess ? kFullDiskAccessNeeded : kSomeFilesNotMoved;
+        const char *text = interrupted ? kInterrupted : needsAccess ? kFullDiskAccessNeeded : kSomeFilesNotMoved;
         const State failed{State::Error{QString::fromLatin1(text)}};
         std::vector<TrashedPair> moved;
         std::copy_if(result.trashed.begin(), result.trashed.end(), std::back_inserter(moved),
@@ -637,7 +639,7 @@ void MainViewModel::finishTrash(const TrashResult &result, const std::optional<e
     // Journaled before its in-progress record goes: a crash between the two
     // finds the batch finished and leaves it alone.
     if (!moved.empty())
-        journal_.add({batchId, QDateTime::currentDateTimeUtc(), frontEnd_, moved});
+        journal_.add({batchId, QDateTime::currentDateTimeUtc(), frontEnd_, std::move(moved)});
     done(State{State::Trashed{int(result.trashed.size())}});
 }
 
@@ -656,11 +658,12 @@ void MainViewModel::undoLastTrash() {
     }
     undoRunning_ = true;
     beginBusy();
-    const TrashBatch batch = undoHistory_.back();
+    // Shared by the restore's completion and a roll-back: held once.
+    const auto batch = std::make_shared<const TrashBatch>(undoHistory_.back());
     const QString id = undoIds_.empty() ? QString() : undoIds_.back();
     undoStop_ = std::stop_source();
     const std::stop_token stop = undoStop_.get_token();
-    platform::whenFinished(trashService_->restoreBatch(batch, stop), this,
+    platform::whenFinished(trashService_->restoreBatch(*batch, stop), this,
                            [this, batch, id, stop](const RestoreResult &outcome) {
         lastUndoReport_ = TrashReport{};
         lastUndoReport_.restored = outcome.restored.size();
@@ -677,19 +680,18 @@ void MainViewModel::undoLastTrash() {
             return;
         }
         // Remove the batch that was put back; a batch trashed meanwhile stays.
-        auto history = undoHistory_;
-        for (std::size_t i = history.size(); i-- > 0;) {
-            const bool same = i < undoIds_.size() && !id.isEmpty() ? undoIds_[i] == id : history[i] == batch;
+        for (std::size_t i = undoHistory_.size(); i-- > 0;) {
+            const bool same = i < undoIds_.size() && !id.isEmpty() ? undoIds_[i] == id : undoHistory_[i] == *batch;
             if (same) {
-                history.erase(history.begin() + std::ptrdiff_t(i));
+                undoHistory_.erase(undoHistory_.begin() + std::ptrdiff_t(i));
                 if (i < undoIds_.size())
                     undoIds_.erase(undoIds_.begin() + std::ptrdiff_t(i));
+                emit undoHistoryChanged();
                 break;
             }
         }
-        setUndoHistory(history);
-        if (!history.empty())
-            setState(State{State::Trashed{int(history.back().size())}});
+        if (!undoHistory_.empty())
+            setState(State{State::Trashed{int(undoHistory_.back().size())}});
         else
             setState(State{State::Idle{}});
         finishUndo();
@@ -698,24 +700,25 @@ void MainViewModel::undoLastTrash() {
 
 // An undo stopped half way: what it put back goes to the Trash again, and the
 // batch, with those items at their new places in the Trash, stays the newest.
-void MainViewModel::rollBackUndo(const TrashBatch &batch, const QString &batchId, const RestoreResult &outcome) {
+void MainViewModel::rollBackUndo(const std::shared_ptr<const TrashBatch> &batch, const QString &batchId,
+                                 const RestoreResult &outcome) {
     lastUndoReport_.interrupted = true;
     lastUndoReport_.restored = 0;
     std::vector<engine::FileItem> items;
     for (const auto &original : outcome.restored)
         items.push_back(itemAt(original));
-    platform::whenFinished(trashService_->trashItems(items), this,
+    platform::whenFinished(trashService_->trashItems(std::move(items)), this,
                            [this, batch, batchId, outcome](const TrashResult &again) {
-        std::map<std::filesystem::path, std::filesystem::path> newPlaces;
+        std::unordered_map<std::string_view, std::string_view> newPlaces;
         for (const auto &pair : again.trashed)
-            newPlaces[pair.original] = pair.trashed;
-        std::set<std::filesystem::path> remaining;
+            newPlaces.emplace(pair.original, pair.trashed);
+        std::unordered_set<std::string_view> remaining;
         for (const auto &pair : outcome.remaining)
             remaining.insert(pair.original);
         TrashBatch updated;
-        for (const auto &pair : batch) {
+        for (const auto &pair : *batch) {
             if (const auto it = newPlaces.find(pair.original); it != newPlaces.end())
-                updated.push_back({pair.original, it->second});
+                updated.push_back({pair.original, std::string(it->second)});
             else if (remaining.contains(pair.original))
                 updated.push_back(pair);
         }
@@ -723,15 +726,17 @@ void MainViewModel::rollBackUndo(const TrashBatch &batch, const QString &batchId
         for (const auto &failure : again.failed)
             lastUndoReport_.stranded.push_back({failure.url, failure.url});
         journalRemaining(batchId, updated);
-        auto history = undoHistory_;
-        for (std::size_t i = history.size(); i-- > 0;) {
-            const bool same = i < undoIds_.size() && !batchId.isEmpty() ? undoIds_[i] == batchId : history[i] == batch;
+        for (std::size_t i = undoHistory_.size(); i-- > 0;) {
+            const bool same =
+                i < undoIds_.size() && !batchId.isEmpty() ? undoIds_[i] == batchId : undoHistory_[i] == *batch;
             if (same) {
-                history[i] = updated;
+                if (undoHistory_[i] != updated) {
+                    undoHistory_[i] = std::move(updated);
+                    emit undoHistoryChanged();
+                }
                 break;
             }
         }
-        setUndoHistory(std::move(history));
         finishUndo();
     });
 }
@@ -740,6 +745,7 @@ void MainViewModel::finishUndo() {
     undoRunning_ = false;
     emit undoFinished();
     endBusy();
+    platform::releaseFreedMemory();
     if (pendingUndos_ > 0) {
         --pendingUndos_;
         undoLastTrash();

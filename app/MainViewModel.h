@@ -212,9 +212,10 @@ private:
     std::shared_ptr<ScanTask> replaceScanTask();
     std::function<void(const QString &, double)> progressHandler(const std::shared_ptr<ScanTask> &task);
     void countScan();
-    void finishTrash(const TrashResult &result, const std::optional<engine::AppInfo> &app,
+    void finishTrash(const TrashResult &result, bool interrupted, const std::optional<engine::AppInfo> &app,
                      const QString &batchId, const std::shared_ptr<InProgressBatch> &record);
-    void rollBackUndo(const TrashBatch &batch, const QString &batchId, const RestoreResult &outcome);
+    void rollBackUndo(const std::shared_ptr<const TrashBatch> &batch, const QString &batchId,
+                      const RestoreResult &outcome);
     void finishUndo();
     void recoverInterruptedBatches();
     void setRecoveryNotice(std::optional<QString> notice);

@@ -11,12 +11,12 @@ namespace app {
 std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs) {
     std::unordered_set<std::string_view> all;
     for (const auto &pair : pairs)
-        all.insert(pair.trashed.native());
+        all.insert(pair.trashed);
 
     std::unordered_set<std::string_view> measured;
     std::int64_t total = 0;
     for (const auto &pair : pairs) {
-        const std::string &here = pair.trashed.native();
+        const std::string &here = pair.trashed;
         if (!measured.insert(here).second || pair.trashed == pair.original)
             continue; // the same location twice, or an item that was in the Trash already
         if (platform::hasAncestorIn(here, all))

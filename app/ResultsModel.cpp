@@ -151,6 +151,11 @@ bool ResultsModel::isTicked(const QModelIndex &index) const {
     return entry >= 0 && entries_[entry].ticked;
 }
 
+bool ResultsModel::hasTwin(const QModelIndex &index) const {
+    const int entry = entryOf(index);
+    return entry >= 0 && entries_[entry].twin >= 0;
+}
+
 bool ResultsModel::setEntry(int entry, bool ticked, std::vector<std::pair<int, int>> &touched) {
     if (entries_[entry].ticked == ticked)
         return false;

@@ -52,6 +52,8 @@ public:
 
     // Ticks.
     bool isTicked(const QModelIndex &index) const;
+    // Whether the item's path is listed under another row as well.
+    bool hasTwin(const QModelIndex &index) const;
     void toggle(const QModelIndex &index);
     void setTicked(const QModelIndexList &items, bool ticked);
     // Ticks exactly `items` and nothing else.

@@ -3,13 +3,16 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace app {
 
-// One moved item: where it was and where it lies now.
+// One moved item: where it was and where it lies now, as exact bytes. Not
+// std::filesystem::path: a path keeps a parsed copy of each component beside
+// its text, several times the text's size, and a batch holds 100,000 pairs.
 struct TrashedPair {
-    std::filesystem::path original, trashed;
+    std::string original, trashed;
     bool operator==(const TrashedPair &) const = default;
 };
 
@@ -36,7 +39,7 @@ struct TrashResult {
 // The outcome of putting one batch back; each list in batch order.
 struct RestoreResult {
     // The originals put back.
-    std::vector<std::filesystem::path> restored;
+    std::vector<std::string> restored;
     // Pairs skipped because the trashed item, or its Trash record, is gone.
     std::vector<TrashedPair> gone;
     // Pairs still in the Trash under their record: the old place could not

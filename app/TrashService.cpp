@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <chrono>
 #include <cerrno>
 #include <optional>
 #include <set>
@@ -17,6 +18,9 @@
 namespace app {
 
 namespace {
+
+// How often a running batch tells the main thread which item it is at.
+constexpr std::chrono::milliseconds kProgressInterval{50};
 
 QString noFullDiskAccessMessage() {
     return QStringLiteral("Full Disk Access is required to delete files. Open System Settings > Privacy & Security > "
@@ -112,7 +116,7 @@ QFuture<TrashResult> TrashService::trashItems(std::vector<engine::FileItem> item
     });
 }
 
-QFuture<std::vector<std::filesystem::path>> TrashService::restoreItems(std::vector<TrashedPair> batch) {
+QFuture<std::vector<std::string>> TrashService::restoreItems(std::vector<TrashedPair> batch) {
     return executor_.run([this, batch = std::move(batch)] { return runRestore(batch).restored; });
 }
 
@@ -168,6 +172,16 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
 
     const platform::FreedesktopTrash trash(locations_.trashFolder);
     const std::string trashFiles = cleanPath(locations_.trashFolder / "files");
+    // Progress in bounded steps: a report per item would wake the main
+    // thread a hundred thousand times and queue as many events.
+    std::optional<std::chrono::steady_clock::time_point> lastReport;
+    const auto reportDue = [&lastReport] {
+        const auto now = std::chrono::steady_clock::now();
+        if (lastReport && now - *lastReport < kProgressInterval)
+            return false;
+        lastReport = now;
+        return true;
+    };
     std::unordered_map<std::string, std::filesystem::path> movedPlaces;
     // Read once per batch, when the first item is about to move.
     std::optional<std::vector<std::string>> running;
@@ -182,7 +196,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
             result.interrupted = true;
             break;
         }
-        if (progress) {
+        if (progress && reportDue()) {
             // Queued, not awaited: a main thread blocked on this batch must not stall it.
             QMetaObject::invokeMethod(
                 this, [progress, name = item.name()] { progress(name); }, Qt::QueuedConnection);

@@ -60,9 +60,9 @@ public:
                           QObject *parent = nullptr);
     ~TrashService() override;
 
-    // Trashes `items` in order. `progress` (optional) gets each item's name on
-    // the main thread, queued in order, before the item is handled; the batch
-    // does not wait for it. Never fails as a whole: every item ends in
+    // Trashes `items` in order. `progress` (optional) gets an item's name on
+    // the main thread, queued in order, before the item is handled: the first
+    // item's, then one about every 50 ms; the batch does not wait for it. Never fails as a whole: every item ends in
     // `trashed` or `failed`. An item inside a folder (or equal to a path)
     // trashed earlier in the same batch travels with it and is recorded at its
     // place inside the trashed folder.
@@ -74,7 +74,7 @@ public:
     // order. Never replaces what stands at an original: an occupant is moved
     // to the Trash first, and a pair whose place stays taken or whose parent
     // folder is gone is left in the Trash.
-    QFuture<std::vector<std::filesystem::path>> restoreItems(std::vector<TrashedPair> batch);
+    QFuture<std::vector<std::string>> restoreItems(std::vector<TrashedPair> batch);
     // The same, telling also which pairs were skipped and which stay in the
     // Trash. A stop request ends it before the next pair.
     QFuture<RestoreResult> restoreBatch(std::vector<TrashedPair> batch, std::stop_token stop = {});

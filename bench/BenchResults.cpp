@@ -2,16 +2,25 @@
 // and the first paint of the results list (every section open, rows painted
 // by the row delegate, offscreen). Each should stay under 100 ms.
 //
+// Then the search as a user types it into the window's results view (the
+// real view, list model, delegate, filter and model together): each query
+// typed one character at a time, events processed and the list painted
+// after each; `results-search-worst-ms` is the slowest last character.
+//
 //   brushwick-bench-results [ITEMS]
+#include "app/MainViewModel.h"
 #include "app/ResultsFilter.h"
 #include "app/ResultsModel.h"
-
+#include "engine/Locations.h"
 #include "views/FileRowView.h"
 #include "views/ResultsListModel.h"
+#include "views/ScanResultsView.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QListView>
 #include <QPixmap>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
@@ -36,6 +45,39 @@ double medianOf(int runs, const std::function<double()> &measure) {
         times.push_back(measure());
     std::sort(times.begin(), times.end());
     return times[times.size() / 2];
+}
+
+// A deep scan's result of one library folder holding `count` files whose
+// names contain the app's identifier, in shards of a thousand: "9" matches
+// about 40% of them, scattered; "shard-042" a thousand; "zzzz" none.
+std::shared_ptr<const engine::GroupedResults> makeShardedResults(int count) {
+    auto results = std::make_shared<engine::GroupedResults>();
+    char name[96];
+    for (int i = 0; i < count; ++i) {
+        const auto category = engine::allFileCategories[std::size_t(i % 11)];
+        engine::FileItem item;
+        std::snprintf(name, sizeof name, "shard-%03d/com.acme.editor.item-%05d", i / 1000, i % 100000);
+        item.url = "/home/user/Library/Caches/com.acme.editor/" + std::string(name);
+        item.category = category;
+        item.size = (i * 7919) % 100000;
+        item.id = engine::FileItem::nextId();
+        (*results)[category].push_back(std::move(item));
+    }
+    return results;
+}
+
+// Milliseconds for the last character of `query`, typed one at a time into
+// the view's search field; the field is left holding the query.
+double typeQuery(views::ResultsView &view, QLineEdit &field, const QString &query) {
+    double last = 0;
+    for (qsizetype n = 1; n <= query.size(); ++n) {
+        last = millisecondsOf([&] {
+            field.setText(query.left(n));
+            QCoreApplication::processEvents();
+            view.list()->viewport()->repaint();
+        });
+    }
+    return last;
 }
 
 // Paths shaped like a deep scan's: library folders, vendor folders, files.
@@ -98,10 +140,40 @@ int main(int argc, char **argv) {
         });
     });
 
+    // The window's results view, typed into.
+    QTemporaryDir home;
+    const auto locations = engine::Locations::forHome(home.path().toStdString(), home.path().toStdString() + "/System");
+    app::MainViewModel vm(locations);
+    const auto sharded = makeShardedResults(count);
+    vm.resultsModel().setResults(sharded);
+    vm.selectAll(*sharded);
+    views::ScanResultsView view(vm);
+    view.resize(900, 700);
+    view.show();
+    view.present();
+    QCoreApplication::processEvents();
+    auto *field = view.findChild<QLineEdit *>(QStringLiteral("fileSearch"));
+    double worst = 0;
+    for (const char *query : {"9", "shard-042", "zzzz"}) {
+        field->clear();
+        QCoreApplication::processEvents();
+        const double ms = typeQuery(view, *field, QString::fromLatin1(query));
+        std::printf("results-search-typed-ms %s %.1f (%d shown)\n", query, ms, view.filter()->visibleCount());
+        worst = std::max(worst, ms);
+    }
+    const double cleared = millisecondsOf([&] {
+        field->clear();
+        QCoreApplication::processEvents();
+        view.list()->viewport()->repaint();
+    });
+    std::printf("results-search-typed-ms clear %.1f\n", cleared);
+    worst = std::max(worst, cleared);
+
     std::printf("results-items %d\n", count);
     std::printf("results-build-ms %.1f\n", build);
     std::printf("results-search-ms %.1f\n", search);
     std::printf("results-select-all-ms %.1f\n", selectAll);
     std::printf("results-first-paint-ms %.1f\n", firstPaint);
+    std::printf("results-search-worst-ms %.1f\n", worst);
     return 0;
 }

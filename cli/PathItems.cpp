@@ -4,7 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
-#include <set>
+#include <unordered_set>
 
 namespace cli {
 
@@ -22,16 +22,27 @@ engine::FileCategory categoryOfPath(const std::filesystem::path &path, const eng
     return best;
 }
 
-std::optional<std::filesystem::path> targetPath(const std::string &argument) {
+std::optional<std::filesystem::path> targetPath(const std::string &argument, ResolvedFolders *resolved) {
     const std::string text = platform::withoutTrailingSlashes(argument);
     std::filesystem::path path(text);
     const std::string leaf = path.filename().native();
     if (text == "/" || leaf.empty() || leaf == "." || leaf == "..")
         return std::nullopt;
     std::error_code error;
-    if (!path.is_absolute())
-        path = std::filesystem::current_path(error) / path;
-    const auto parent = std::filesystem::canonical(path.parent_path(), error);
+    if (!path.is_absolute()) {
+        if (resolved && resolved->currentFolder.empty())
+            resolved->currentFolder = std::filesystem::current_path(error);
+        path = (resolved ? resolved->currentFolder : std::filesystem::current_path(error)) / path;
+    }
+    // Many items share a folder: it is resolved once.
+    const std::filesystem::path folder = path.parent_path();
+    if (resolved) {
+        if (const auto known = resolved->folders.find(folder.native()); known != resolved->folders.end())
+            return known->second.empty() ? path : known->second / leaf;
+    }
+    const auto parent = std::filesystem::canonical(folder, error);
+    if (resolved)
+        resolved->folders.emplace(folder.native(), error ? std::filesystem::path() : parent);
     // A parent that cannot be resolved is kept as given: the move then fails
     // with the item's own message.
     return error ? path : parent / leaf;
@@ -39,9 +50,10 @@ std::optional<std::filesystem::path> targetPath(const std::string &argument) {
 
 PathItems itemsForPaths(const std::vector<std::string> &arguments, const engine::Locations &locations) {
     PathItems result;
-    std::set<std::string> seen;
+    std::unordered_set<std::string> seen;
+    ResolvedFolders resolved;
     for (const auto &argument : arguments) {
-        const auto path = targetPath(argument);
+        const auto path = targetPath(argument, &resolved);
         if (!path) {
             result.error = "refusing to move '" + argument + "' to the Trash";
             return result;

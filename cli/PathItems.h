@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace cli {
@@ -16,7 +17,13 @@ engine::FileCategory categoryOfPath(const std::filesystem::path &path, const eng
 // The place a path argument names: absolute, the parent's links and dot
 // components resolved, the last component kept as given so that a link is
 // itself the item. Nothing for "/", "." or "..", which are never moved.
-std::optional<std::filesystem::path> targetPath(const std::string &argument);
+// `resolved`, when given, keeps the folders already resolved (and the
+// current folder) for the next arguments of one command.
+struct ResolvedFolders {
+    std::filesystem::path currentFolder;
+    std::unordered_map<std::string, std::filesystem::path> folders; // empty: could not be resolved
+};
+std::optional<std::filesystem::path> targetPath(const std::string &argument, ResolvedFolders *resolved = nullptr);
 
 struct PathItems {
     engine::GroupedResults files; // each path once, in the order given within a category

@@ -160,11 +160,21 @@ std::filesystem::path FreedesktopTrash::homeTrashFromEnvironment() {
 int FreedesktopTrash::ensureHomeTrash() const {
     if (!isAbsolute(homeTrash_))
         return EINVAL;
+    if (homeReady_)
+        return 0;
     std::error_code ec;
     std::filesystem::create_directories(homeTrash_.parent_path(), ec);
     if (int err = makeFolder(homeTrash_.native(), true))
         return err;
-    return makeFilesAndInfo(homeTrash_.native(), true);
+    const int err = makeFilesAndInfo(homeTrash_.native(), true);
+    homeReady_ = err == 0;
+    return err;
+}
+
+void FreedesktopTrash::forgetFolders() const {
+    homeReady_ = false;
+    homeDevice_.reset();
+    trashOfParent_.clear();
 }
 
 std::optional<std::filesystem::path> FreedesktopTrash::trashFolderFor(const std::filesystem::path &item,
@@ -178,11 +188,26 @@ std::optional<std::filesystem::path> FreedesktopTrash::trashFolderFor(const std:
         return fail(EINVAL);
     // The item's folder decides the volume: the item itself may be a link or a mount point.
     const std::string parent = parentOf(withoutTrailingSlashes(item.native()));
+    if (const auto known = trashOfParent_.find(parent); known != trashOfParent_.end())
+        return known->second;
+    auto folder = findTrashFolder(parent, error);
+    if (folder)
+        trashOfParent_.emplace(parent, *folder);
+    return folder;
+}
+
+std::optional<std::filesystem::path> FreedesktopTrash::findTrashFolder(const std::string &parent, int *error) const {
+    auto fail = [&](int err) -> std::optional<std::filesystem::path> {
+        if (error)
+            *error = err;
+        return std::nullopt;
+    };
     struct stat parentInfo {};
     if (::stat(parent.c_str(), &parentInfo) != 0)
         return fail(errno);
-    const auto homeDevice = deviceOfNearest(homeTrash_.native());
-    if (homeDevice && *homeDevice == parentInfo.st_dev) {
+    if (!homeDevice_)
+        homeDevice_ = deviceOfNearest(homeTrash_.native());
+    if (homeDevice_ && *homeDevice_ == parentInfo.st_dev) {
         if (int err = ensureHomeTrash())
             return fail(err);
         return homeTrash_;
@@ -228,44 +253,49 @@ TrashOutcome FreedesktopTrash::trash(const std::filesystem::path &item,
         outcome.error = EINVAL;
         return outcome;
     }
-    struct stat info {};
-    if (::lstat(clean.c_str(), &info) != 0) {
-        outcome.error = errno;
-        return outcome;
-    }
-    int error = 0;
-    const auto root = trashFolderFor(clean, &error);
-    if (!root) {
-        outcome.error = error;
-        return outcome;
-    }
-    const std::string original = recordedOriginal(*root, clean);
-
-    const std::string files = root->native() + "/files/";
-    for (int id = 1; id < 1000000; ++id) {
-        const std::string name = uniqueTrashName(leaf, id);
-        const int reserved = writeTrashInfo(*root, name, original);
-        if (reserved == EEXIST)
-            continue;
-        if (reserved != 0) {
-            outcome.error = reserved;
+    // The item's own absence shows as the rename's ENOENT; no stat first.
+    // Folders found earlier in the batch may have gone or moved since: one
+    // failure that says so looks them up afresh and tries once more.
+    for (bool retried = false;; retried = true) {
+        int error = 0;
+        const auto root = trashFolderFor(clean, &error);
+        if (!root) {
+            outcome.error = error;
             return outcome;
         }
+        outcome.error = trashInto(*root, clean, leaf, beforeMove, outcome.trashedPath);
+        const bool staleFolders = outcome.error == EXDEV || outcome.error == ENOTDIR ||
+                                  (outcome.error == ENOENT && entryExists(clean));
+        if (outcome.error == 0 || retried || !staleFolders)
+            return outcome;
+        forgetFolders();
+    }
+}
+
+int FreedesktopTrash::trashInto(const std::filesystem::path &root, const std::string &clean, const std::string &leaf,
+                                const std::function<void(const std::filesystem::path &)> &beforeMove,
+                                std::filesystem::path &trashedPath) const {
+    const std::string original = recordedOriginal(root, clean);
+    const std::string files = root.native() + "/files/";
+    for (int id = 1; id < 1000000; ++id) {
+        const std::string name = uniqueTrashName(leaf, id);
+        const int reserved = writeTrashInfo(root, name, original);
+        if (reserved == EEXIST)
+            continue;
+        if (reserved != 0)
+            return reserved;
         if (beforeMove)
             beforeMove(files + name);
         const int moved = moveNoReplace(clean, files + name);
         if (moved == 0) {
-            outcome.trashedPath = files + name;
-            return outcome;
+            trashedPath = files + name;
+            return 0;
         }
-        ::unlink(trashInfoPath(*root, name).c_str());
-        if (moved != EEXIST) {
-            outcome.error = moved;
-            return outcome;
-        }
+        ::unlink(trashInfoPath(root, name).c_str());
+        if (moved != EEXIST)
+            return moved;
     }
-    outcome.error = EEXIST;
-    return outcome;
+    return EEXIST;
 }
 
 int FreedesktopTrash::restore(const std::filesystem::path &trashed, const std::filesystem::path &original) const {

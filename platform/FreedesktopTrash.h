@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 namespace platform {
 
@@ -22,8 +23,10 @@ struct TrashOutcome {
 // ($topdir/.Trash/$uid or $topdir/.Trash-$uid). Every item gets
 // info/NAME.trashinfo (created exclusively, so the name is ours) before it is
 // renamed to files/NAME, so file managers and trash-list see and restore it.
-// Paths are used byte for byte. Stateless apart from its configuration;
-// usable from any thread.
+// Paths are used byte for byte. An instance remembers the trash folders it
+// has made and which trash takes each parent folder's items, so a batch
+// makes folders and finds volumes once per folder, not once per item: keep
+// one for one batch, used by one thread at a time.
 class FreedesktopTrash {
 public:
     // `homeTrash` is the home trash folder (files/ and info/ below it, created
@@ -58,8 +61,18 @@ public:
     int ensureHomeTrash() const;
 
 private:
+    std::optional<std::filesystem::path> findTrashFolder(const std::string &parent, int *error) const;
+    void forgetFolders() const;
+    // Records and moves `clean` into the trash folder `root`; 0 or the errno.
+    int trashInto(const std::filesystem::path &root, const std::string &clean, const std::string &leaf,
+                  const std::function<void(const std::filesystem::path &)> &beforeMove,
+                  std::filesystem::path &trashedPath) const;
+
     std::filesystem::path homeTrash_;
     uid_t uid_;
+    mutable bool homeReady_ = false;
+    mutable std::optional<dev_t> homeDevice_;
+    mutable std::unordered_map<std::string, std::filesystem::path> trashOfParent_;
 };
 
 // The Path= value for `original` in the trash folder `trashRoot`: percent-

@@ -16,21 +16,13 @@ using app::ResultsModel;
 
 ResultsListModel::ResultsListModel(app::ResultsFilter *filter, QObject *parent)
     : QAbstractListModel(parent), filter_(filter) {
-    // Any change of what the search shows is taken as a reset: the rows are
-    // recounted from eleven sections, which costs nothing next to the filter.
-    const auto begin = [this] { beginResetModel(); };
-    const auto end = [this] {
+    // A new query or new results reach us as one reset of the filter; the
+    // rows are recounted from its sections, which costs nothing next to it.
+    connect(filter_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { beginResetModel(); });
+    connect(filter_, &QAbstractItemModel::modelReset, this, [this] {
         rebuild();
         endResetModel();
-    };
-    connect(filter_, &QAbstractItemModel::modelAboutToBeReset, this, begin);
-    connect(filter_, &QAbstractItemModel::modelReset, this, end);
-    connect(filter_, &QAbstractItemModel::layoutAboutToBeChanged, this, begin);
-    connect(filter_, &QAbstractItemModel::layoutChanged, this, end);
-    connect(filter_, &QAbstractItemModel::rowsAboutToBeInserted, this, begin);
-    connect(filter_, &QAbstractItemModel::rowsInserted, this, end);
-    connect(filter_, &QAbstractItemModel::rowsAboutToBeRemoved, this, begin);
-    connect(filter_, &QAbstractItemModel::rowsRemoved, this, end);
+    });
     // Ticks: one signal over every row; the view repaints only what it shows.
     connect(filter_, &QAbstractItemModel::dataChanged, this, [this] {
         if (rows_ > 0)
@@ -45,23 +37,13 @@ ResultsModel *ResultsListModel::resultsModel() const {
 
 void ResultsListModel::rebuild() {
     sections_.clear();
-    const ResultsModel *model = resultsModel();
-    const bool searching = !filter_->query().isEmpty();
     for (int s = 0; s < filter_->rowCount(); ++s) {
         const QModelIndex section = filter_->index(s, 0);
         Section entry{engine::FileCategory(section.data(ResultsModel::CategoryRole).toInt()), s};
-        entry.visible = filter_->rowCount(section);
-        if (entry.visible == 0)
-            continue;
-        if (!searching) {
-            entry.size = section.data(ResultsModel::SizeRole).toLongLong();
-        } else {
-            for (int row = 0; row < entry.visible; ++row) {
-                if (const auto *item = model->item(filter_->mapToSource(filter_->index(row, 0, section))))
-                    entry.size += item->size;
-            }
-        }
-        sections_.push_back(entry);
+        entry.visible = filter_->visibleCountOf(section);
+        entry.size = filter_->visibleSizeOf(section);
+        if (entry.visible > 0)
+            sections_.push_back(entry);
     }
     relayout();
 }

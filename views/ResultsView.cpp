@@ -372,7 +372,11 @@ QString ResultsView::searchQuery() const {
 }
 
 void ResultsView::applyQuery() {
+    const bool changed = filter_->query() != search_->text();
     filter_->setQuery(search_->text());
+    // A new query starts at its first match.
+    if (changed)
+        list_->scrollToTop();
     updateTexts();
 }
 

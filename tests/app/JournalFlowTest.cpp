@@ -240,7 +240,7 @@ TEST_F(JournalFlowTest, TheServiceStopsWhenAskedAndSaysWhatStaysInTheTrash) {
     fs::remove(moved.trashed[3].trashed); // emptied from the Trash
     const auto outcome = await(service.restoreBatch(moved.trashed));
     EXPECT_FALSE(outcome.interrupted);
-    EXPECT_EQ(outcome.restored, (std::vector<fs::path>{folder, prefs}));
+    EXPECT_EQ(outcome.restored, (std::vector<std::string>{folder, prefs}));
     ASSERT_EQ(outcome.gone.size(), 1u); // the child came back with its folder: not gone
     EXPECT_EQ(outcome.gone[0].original, log);
     EXPECT_TRUE(outcome.remaining.empty());

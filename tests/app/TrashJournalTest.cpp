@@ -19,7 +19,7 @@ JournalBatch makeBatch(const std::string &tag, std::vector<TrashedPair> pairs = 
 
 bool samePairs(const std::vector<TrashedPair> &a, const std::vector<TrashedPair> &b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const TrashedPair &x, const TrashedPair &y) {
-        return x.original.native() == y.original.native() && x.trashed.native() == y.trashed.native();
+        return x.original == y.original && x.trashed == y.trashed;
     });
 }
 
