@@ -524,15 +524,50 @@ void MainViewModel::recoverInterruptedBatches() {
 }
 
 void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
+    startTrash(files, [this](const engine::FileItem &item) { return isSelected(item.pathKey()); });
+}
+
+void MainViewModel::trashFiles(engine::GroupedResults files) {
+    // Each path once, found while nothing has moved yet; then the items move.
+    std::vector<char> first;
+    first.reserve(engine::itemCount(files));
+    {
+        std::unordered_set<std::string_view> collected;
+        collected.reserve(engine::itemCount(files));
+        for (const auto &[category, list] : files) {
+            for (const auto &item : list)
+                first.push_back(collected.insert(item.pathKey()).second ? 1 : 0);
+        }
+    }
+    std::vector<engine::FileItem> items;
+    items.reserve(first.size());
+    std::size_t i = 0;
+    for (auto &[category, list] : files) {
+        for (auto &item : list) {
+            if (first[i++])
+                items.push_back(std::move(item));
+        }
+    }
+    startTrash(std::move(items));
+}
+
+void MainViewModel::startTrash(const engine::GroupedResults &files,
+                               const std::function<bool(const engine::FileItem &)> &chosen) {
     std::vector<engine::FileItem> items;
     std::unordered_set<std::string_view> collected;
+    items.reserve(engine::itemCount(files));
+    collected.reserve(engine::itemCount(files));
     for (const auto &[category, list] : files) {
         for (const auto &item : list) {
             // A path listed under two categories is one file: it is moved once.
-            if (isSelected(item.pathKey()) && collected.insert(item.pathKey()).second)
+            if (chosen(item) && collected.insert(item.pathKey()).second)
                 items.push_back(item);
         }
     }
+    startTrash(std::move(items));
+}
+
+void MainViewModel::startTrash(std::vector<engine::FileItem> items) {
     if (items.empty()) {
         setState(State{State::Error{QString::fromLatin1(kNoFilesSelected)}});
         return;
@@ -548,21 +583,15 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
     beginBusy();
 
     QPointer<MainViewModel> self(this);
-    auto measured = trashService_
-                        ->trashItems(items,
-                                     [self](const QString &name) {
-                                         if (self)
-                                             self->setCurrentOperationDetail(name);
-                                     },
-                                     BatchControl{batchStop_.get_token(), record})
-                        .then(QtFuture::Launch::Async, [](const TrashResult &result) {
-                            // Measuring moved folders walks them: off the main thread.
-                            return std::make_pair(result, recoveredBytes(result.trashed));
-                        });
+    auto trashed = trashService_->trashItems(std::move(items),
+                                             [self](const QString &name) {
+                                                 if (self)
+                                                     self->setCurrentOperationDetail(name);
+                                             },
+                                             BatchControl{batchStop_.get_token(), record});
     const std::stop_token stop = batchStop_.get_token();
-    platform::whenFinished(measured, this, [this, app, stop, id = header.id, record](
-                                               const std::pair<TrashResult, std::int64_t> &outcome) {
-            const auto &[result, bytes] = outcome;
+    platform::whenFinished(trashed, this, [this, app, stop, id = header.id, record](TrashResult result) {
+            const std::int64_t bytes = result.recoveredBytes;
             // A stop that comes after the last item still undoes the batch:
             // whoever asked for it is told that nothing moved.
             const bool interrupted = result.interrupted || stop.stop_requested();
@@ -570,16 +599,12 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
             // put back; as the newest batch it would only block older undos.
             const bool movedAnything = std::any_of(result.trashed.begin(), result.trashed.end(),
                                                    [](const TrashedPair &pair) { return pair.trashed != pair.original; });
-            if (movedAnything || !result.failed.empty() || interrupted) {
-                // Changed in place: a copy of ten batches would double what they hold.
-                undoHistory_.push_back(result.trashed);
-                undoIds_.push_back(id);
-                if (undoHistory_.size() > size_t(kMaxUndoBatches)) {
-                    undoHistory_.erase(undoHistory_.begin());
-                    undoIds_.erase(undoIds_.begin());
-                }
-                emit undoHistoryChanged();
-            }
+            const bool failed = !result.failed.empty() || interrupted;
+            // A batch that went through hands its pairs on to the history
+            // once journaled; one rolled back keeps a copy from the start.
+            const bool undoable = movedAnything || failed;
+            if (undoable && failed)
+                pushUndoBatch(result.trashed, id);
             setCurrentOperationDetail(std::nullopt);
             auto &stats = stats_;
             stats.setTotalItemsTrashed(stats.totalItemsTrashed() + qint64(result.trashed.size()));
@@ -588,11 +613,22 @@ void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
             lastTrashReport_ = TrashReport{};
             lastTrashReport_.failures = result.failed;
             lastTrashReport_.interrupted = interrupted;
-            finishTrash(result, interrupted, app, id, record);
+            finishTrash(std::move(result), interrupted, undoable && !failed, app, id, record);
         });
 }
 
-void MainViewModel::finishTrash(const TrashResult &result, bool interrupted,
+void MainViewModel::pushUndoBatch(TrashBatch batch, const QString &id) {
+    // Changed in place: a copy of ten batches would double what they hold.
+    undoHistory_.push_back(std::move(batch));
+    undoIds_.push_back(id);
+    if (undoHistory_.size() > size_t(kMaxUndoBatches)) {
+        undoHistory_.erase(undoHistory_.begin());
+        undoIds_.erase(undoIds_.begin());
+    }
+    emit undoHistoryChanged();
+}
+
+void MainViewModel::finishTrash(TrashResult result, bool interrupted, bool undoable,
                                 const std::optional<engine::AppInfo> &app, const QString &batchId,
                                 const std::shared_ptr<InProgressBatch> &record) {
     const auto done = [this, record](State state) {
@@ -633,14 +669,24 @@ void MainViewModel::finishTrash(const TrashResult &result, bool interrupted,
         std::erase_if(apps, [&](const engine::AppInfo &a) { return a.bundleIdentifier == app->bundleIdentifier; });
         setInstalledApps(std::move(apps));
     }
-    std::vector<TrashedPair> moved;
-    std::copy_if(result.trashed.begin(), result.trashed.end(), std::back_inserter(moved),
-                 [](const TrashedPair &pair) { return pair.trashed != pair.original; });
     // Journaled before its in-progress record goes: a crash between the two
-    // finds the batch finished and leaves it alone.
-    if (!moved.empty())
-        journal_.add({batchId, QDateTime::currentDateTimeUtc(), frontEnd_, std::move(moved)});
-    done(State{State::Trashed{int(result.trashed.size())}});
+    // finds the batch finished and leaves it alone. Items that were in the
+    // Trash already are left out; usually there are none, and no copy is made.
+    const auto stayed = [](const TrashedPair &pair) { return pair.trashed == pair.original; };
+    const JournalBatch header{batchId, QDateTime::currentDateTimeUtc(), frontEnd_, {}};
+    if (std::none_of(result.trashed.begin(), result.trashed.end(), stayed)) {
+        if (!result.trashed.empty())
+            journal_.add(header, result.trashed);
+    } else {
+        std::vector<TrashedPair> moved;
+        std::remove_copy_if(result.trashed.begin(), result.trashed.end(), std::back_inserter(moved), stayed);
+        if (!moved.empty())
+            journal_.add(header, moved);
+    }
+    const int count = int(result.trashed.size());
+    if (undoable)
+        pushUndoBatch(std::move(result.trashed), batchId);
+    done(State{State::Trashed{count}});
 }
 
 void MainViewModel::undoLastTrash() {

@@ -154,6 +154,9 @@ public:
 
     // Trash and undo.
     void trashSelectedFiles(const engine::GroupedResults &files);
+    // The same for every item of `files`, whatever is ticked: the command
+    // line's own list of paths, which no selection needs to hold twice.
+    void trashFiles(engine::GroupedResults files);
     void undoLastTrash();
 
     // True while a trash batch or its roll-back, an undo, or the start's
@@ -212,8 +215,12 @@ private:
     std::shared_ptr<ScanTask> replaceScanTask();
     std::function<void(const QString &, double)> progressHandler(const std::shared_ptr<ScanTask> &task);
     void countScan();
-    void finishTrash(const TrashResult &result, bool interrupted, const std::optional<engine::AppInfo> &app,
+    // `undoable`: the batch went through and joins the undo history here.
+    void finishTrash(TrashResult result, bool interrupted, bool undoable, const std::optional<engine::AppInfo> &app,
                      const QString &batchId, const std::shared_ptr<InProgressBatch> &record);
+    void pushUndoBatch(TrashBatch batch, const QString &id);
+    void startTrash(const engine::GroupedResults &files, const std::function<bool(const engine::FileItem &)> &chosen);
+    void startTrash(std::vector<engine::FileItem> items);
     void rollBackUndo(const std::shared_ptr<const TrashBatch> &batch, const QString &batchId,
                       const RestoreResult &outcome);
     void finishUndo();

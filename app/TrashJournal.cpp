@@ -139,14 +139,18 @@ QByteArray headerJson(const JournalBatch &batch) {
            ",\"frontEnd\":" + jsonString(batch.frontEnd);
 }
 
-QByteArray batchLine(const JournalBatch &batch) {
-    QByteArray line = headerJson(batch) + ",\"pairs\":[";
-    for (std::size_t i = 0; i < batch.pairs.size(); ++i) {
+QByteArray batchLine(const JournalBatch &header, const std::vector<TrashedPair> &pairs) {
+    QByteArray line = headerJson(header) + ",\"pairs\":[";
+    for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (i > 0)
             line += ',';
-        line += pairJson(batch.pairs[i]);
+        line += pairJson(pairs[i]);
     }
     return line + "]}";
+}
+
+QByteArray batchLine(const JournalBatch &batch) {
+    return batchLine(batch, batch.pairs);
 }
 
 bool isValidId(const QString &id) {
@@ -278,9 +282,14 @@ bool TrashJournal::contains(const QString &id) const {
 }
 
 bool TrashJournal::add(const JournalBatch &batch) {
+    return add(batch, batch.pairs);
+}
+
+bool TrashJournal::add(const JournalBatch &header, const std::vector<TrashedPair> &pairs) {
+    const JournalBatch &batch = header;
     if (!isValidId(batch.id))
         return false;
-    const QByteArray line = batchLine(batch);
+    const QByteArray line = batchLine(header, pairs);
     return rewrite([&](std::vector<JournalLine> &lines) {
         std::erase_if(lines, [&](const JournalLine &other) { return other.id == batch.id; });
         lines.push_back({line, batch.id});

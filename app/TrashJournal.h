@@ -50,6 +50,8 @@ public:
     // Each answers false when the journal could not be locked or written;
     // nothing is half-written then.
     bool add(const JournalBatch &batch);
+    // The same with the pairs apart: `header`'s own pairs are not read.
+    bool add(const JournalBatch &header, const std::vector<TrashedPair> &pairs);
     bool remove(const QString &id);
     // Replaces the pairs of batch `id` (kept in its place); an empty list removes it.
     bool replacePairs(const QString &id, const std::vector<TrashedPair> &pairs);

@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,6 +35,8 @@ struct TrashResult {
     std::vector<TrashedPair> trashed;
     std::vector<TrashFailure> failed;
     bool interrupted = false;
+    // What the moved items hold, measured where they now lie, each byte once.
+    std::int64_t recoveredBytes = 0;
 };
 
 // The outcome of putting one batch back; each list in batch order.

@@ -1,5 +1,6 @@
 #include "app/TrashService.h"
 
+#include "app/RecoveredBytes.h"
 #include "app/TrashJournal.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
@@ -10,9 +11,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <deque>
 #include <cerrno>
 #include <optional>
 #include <set>
+#include <string_view>
 #include <unordered_map>
 
 namespace app {
@@ -45,18 +48,19 @@ std::string cleanPath(const std::filesystem::path &path) { return platform::with
 
 // Where `path` now lies when an earlier item of the batch (equal to it, or a
 // folder holding it) has already been trashed. `moved` maps each trashed
-// original (without trailing slashes) to its place; the nearest one holding
-// `path` decides. A lookup per ancestor keeps a large batch linear.
-std::optional<std::filesystem::path> carriedLocation(
-    const std::string &path, const std::unordered_map<std::string, std::filesystem::path> &moved) {
+// original (without trailing slashes) to its pair in `pairs`; the nearest one
+// holding `path` decides. A lookup per ancestor keeps a large batch linear.
+std::optional<std::string> carriedLocation(const std::string &path,
+                                           const std::unordered_map<std::string_view, std::size_t> &moved,
+                                           const std::vector<TrashedPair> &pairs) {
     if (moved.empty())
         return std::nullopt;
     if (const auto it = moved.find(path); it != moved.end())
-        return it->second;
+        return pairs[it->second].trashed;
     for (auto slash = path.rfind('/'); slash != std::string::npos; slash = path.rfind('/', slash - 1)) {
-        const std::string folder = slash == 0 ? std::string("/") : path.substr(0, slash);
+        const std::string_view folder = slash == 0 ? std::string_view("/") : std::string_view(path).substr(0, slash);
         if (const auto it = moved.find(folder); it != moved.end())
-            return std::filesystem::path(it->second.native() + "/" + path.substr(slash + 1));
+            return pairs[it->second].trashed + "/" + path.substr(slash + 1);
         if (slash == 0)
             break;
     }
@@ -162,6 +166,7 @@ void TrashService::waitForIdle() { executor_.waitForIdle(); }
 TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, const TrashProgressHandler &progress,
                                    const BatchControl &control) {
     TrashResult result;
+    result.trashed.reserve(items.size());
     const bool needsProbe =
         std::any_of(items.begin(), items.end(), [](const auto &item) { return !hasProtectedPrefix(item.url); });
     if (needsProbe && !hasFullDiskAccess()) {
@@ -182,10 +187,21 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         lastReport = now;
         return true;
     };
-    std::unordered_map<std::string, std::filesystem::path> movedPlaces;
+    // Each moved original (without trailing slashes) to its pair. The keys
+    // are views into the pairs, reserved above so they never move; a cleaned
+    // path that differs from the item's own is kept aside.
+    std::unordered_map<std::string_view, std::size_t> movedPlaces;
+    std::deque<std::string> cleanedKeys;
+    const auto rememberMove = [&](const std::string &path) {
+        std::string_view key = result.trashed.back().original;
+        if (key != path)
+            key = cleanedKeys.emplace_back(path);
+        movedPlaces.emplace(key, result.trashed.size() - 1);
+    };
     // Read once per batch, when the first item is about to move.
     std::optional<std::vector<std::string>> running;
-    const auto note = [&control](const std::filesystem::path &original) {
+    std::unordered_map<std::string, std::string> realParents;
+    const auto note = [&control](const std::string &original) {
         return [&control, &original](const std::filesystem::path &destination) {
             if (control.record)
                 control.record->note({original, destination});
@@ -212,9 +228,10 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
                 result.failed.push_back({item.url, fileNotFoundMessage(), TrashFailureReason::notFound});
             continue;
         }
-        if (const auto carried = carriedLocation(path, movedPlaces); carried && platform::entryExists(*carried)) {
+        if (const auto carried = carriedLocation(path, movedPlaces, result.trashed);
+            carried && platform::entryExists(*carried)) {
             result.trashed.push_back({item.url, *carried});
-            movedPlaces.emplace(path, *carried);
+            rememberMove(path);
             continue;
         }
         if (!platform::entryExists(path)) {
@@ -224,14 +241,14 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         // Moving a running program's files pulls the floor from under it.
         if (!running)
             running = platform::runningExecutables(locations_.processFolder);
-        if (platform::executableInside(path, *running)) {
+        if (platform::executableInside(path, *running, &realParents)) {
             result.failed.push_back({item.url, runningMessage(item.name()), TrashFailureReason::running});
             continue;
         }
         const auto outcome = trash.trash(path, note(item.url));
         if (outcome.ok()) {
             result.trashed.push_back({item.url, outcome.trashedPath});
-            movedPlaces.emplace(path, outcome.trashedPath);
+            rememberMove(path);
             continue;
         }
         if (permissionErrorCode(outcome.error, FileAccess::write) == noWritePermissionCode) {
@@ -242,7 +259,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
             note(item.url)(destination);
             if (platform::moveWithAdminPrivileges(path, destination, elevationProgram_).moved) {
                 result.trashed.push_back({item.url, destination});
-                movedPlaces.emplace(path, destination);
+                rememberMove(path);
             } else {
                 result.failed.push_back(
                     {item.url, adminMoveFailedMessage(item.name()), TrashFailureReason::needsAdministrator});
@@ -251,6 +268,8 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         }
         result.failed.push_back({item.url, otherTrashErrorMessage(item.name(), outcome.error), TrashFailureReason::other});
     }
+    // Measuring moved folders walks them: here, off the main thread.
+    result.recoveredBytes = recoveredBytes(result.trashed);
     return result;
 }
 

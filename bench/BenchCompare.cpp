@@ -32,6 +32,8 @@
 #include <QCoreApplication>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -41,6 +43,7 @@
 #include <cstring>
 #include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -274,12 +277,12 @@ struct TrashBench {
         setenv("XDG_CACHE_HOME", (root / "cache").c_str(), 1);
     }
 
-    std::vector<std::string> makeFiles() const {
+    std::vector<std::string> makeFiles(int count = kTrashFiles) const {
         const fs::path folder = home() / "Library" / "Caches" / "bench";
         fs::create_directories(folder);
         std::vector<std::string> paths;
         char name[32];
-        for (int i = 0; i < kTrashFiles; ++i) {
+        for (int i = 0; i < count; ++i) {
             std::snprintf(name, sizeof name, "file-%05d.cache", i);
             paths.push_back((folder / name).native());
             const int fd = ::open(paths.back().c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -327,6 +330,75 @@ struct TrashBench {
         std::printf("gio-trash-5000-s %.2f\n", median(gioTimes));
         std::printf("trash-vs-gio ratio %.2f\n", median(ourTimes) / median(gioTimes));
         std::fflush(stdout);
+        largeBatch();
+    }
+
+    // Peak memory of trashing 20,000 files and putting them back, each in a
+    // process of its own as a user runs them, and the system calls a trashed
+    // item costs (strace counts every thread's).
+    void largeBatch() const {
+        constexpr int count = 20000;
+        fs::remove_all(root / "state");
+        std::vector<std::string> trashCommand{cliProgram(), "trash", "--yes", "--"};
+        const auto files = makeFiles(count);
+        trashCommand.insert(trashCommand.end(), files.begin(), files.end());
+        const long trashKib = peakKibOf(trashCommand);
+        const long undoKib = peakKibOf({cliProgram(), "undo", "--yes"});
+        std::printf("trash-20000-peak-mib %.1f\n", trashKib / 1024.0);
+        std::printf("undo-20000-peak-mib %.1f\n", undoKib / 1024.0);
+        std::fflush(stdout);
+        fs::remove_all(trash());
+
+        if (::access("/usr/bin/strace", X_OK) != 0) {
+            std::printf("trash-syscalls-per-item skipped: no /usr/bin/strace (Debian strace)\n");
+            return;
+        }
+        const fs::path counts = root / "strace-counts.txt";
+        std::vector<std::string> traced{"/usr/bin/strace", "-c", "-f", "-o", counts.native()};
+        traced.insert(traced.end(), trashCommand.begin(), trashCommand.end());
+        makeFiles(count);
+        if (peakKibOf(traced) < 0) {
+            std::fprintf(stderr, "brushwick-bench: strace failed\n");
+            return;
+        }
+        std::ifstream in(counts);
+        std::string line;
+        long calls = -1;
+        while (std::getline(in, line)) {
+            // "100.00    1.234567           1    123456      1234 total"
+            if (line.find(" total") != std::string::npos) {
+                std::istringstream fields(line);
+                double percent = 0, seconds = 0;
+                long usecs = 0;
+                fields >> percent >> seconds >> usecs >> calls;
+            }
+        }
+        if (calls > 0)
+            std::printf("trash-syscalls-per-item %.1f\n", double(calls) / count);
+        std::fflush(stdout);
+        fs::remove_all(trash());
+        fs::remove_all(root / "state");
+    }
+    // The child's peak resident size in KiB; -1 when it could not run or failed.
+    static long peakKibOf(const std::vector<std::string> &arguments) {
+        std::vector<char *> argv;
+        for (const auto &argument : arguments)
+            argv.push_back(const_cast<char *>(argument.c_str()));
+        argv.push_back(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            const int null = ::open("/dev/null", O_RDWR | O_CLOEXEC);
+            ::dup2(null, 0);
+            ::dup2(null, 1);
+            ::dup2(null, 2);
+            ::execv(argv[0], argv.data());
+            ::_exit(127);
+        }
+        int status = 0;
+        struct rusage usage {};
+        if (child < 0 || ::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+            return -1;
+        return usage.ru_maxrss;
     }
 };
 

@@ -168,7 +168,9 @@ int dryRun(const engine::GroupedResults &files) {
     return exitSuccess;
 }
 
-int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, const Invocation &in) {
+// `start` begins the move of `files`, after the user agreed.
+int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, const Invocation &in,
+               const std::function<void()> &start) {
     if (in.dryRun)
         return dryRun(files);
     const std::size_t count = engine::itemCount(files);
@@ -180,8 +182,7 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
     if (consent == Consent::declined)
         return fail(exitFailure, QStringLiteral("nothing moved"));
 
-    vm.selectAll(files);
-    const int signal = runInterruptible(vm, &app::MainViewModel::trashFinished, [&] { vm.trashSelectedFiles(files); });
+    const int signal = runInterruptible(vm, &app::MainViewModel::trashFinished, start);
     const auto &report = vm.lastTrashReport();
     if (signal) {
         fail(0, interruptedLine(report, false));
@@ -229,12 +230,13 @@ int undoCommand(const Invocation &in) {
         return listJournal(vm);
     if (vm.undoHistory().empty())
         return fail(exitFailure, QStringLiteral("nothing to undo"));
-    const app::TrashBatch batch = vm.undoHistory().back();
+    // Read in place: a copy of a large batch would double what the undo holds.
+    const std::size_t batchSize = vm.undoHistory().back().size();
 
     if (in.dryRun) {
         QByteArray out;
         std::size_t count = 0;
-        for (const auto &pair : batch) {
+        for (const auto &pair : vm.undoHistory().back()) {
             if (!recordIsThere(pair)) {
                 fail(0, "skipped " + pathBytes(pair.original) + ": its Trash record is gone");
                 continue;
@@ -246,7 +248,7 @@ int undoCommand(const Invocation &in) {
         writeOut(QStringLiteral("Dry run: %1 would come back from the Trash; nothing moved.\n").arg(itemsText(count)).toUtf8());
         return count > 0 ? exitSuccess : exitFailure;
     }
-    const auto consent = askConsent(QStringLiteral("Put back %1 from the Trash?").arg(itemsText(batch.size())), in.yes);
+    const auto consent = askConsent(QStringLiteral("Put back %1 from the Trash?").arg(itemsText(batchSize)), in.yes);
     if (consent == Consent::noTerminal)
         return fail(exitUsage, QStringLiteral("standard input is not a terminal; pass --yes to put files back"));
     if (consent == Consent::declined)
@@ -319,7 +321,10 @@ int scanCommand(const Invocation &in) {
         return exitSuccess;
     // Held here: the trash flow replaces the state that holds them.
     const app::SharedResults files = scanned->files;
-    return trashFiles(*vm, files, in);
+    return trashFiles(*vm, files, in, [&] {
+        vm->selectAll(files);
+        vm->trashSelectedFiles(files);
+    });
 }
 
 int leftoversCommand(const Invocation &in) {
@@ -351,10 +356,11 @@ int trashCommand(const Invocation &in) {
     if (session.stopStatus)
         return session.stopStatus;
     auto &vm = session.vm;
-    const auto items = itemsForPaths(in.operands, vm->locations());
+    auto items = itemsForPaths(in.operands, vm->locations());
     if (!items.error.empty())
         return fail(exitUsage, items.error);
-    return trashFiles(*vm, items.files, in);
+    // The paths given are the whole batch: handed over, not copied.
+    return trashFiles(*vm, items.files, in, [&] { vm->trashFiles(std::move(items.files)); });
 }
 
 // The window's editors drop blanks and tabs at both ends, nothing else.

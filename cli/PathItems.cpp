@@ -4,6 +4,8 @@
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
+#include <map>
+#include <string_view>
 #include <unordered_set>
 
 namespace cli {
@@ -50,7 +52,10 @@ std::optional<std::filesystem::path> targetPath(const std::string &argument, Res
 
 PathItems itemsForPaths(const std::vector<std::string> &arguments, const engine::Locations &locations) {
     PathItems result;
-    std::unordered_set<std::string> seen;
+    // Resolved first, each path once: the items are made from this list, so
+    // a long list is held once more only as small views.
+    std::vector<std::string> targets;
+    targets.reserve(arguments.size());
     ResolvedFolders resolved;
     for (const auto &argument : arguments) {
         const auto path = targetPath(argument, &resolved);
@@ -58,11 +63,24 @@ PathItems itemsForPaths(const std::vector<std::string> &arguments, const engine:
             result.error = "refusing to move '" + argument + "' to the Trash";
             return result;
         }
-        if (!seen.insert(path->native()).second)
+        targets.push_back(path->native());
+    }
+    std::vector<engine::FileCategory> categories;
+    categories.reserve(targets.size());
+    std::map<engine::FileCategory, std::size_t> perCategory;
+    for (const auto &target : targets)
+        ++perCategory[categories.emplace_back(categoryOfPath(target, locations))];
+    for (const auto &[category, count] : perCategory)
+        result.files[category].reserve(count);
+    std::unordered_set<std::string_view> seen;
+    seen.reserve(targets.size());
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (!seen.insert(targets[i]).second)
             continue;
-        const auto category = categoryOfPath(*path, locations);
+        const std::filesystem::path path(targets[i]);
+        const auto category = categories[i];
         result.files[category].push_back(
-            engine::FileItem::make(*path, platform::displayText(path->filename().native()), category));
+            engine::FileItem::make(path, platform::displayText(path.filename().native()), category));
     }
     return result;
 }

@@ -9,8 +9,8 @@
 #include <vector>
 
 int main(int argc, char **argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto parsed = cli::parseCommandLine(args);
+    // The copy of the arguments goes once parsed: a trash of 100,000 paths holds them once.
+    const auto parsed = cli::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
     if (parsed.error) {
         std::fprintf(stderr, "brushwick-cli: %s (see brushwick-cli --help)\n", parsed.error->c_str());
         return cli::exitUsage;

@@ -34,13 +34,31 @@ std::vector<std::string> runningExecutables(const std::filesystem::path &process
 }
 
 std::optional<std::string> executableInside(const std::filesystem::path &pathIn,
-                                            const std::vector<std::string> &executables) {
+                                            const std::vector<std::string> &executables,
+                                            std::unordered_map<std::string, std::string> *realParents) {
+    if (executables.empty())
+        return std::nullopt;
     const std::string path = withoutTrailingSlashes(pathIn.native());
     std::vector<std::string> forms{path};
-    const auto parent = pathIn.parent_path();
-    if (char *real = ::realpath(parent.c_str(), nullptr)) {
-        const std::string resolved = withoutTrailingSlashes(std::string(real) + "/" + pathIn.filename().native());
-        std::free(real);
+    const std::string parent = pathIn.parent_path().native();
+    std::string realParent;
+    bool resolvedBefore = false;
+    if (realParents) {
+        if (const auto known = realParents->find(parent); known != realParents->end()) {
+            realParent = known->second;
+            resolvedBefore = true;
+        }
+    }
+    if (!resolvedBefore) {
+        if (char *real = ::realpath(parent.c_str(), nullptr)) {
+            realParent = real;
+            std::free(real);
+        }
+        if (realParents)
+            realParents->emplace(parent, realParent);
+    }
+    if (!realParent.empty()) {
+        const std::string resolved = withoutTrailingSlashes(realParent + "/" + pathIn.filename().native());
         if (resolved != path)
             forms.push_back(resolved);
     }

@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -14,7 +15,11 @@ std::vector<std::string> runningExecutables(const std::filesystem::path &process
 // The first of `executables` that is `path` or lies inside it, comparing the
 // path as written and with the links of its parent folder resolved (the
 // kernel names an executable by its real path).
+// `realParents`, when given, keeps each parent folder's resolved path for
+// the next items of a batch (empty: it could not be resolved), so a batch
+// resolves a folder once, not once per item.
 std::optional<std::string> executableInside(const std::filesystem::path &path,
-                                            const std::vector<std::string> &executables);
+                                            const std::vector<std::string> &executables,
+                                            std::unordered_map<std::string, std::string> *realParents = nullptr);
 
 } // namespace platform

@@ -11,6 +11,7 @@ packages=(
   fonts-material-design-icons-iconfont
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   trash-cli libglib2.0-bin util-linux e2fsprogs xvfb xauth desktop-file-utils
+  strace
 )
 if [ "${1:-}" = "--fuzz" ]; then
   # libclang_rt.fuzzer comes with libclang-rt-dev, which clang only recommends.

@@ -42,8 +42,9 @@ namespace views {
 using namespace shell;
 
 namespace {
-// Above this many items the search waits for a pause in the typing.
-constexpr int kInstantSearchLimit = 20000;
+// Above this many items the search waits for a pause in the typing: a
+// search is one pass over the items, about 15 ms per 100,000.
+constexpr int kInstantSearchLimit = 250000;
 
 // The list of sections and rows: rows of one height, no frame, the detail
 // area's background showing through.
