@@ -3,6 +3,7 @@
 // with desktop entries. None may hang, crash or make a read without bound.
 #include "engine/linux/DesktopEntries.h"
 #include "engine/linux/IconLookup.h"
+#include "engine/linux/LinuxCatalogue.h"
 #include "tests/support/FileChecks.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
@@ -14,6 +15,8 @@
 
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -90,14 +93,15 @@ TEST(HostileLinuxInput, IconsThatAreNoFilesOrReferElsewhereAreNeverFollowed) {
 }
 
 // A data folder flooded with entries is read up to a bound, in time linear
-// in what is read, and the rest is left out.
+// in what is read (also when they all claim one Flatpak app), and the rest is
+// left out.
 TEST(HostileLinuxInput, AFloodOfDesktopEntriesIsCutOff) {
     fixtures::TempDir dir;
     fixtures::LinuxSystem sys(dir.path());
     sys.systemEntry("real.desktop", "Type=Application\nName=Real\nExec=real\n");
     const fs::path flooded = sys.data() / "applications";
     fs::create_directories(flooded);
-    const std::string entry = "[Desktop Entry]\nType=Application\nName=Flood\nExec=flood\n";
+    const std::string entry = "[Desktop Entry]\nType=Application\nName=Flood\nExec=flood\nX-Flatpak=org.flood.App\n";
     for (int i = 0; i < 20050; ++i)
         writeText(flooded / ("flood-" + std::to_string(i) + ".desktop"), entry);
 
@@ -110,4 +114,11 @@ TEST(HostileLinuxInput, AFloodOfDesktopEntriesIsCutOff) {
     }
     EXPECT_EQ(fromFlood, 20000u);
     EXPECT_TRUE(realFound) << "another data folder is read as usual";
+
+    const auto apps = loadLinuxCatalogue(sys.roots(), {.icons = false}).apps;
+    const auto flood = std::find_if(apps.begin(), apps.end(),
+                                    [](const AppInfo &app) { return app.bundleIdentifier == "org.flood.App"; });
+    ASSERT_NE(flood, apps.end());
+    EXPECT_EQ(flood->linuxFacts->entryFiles.size(), 20000u);
+    EXPECT_EQ(flood->linuxFacts->programs, std::vector<std::string>{"flood"});
 }
