@@ -2,6 +2,7 @@
 
 #include "platform/FileSystem.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <limits>
 #include <utility>
 
@@ -200,16 +202,102 @@ std::optional<JournalBatch> batchFromLine(const QByteArray &line, bool build = t
     return batch;
 }
 
-// The journal's lines that hold a batch, each with it parsed (`build`) or only checked.
-std::vector<std::pair<QByteArray, JournalBatch>> readLines(const std::filesystem::path &file, bool build = true) {
-    const auto bytes = platform::readFileBytes(file, std::numeric_limits<std::int64_t>::max());
-    std::vector<std::pair<QByteArray, JournalBatch>> lines;
-    if (!bytes)
-        return lines;
-    for (const auto &line : bytes->split('\n')) {
-        if (auto batch = batchFromLine(line, build))
-            lines.emplace_back(line, std::move(*batch));
+// Anyone running as the user can write the journal and the in-progress
+// records: no more than this is ever read of one.
+constexpr std::int64_t kMaxRecordBytes = 64 * 1024 * 1024;
+constexpr char kDamagedSuffix[] = ".damaged";
+
+// Moves a record that cannot be read safely to PATH.damaged, where it harms
+// nothing and stays for whoever wants to look, and says so once.
+void setAside(const std::filesystem::path &path, const char *why) {
+    const std::string aside = path.native() + kDamagedSuffix;
+    if (::rename(path.c_str(), aside.c_str()) == 0)
+        qWarning().noquote() << QStringLiteral("%1 %2; it is kept aside as %3 and nothing in it is put back.")
+                                    .arg(qPath(path), QString::fromLatin1(why), qPath(aside));
+}
+
+// Whether the open `fd` of `path` is a record to read: a regular file of at
+// most kMaxRecordBytes. Any other is set aside and reads as empty.
+bool isReadableRecord(int fd, const std::filesystem::path &path) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        return false;
+    if (S_ISREG(info.st_mode) && info.st_size <= kMaxRecordBytes)
+        return true;
+    // Only the file we looked at: a writer may have replaced it meanwhile.
+    struct stat now {};
+    if (::lstat(path.c_str(), &now) == 0 && now.st_dev == info.st_dev && now.st_ino == info.st_ino)
+        setAside(path, S_ISREG(info.st_mode) ? "is larger than 64 MiB" : "is not a regular file");
+    return false;
+}
+
+// Calls `visit` with each line of the open file `fd`, read from its start in
+// blocks (the last line may lack its newline), never beyond kMaxRecordBytes.
+void forEachLine(int fd, const std::function<void(QByteArrayView)> &visit) {
+    QByteArray pending;
+    std::vector<char> buffer(std::size_t(1) << 16);
+    for (off_t offset = 0; offset < kMaxRecordBytes;) {
+        const auto wanted = std::min<std::int64_t>(std::int64_t(buffer.size()), kMaxRecordBytes - offset);
+        const ssize_t n = ::pread(fd, buffer.data(), std::size_t(wanted), offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        offset += n;
+        QByteArrayView block(buffer.data(), n);
+        for (qsizetype newline; (newline = block.indexOf('\n')) >= 0; block = block.sliced(newline + 1)) {
+            if (pending.isEmpty()) {
+                visit(block.first(newline));
+            } else {
+                pending.append(block.first(newline));
+                visit(pending);
+                pending.clear();
+            }
+        }
+        pending.append(block);
     }
+    if (!pending.isEmpty())
+        visit(pending);
+}
+
+// Opens a record for reading without blocking on a FIFO or following a link;
+// -1 when it is missing or was set aside.
+int openRecord(const std::filesystem::path &path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY);
+    if (fd < 0) {
+        if (errno == ELOOP)
+            setAside(path, "is a symbolic link");
+        return -1;
+    }
+    return fd;
+}
+
+// The newest kJournalBatches lines of the journal that hold a batch, each with
+// it parsed (`build`) or only checked. Read as a stream: a journal of many
+// lines costs time in proportion, and memory only for the lines kept.
+std::vector<std::pair<QByteArray, JournalBatch>> readLines(const std::filesystem::path &file, bool build = true) {
+    std::vector<std::pair<QByteArray, JournalBatch>> lines;
+    const int fd = openRecord(file, O_RDONLY);
+    if (fd < 0)
+        return lines;
+    if (isReadableRecord(fd, file)) {
+        std::deque<QByteArray> newest;
+        forEachLine(fd, [&](QByteArrayView line) {
+            if (!line.startsWith(kLinePrefix))
+                return;
+            const QByteArray text = line.toByteArray();
+            if (!batchFromLine(text, false))
+                return;
+            newest.push_back(text);
+            if (newest.size() > std::size_t(kJournalBatches))
+                newest.pop_front();
+        });
+        for (auto &text : newest) {
+            if (auto batch = batchFromLine(text, build))
+                lines.emplace_back(std::move(text), std::move(*batch));
+        }
+    }
+    ::close(fd);
     return lines;
 }
 
@@ -238,24 +326,24 @@ bool writeAll(int fd, const QByteArray &bytes) {
     return true;
 }
 
-QByteArray readAll(int fd) {
-    QByteArray bytes;
-    char buffer[65536];
-    for (off_t offset = 0;;) {
-        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return bytes;
-        bytes.append(buffer, n);
-        offset += n;
-    }
-}
-
 } // namespace
 
 QString newBatchId() {
     return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+std::optional<JournalBatch> journalBatchFromLine(QByteArrayView line) {
+    if (!line.startsWith(kLinePrefix))
+        return std::nullopt;
+    return batchFromLine(line.toByteArray());
+}
+
+std::optional<TrashedPair> inProgressPairFromLine(QByteArrayView line) {
+    qsizetype pos = 0;
+    auto pair = readPair(line, pos);
+    if (!pair || pos != line.size())
+        return std::nullopt;
+    return pair;
 }
 
 // --- TrashJournal
@@ -413,30 +501,29 @@ std::vector<InterruptedBatch> InterruptedBatch::claim(const std::filesystem::pat
         return claimed;
     for (const auto &name : *names) {
         const bool inProgress = name.starts_with(kInProgressPrefix) && name.ends_with(kInProgressSuffix);
-        if (!inProgress && !name.starts_with(kCreatingPrefix))
+        if ((!inProgress && !name.starts_with(kCreatingPrefix)) || name.ends_with(kDamagedSuffix))
             continue;
         const std::filesystem::path path = folder / name;
-        const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC | O_NOFOLLOW);
+        const int fd = openRecord(path, O_RDWR);
         if (fd < 0)
             continue;
         struct stat info {};
         // A held lock is a running batch. A record unlinked meanwhile is one
         // that has just finished.
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &info) != 0 || info.st_nlink == 0 ||
-            !S_ISREG(info.st_mode)) {
+            !isReadableRecord(fd, path)) {
             ::close(fd);
             continue;
         }
         InterruptedBatch batch(path, fd);
         // A line that does not parse, such as a torn last one, is skipped.
-        for (const auto &line : readAll(fd).split('\n')) {
-            qsizetype pos = 0;
-            if (auto pair = readPair(line, pos); pair && pos == line.size())
+        forEachLine(fd, [&](QByteArrayView line) {
+            if (auto pair = inProgressPairFromLine(line))
                 batch.pairs_.push_back(std::move(*pair));
-            else if (const auto header = line.startsWith(kLinePrefix) ? headerFromLine(line) : std::nullopt;
+            else if (const auto header = line.startsWith(kLinePrefix) ? headerFromLine(line.toByteArray()) : std::nullopt;
                      header && batch.id_.isEmpty())
                 batch.id_ = header->id;
-        }
+        });
         claimed.push_back(std::move(batch));
     }
     return claimed;

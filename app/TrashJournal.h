@@ -28,6 +28,11 @@ inline constexpr int kJournalBatches = 10;
 // A fresh batch id.
 QString newBatchId();
 
+// One line of the journal as it is read: a whole batch, or nothing.
+std::optional<JournalBatch> journalBatchFromLine(QByteArrayView line);
+// One line of an in-progress record after its header: a pair, or nothing.
+std::optional<TrashedPair> inProgressPairFromLine(QByteArrayView line);
+
 // The last trash batches of every Brushwick process, so that one process can
 // undo what another moved. One JSON document per line in `folder`/journal.jsonl,
 // paths as base64 of their exact bytes. Every change is a read-modify-write

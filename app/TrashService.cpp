@@ -5,8 +5,11 @@
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/RunningPrograms.h"
+#include "platform/TrashPairCheck.h"
 
+#include <QFile>
 #include <QMetaObject>
+#include <QDebug>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -116,7 +119,10 @@ QFuture<TrashResult> TrashService::trashItems(std::vector<engine::FileItem> item
     if (items.empty())
         return QtFuture::makeReadyFuture(TrashResult{});
     return executor_.run([this, items = std::move(items), progress = std::move(progress), control = std::move(control)] {
-        return runTrash(items, progress, control);
+        auto result = runTrash(items, progress, control);
+        for (const auto &pair : result.trashed)
+            movedThisRun_.insert(cleanPath(pair.trashed));
+        return result;
     });
 }
 
@@ -139,9 +145,13 @@ QFuture<std::size_t> TrashService::rollBackInterruptedBatches(std::filesystem::p
                 continue;
             }
             putBack += runRestore(batch.pairs()).restored.size();
-            // A pair noted but never moved left its reserved record without an item.
-            for (const auto &pair : batch.pairs())
-                platform::removeTrashInfo(pair.trashed);
+            // A pair noted but never moved left its reserved record without an item;
+            // only a record of ours that names the same original is touched.
+            const platform::TrashPairCheck check(locations_.trashFolder);
+            for (const auto &pair : batch.pairs()) {
+                if (check.verdict(pair.trashed, pair.original) == platform::TrashPairCheck::Verdict::ok)
+                    platform::removeTrashInfo(pair.trashed);
+            }
             batch.discard();
         }
         return putBack;
@@ -278,6 +288,22 @@ RestoreResult TrashService::runRestore(const std::vector<TrashedPair> &batch, co
     std::vector<bool> restored(batch.size(), false);
     std::vector<std::size_t> parentMissing;
     RestoreResult result;
+    // Pairs may come from a file anyone could have written: each is checked
+    // before anything moves, and one that fails is left where it is.
+    const platform::TrashPairCheck check(locations_.trashFolder);
+    std::vector<bool> refused(batch.size(), false);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        if (batch[i].trashed == batch[i].original)
+            continue;
+        const auto verdict = check.verdict(batch[i].trashed, batch[i].original);
+        refused[i] = verdict != platform::TrashPairCheck::Verdict::ok;
+        // A reused name is ordinary; a pair pointing elsewhere is worth a line.
+        if (refused[i] && verdict != platform::TrashPairCheck::Verdict::otherRecord)
+            qWarning().noquote() << QStringLiteral("Skipped putting back %1 from %2: %3")
+                                        .arg(QFile::decodeName(QByteArray::fromStdString(batch[i].original.native())),
+                                             QFile::decodeName(QByteArray::fromStdString(batch[i].trashed.native())),
+                                             QString::fromStdString(platform::TrashPairCheck::describe(verdict)));
+    }
 
     auto putBack = [&](std::size_t i) -> int {
         const auto &pair = batch[i];
@@ -286,13 +312,14 @@ RestoreResult TrashService::runRestore(const std::vector<TrashedPair> &batch, co
         if (!platform::entryExists(pair.trashed))
             return ENOENT;
         // The name may have been reused since: move only what is still ours.
-        if (!platform::recordsOriginal(pair.trashed, pair.original))
+        if (refused[i])
             return ESTALE;
         if (platform::entryExists(pair.original))
             trash.trash(pair.original); // outcome ignored: the move below never replaces
         // Without elevation (the command line) the plain move is the only way
         // back; it fails by itself where rights are missing.
-        if (hasProtectedPrefix(pair.original) && !elevationProgram_.empty()) {
+        if (hasProtectedPrefix(pair.original) && !elevationProgram_.empty() &&
+            movedThisRun_.contains(cleanPath(pair.trashed))) {
             const bool moved = platform::moveWithAdminPrivileges(pair.trashed, pair.original, elevationProgram_).moved;
             if (moved)
                 platform::removeTrashInfo(pair.trashed);
@@ -336,9 +363,10 @@ RestoreResult TrashService::runRestore(const std::vector<TrashedPair> &batch, co
             result.restored.push_back(pair.original);
         else if (pair.trashed == pair.original)
             continue;
-        else if (platform::entryExists(pair.trashed) && platform::recordsOriginal(pair.trashed, pair.original))
+        else if (!refused[i] && platform::entryExists(pair.trashed) &&
+                 platform::recordsOriginal(pair.trashed, pair.original))
             result.remaining.push_back(pair);
-        else if (!cameBackWithFolder(i))
+        else if (refused[i] || !cameBackWithFolder(i))
             result.gone.push_back(pair);
     }
     return result;

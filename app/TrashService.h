@@ -12,6 +12,7 @@
 #include <memory>
 #include <stop_token>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace app {
@@ -102,6 +103,9 @@ private:
 
     const engine::Locations locations_;
     const std::filesystem::path elevationProgram_;
+    // Where this process put items in this run: only these may come back
+    // with administrator rights. Touched on the executor only.
+    std::unordered_set<std::string> movedThisRun_;
     platform::SerialExecutor executor_{"TrashService"}; // last: it drains before the fields go
 };
 

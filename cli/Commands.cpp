@@ -15,6 +15,7 @@
 #include "platform/ByteCountFormatter.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/TrashPairCheck.h"
 
 #include <QStringList>
 
@@ -81,6 +82,9 @@ struct Session {
 Session openSession(const Invocation &in, bool undoHistoryFromJournal = false) {
     app::MainViewModelOptions options;
     options.allowElevation = false;
+    // Icons are found, never decoded: drawing one (an SVG with text) needs a
+    // GUI application, and nothing here shows them.
+    options.installedAppIcons = false;
     options.frontEnd = QString::fromLatin1(app::kCommandLineFrontEnd);
     options.undoHistoryFromJournal = undoHistoryFromJournal;
     // --layout overrides the stored setting.
@@ -217,8 +221,13 @@ int listJournal(const app::MainViewModel &vm) {
     return exitSuccess;
 }
 
-bool recordIsThere(const app::TrashedPair &pair) {
-    return platform::entryExists(pair.trashed) && platform::recordsOriginal(pair.trashed, pair.original);
+// Why `pair` would not come back; nothing when it would.
+std::optional<QByteArray> whyNotBack(const platform::TrashPairCheck &check, const app::TrashedPair &pair) {
+    if (const auto why = check.problem(pair.trashed, pair.original))
+        return QByteArray::fromStdString(*why);
+    if (!platform::entryExists(pair.trashed))
+        return QByteArrayLiteral("its Trash record is gone");
+    return std::nullopt;
 }
 
 int undoCommand(const Invocation &in) {
@@ -236,9 +245,10 @@ int undoCommand(const Invocation &in) {
     if (in.dryRun) {
         QByteArray out;
         std::size_t count = 0;
+        const platform::TrashPairCheck check(vm.locations().trashFolder);
         for (const auto &pair : vm.undoHistory().back()) {
-            if (!recordIsThere(pair)) {
-                fail(0, "skipped " + pathBytes(pair.original) + ": its Trash record is gone");
+            if (const auto why = whyNotBack(check, pair)) {
+                fail(0, "skipped " + pathBytes(pair.original) + ": " + *why);
                 continue;
             }
             ++count;

@@ -2,7 +2,9 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -103,7 +105,10 @@ std::optional<QByteArray> readFileBytes(const std::filesystem::path &path, std::
     if (fd < 0)
         return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes) {
+    struct statfs volume {};
+    // /proc and /sys files call themselves regular and empty, yet some block or never end.
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > maxBytes || ::fstatfs(fd, &volume) != 0 ||
+        volume.f_type == PROC_SUPER_MAGIC || volume.f_type == SYSFS_MAGIC) {
         ::close(fd);
         return std::nullopt;
     }

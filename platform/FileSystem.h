@@ -49,7 +49,8 @@ bool isDirectory(const std::filesystem::path &path);
 std::optional<std::vector<std::string>> listDirectory(const std::filesystem::path &path, int *error = nullptr);
 
 // Reads a whole file of at most `maxBytes`; nothing when it is missing,
-// unreadable, not a regular file or larger.
+// unreadable, not a regular file (checked on the descriptor, opened without
+// blocking, so a FIFO or device is never read), a file of /proc or /sys, or larger.
 std::optional<QByteArray> readFileBytes(const std::filesystem::path &path, std::int64_t maxBytes);
 // Replaces `path` with `bytes` atomically (an exclusive temporary file in the
 // same folder, then rename); an existing target keeps its permissions. On

@@ -396,6 +396,25 @@ std::optional<std::filesystem::path> trashRootOfFilesEntry(const std::filesystem
     return std::filesystem::path(root);
 }
 
+namespace {
+
+// The record check for `entry`, directly in files/ of `root`, holding `clean` at or below it.
+bool entryRecordsOriginal(const std::string &root, const std::string &entry, const std::string &clean,
+                          const std::string &originalClean) {
+    const std::string rest = clean.substr(entry.size());
+    if (originalClean.size() < rest.size() ||
+        originalClean.compare(originalClean.size() - rest.size(), rest.size(), rest) != 0)
+        return false;
+    const std::string expected = originalClean.substr(0, originalClean.size() - rest.size());
+    const auto record = readFileBytes(trashInfoPath(root, leafName(entry)), 64 * 1024);
+    if (!record)
+        return false;
+    const std::string line = "\nPath=" + trashInfoPathValue(root, recordedOriginal(root, expected)) + "\n";
+    return ("\n" + record->toStdString() + "\n").find(line) != std::string::npos;
+}
+
+} // namespace
+
 bool recordsOriginal(const std::filesystem::path &trashed, const std::filesystem::path &original) {
     const std::string clean = withoutTrailingSlashes(trashed.native());
     const std::string originalClean = withoutTrailingSlashes(original.native());
@@ -404,18 +423,21 @@ bool recordsOriginal(const std::filesystem::path &trashed, const std::filesystem
         const auto root = trashRootOfFilesEntry(entry);
         if (!root)
             continue;
-        const std::string rest = clean.substr(entry.size());
-        if (originalClean.size() < rest.size() ||
-            originalClean.compare(originalClean.size() - rest.size(), rest.size(), rest) != 0)
-            return false;
-        const std::string expected = originalClean.substr(0, originalClean.size() - rest.size());
-        const auto record = readFileBytes(trashInfoPath(*root, leafName(entry)), 64 * 1024);
-        if (!record)
-            return false;
-        const std::string line = "\nPath=" + trashInfoPathValue(*root, recordedOriginal(*root, expected)) + "\n";
-        return ("\n" + record->toStdString() + "\n").find(line) != std::string::npos;
+        return entryRecordsOriginal(root->native(), entry, clean, originalClean);
     }
     return false;
+}
+
+bool recordsOriginalIn(const std::filesystem::path &trashRoot, const std::filesystem::path &trashed,
+                       const std::filesystem::path &original) {
+    const std::string root = withoutTrailingSlashes(trashRoot.native());
+    const std::string clean = withoutTrailingSlashes(trashed.native());
+    const std::string files = root + "/files/";
+    if (clean.size() <= files.size() || clean.compare(0, files.size(), files) != 0)
+        return false;
+    const auto slash = clean.find('/', files.size());
+    const std::string entry = slash == std::string::npos ? clean : clean.substr(0, slash);
+    return entryRecordsOriginal(root, entry, clean, withoutTrailingSlashes(original.native()));
 }
 
 bool removeTrashInfo(const std::filesystem::path &trashed) {

@@ -106,6 +106,11 @@ std::optional<std::filesystem::path> trashRootOfFilesEntry(const std::filesystem
 // Trash is reused once its item has left, so a path kept from an earlier
 // batch may name someone else's file by now.
 bool recordsOriginal(const std::filesystem::path &trashed, const std::filesystem::path &original);
+// The same in the trash folder `trashRoot`, which is known to hold `trashed`
+// in its files/ (no climbing, so a folder shaped like a trash inside an entry
+// there counts for nothing).
+bool recordsOriginalIn(const std::filesystem::path &trashRoot, const std::filesystem::path &trashed,
+                       const std::filesystem::path &original);
 
 // Renames `src` to `dest` only when nothing stands at `dest`: renameat2 with
 // RENAME_NOREPLACE, or, where the file system lacks it, a reservation that is

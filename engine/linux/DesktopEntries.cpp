@@ -2,7 +2,10 @@
 
 #include "platform/FileSystem.h"
 
-#include <map>
+#include <QDebug>
+#include <QFile>
+
+#include <unordered_map>
 
 namespace engine {
 
@@ -10,6 +13,11 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMaxDepth = 8;
+// Anyone can drop entries into a data folder; a system holds a few hundred.
+// Beyond these the rest of the folder is left out, with a note.
+constexpr std::size_t kMaxEntriesPerFolder = 20000;
+constexpr std::int64_t kMaxBytesPerFolder = 64 * 1024 * 1024;
+constexpr std::int64_t kMaxEntryBytes = 1024 * 1024;
 
 // Collects (id, path) pairs below one applications/ folder. Linked files are
 // read through (Flatpak's exports are links); linked folders are not entered.
@@ -19,6 +27,8 @@ void collect(const fs::path &folder, const std::string &idPrefix, int depth,
     if (!names)
         return;
     for (const std::string &name : *names) {
+        if (out.size() > kMaxEntriesPerFolder)
+            return;
         const fs::path path = folder / name;
         const auto attributes = platform::readAttributes(path);
         if (!attributes)
@@ -29,7 +39,7 @@ void collect(const fs::path &folder, const std::string &idPrefix, int depth,
             continue;
         }
         if (name.size() > 8 && name.ends_with(".desktop"))
-            out.emplace_back(idPrefix + name, path);
+            out.emplace_back(idPrefix + name, path); // one past the bound tells that there were more
     }
 }
 
@@ -41,11 +51,19 @@ std::string desktopIdStem(const std::string &id) {
 
 DesktopEntrySet readDesktopEntries(const platform::XdgEnvironment &xdg) {
     DesktopEntrySet set;
-    std::map<std::string, size_t> winnerOf; // id -> index in set.entries, or npos when hidden
+    std::unordered_map<std::string, size_t> winnerOf; // id -> index in set.entries, or npos when hidden
     const auto order = xdg.dataSearchOrder();
     for (size_t dirIndex = 0; dirIndex < order.size(); ++dirIndex) {
         std::vector<std::pair<std::string, fs::path>> found;
-        collect(order[dirIndex] / "applications", std::string(), 0, found);
+        const fs::path applications = order[dirIndex] / "applications";
+        collect(applications, std::string(), 0, found);
+        if (found.size() > kMaxEntriesPerFolder) {
+            found.resize(kMaxEntriesPerFolder);
+            qWarning().noquote() << QStringLiteral("%1 holds more than %2 desktop entries; the rest are left out.")
+                                        .arg(QFile::decodeName(QByteArray::fromStdString(applications.native())))
+                                        .arg(kMaxEntriesPerFolder);
+        }
+        std::int64_t bytesRead = 0;
         for (auto &[id, path] : found) {
             set.allIds.insert(desktopIdStem(id));
             if (const auto known = winnerOf.find(id); known != winnerOf.end()) {
@@ -56,7 +74,17 @@ DesktopEntrySet readDesktopEntries(const platform::XdgEnvironment &xdg) {
                 }
                 continue;
             }
-            auto file = platform::KeyFile::read(path);
+            const auto bytes = platform::readFileBytes(path, kMaxEntryBytes);
+            if (!bytes)
+                continue;
+            bytesRead += bytes->size();
+            if (bytesRead > kMaxBytesPerFolder) {
+                qWarning().noquote() << QStringLiteral("The desktop entries in %1 hold more than %2 MiB; the rest are left out.")
+                                            .arg(QFile::decodeName(QByteArray::fromStdString(applications.native())))
+                                            .arg(kMaxBytesPerFolder / (1024 * 1024));
+                break;
+            }
+            auto file = platform::KeyFile::parse(*bytes);
             if (!file || file->firstGroup() != kDesktopEntryGroup)
                 continue;
             if (file->boolean(kDesktopEntryGroup, "Hidden").value_or(false)) {

@@ -2,13 +2,38 @@
 
 #include "platform/FileSystem.h"
 
+#include <QBuffer>
 #include <QImageReader>
+#include <QXmlStreamReader>
 
 namespace engine {
 
 namespace {
 namespace fs = std::filesystem;
 const char *const kExtensions[] = {".png", ".svg", ".xpm"};
+
+// No application icon comes near this; a larger file is no icon of ours.
+constexpr std::int64_t kMaxIconBytes = 8 * 1024 * 1024;
+
+// Whether an SVG document refers to nothing outside itself: every href
+// names a fragment of the document or holds its data inline. Qt's renderer
+// would open any other file an <image> names (a FIFO hangs it), so such a
+// document is not drawn at all.
+bool isSelfContainedSvg(const QByteArray &bytes) {
+    QXmlStreamReader xml(bytes);
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        for (const auto &attribute : xml.attributes()) {
+            if (!attribute.name().endsWith(QLatin1String("href"), Qt::CaseInsensitive))
+                continue;
+            const QStringView value = attribute.value().trimmed();
+            if (!value.startsWith(u'#') && !value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+                return false;
+        }
+    }
+    return !xml.hasError();
+}
 } // namespace
 
 IconLookup::IconLookup(const std::vector<fs::path> &dataFolders) {
@@ -66,9 +91,20 @@ std::optional<QImage> IconLookup::load(const QString &icon) const {
 
 std::optional<QImage> IconLookup::read(const std::vector<fs::path> &files, int side) {
     for (const auto &path : files) {
-        QImageReader reader(QString::fromStdString(path.native()));
+        // Only a regular file of bounded size, read here: the decoder gets
+        // bytes, never a path it could open (a FIFO, a device, /proc) itself.
+        auto bytes = platform::readFileBytes(path, kMaxIconBytes);
+        if (!bytes || bytes->isEmpty())
+            continue;
+        QBuffer buffer(&*bytes);
+        buffer.open(QIODevice::ReadOnly);
+        QImageReader reader(&buffer);
+        const QByteArray format = reader.format();
+        const bool scalable = format.startsWith("svg");
+        // A compressed SVG cannot be checked for outside references.
+        if (scalable && (format != "svg" || !isSelfContainedSvg(*bytes)))
+            continue;
         const QSize size = reader.size();
-        const bool scalable = path.extension() == ".svg";
         if (size.isValid() && (scalable || size.width() > side || size.height() > side))
             reader.setScaledSize(size.scaled(side, side, Qt::KeepAspectRatio));
         QImage image;

@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <map>
+#include <type_traits>
+#include <unordered_set>
 
 namespace engine {
 
@@ -124,6 +126,11 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
 
     std::vector<Draft> drafts;
     std::map<std::string, size_t> groupOf; // "flatpak:ID" / "snap:NAME" -> draft
+    struct GroupValues {
+        std::unordered_set<std::string> values; // field digit + value
+        unsigned filled = 0;                    // the fields whose values are in `values`
+    };
+    std::unordered_map<size_t, GroupValues> groupValues; // draft -> what its lists hold
     std::vector<fs::path> appImagesWithEntries;
 
     for (auto &record : entries.entries) {
@@ -236,22 +243,41 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         Draft &into = drafts[known->second];
         auto &target = *into.app.linuxFacts;
         const auto &source = *draft.app.linuxFacts;
-        auto append = [](auto &to, const auto &from) {
+        // What each list of the group already holds, so that a group of many
+        // entries (anyone can write X-Flatpak into one) joins in linear time.
+        GroupValues &seen = groupValues[known->second];
+        auto append = [&seen](int field, auto &to, const auto &from) {
+            const auto key = [field](const auto &value) {
+                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, fs::path>)
+                    return char('0' + field) + value.native();
+                else
+                    return char('0' + field) + value;
+            };
+            if (!(seen.filled & (1u << field))) {
+                for (const auto &value : to)
+                    seen.values.insert(key(value));
+                seen.filled |= 1u << field;
+            }
             for (const auto &value : from) {
-                if (std::find(to.begin(), to.end(), value) == to.end())
+                if (seen.values.insert(key(value)).second)
                     to.push_back(value);
             }
         };
         // The entry that names the application comes first.
-        if (draft.primaryRank < into.primaryRank)
+        if (draft.primaryRank < into.primaryRank) {
             target.desktopIds.insert(target.desktopIds.begin(), source.desktopIds.begin(), source.desktopIds.end());
-        else
-            append(target.desktopIds, source.desktopIds);
-        append(target.entryFiles, source.entryFiles);
-        append(target.ownUserEntries, source.ownUserEntries);
-        append(target.renamedFrom, source.renamedFrom);
-        append(target.programs, source.programs);
-        append(target.execNames, source.execNames);
+            if (seen.filled & 1u) {
+                for (const auto &id : source.desktopIds)
+                    seen.values.insert('0' + id);
+            }
+        } else {
+            append(0, target.desktopIds, source.desktopIds);
+        }
+        append(1, target.entryFiles, source.entryFiles);
+        append(2, target.ownUserEntries, source.ownUserEntries);
+        append(3, target.renamedFrom, source.renamedFrom);
+        append(4, target.programs, source.programs);
+        append(5, target.execNames, source.execNames);
         target.listed = target.listed || source.listed;
         if (draft.primaryRank < into.primaryRank) {
             into.app.name = draft.app.name;

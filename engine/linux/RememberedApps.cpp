@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 
 #include <QDir>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -42,6 +43,10 @@ std::vector<RememberedApp> readRememberedApps(const std::filesystem::path &brush
 void rememberApps(const std::filesystem::path &brushwickData, const std::vector<AppInfo> &apps) {
     auto record = readRememberedApps(brushwickData);
     const auto before = record;
+    // By identifier, so that a long list costs linear time.
+    QHash<QString, std::size_t> indexOf;
+    for (std::size_t i = record.size(); i-- > 0;)
+        indexOf.insert(record[i].identifier, i); // the first of twins wins, as before
     for (const auto &app : apps) {
         RememberedApp entry{app.bundleIdentifier, app.name, {}};
         for (const auto &key : identityKeys(app)) {
@@ -50,12 +55,12 @@ void rememberApps(const std::filesystem::path &brushwickData, const std::vector<
         }
         if (entry.keys.empty())
             continue;
-        const auto known = std::find_if(record.begin(), record.end(),
-                                        [&](const RememberedApp &r) { return r.identifier == entry.identifier; });
-        if (known == record.end())
+        if (const auto known = indexOf.constFind(entry.identifier); known != indexOf.constEnd()) {
+            record[*known] = std::move(entry);
+        } else {
+            indexOf.insert(entry.identifier, record.size());
             record.push_back(std::move(entry));
-        else
-            *known = std::move(entry);
+        }
     }
     if (record == before)
         return;

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <thread>
 
 using namespace app;
@@ -193,3 +197,62 @@ TEST_F(TrashJournalTest, FinishedRecordLeavesNothing) {
 }
 
 } // namespace
+
+// Another program can put anything at the journal's or a record's place.
+// What is too large or no regular file is set aside unread, and reads as empty.
+TEST_F(TrashJournalTest, RecordsTooLargeOrNoFilesAreSetAsideUnread) {
+    struct Case {
+        const char *name;
+        std::function<void(const fs::path &)> make;
+    };
+    const Case cases[] = {
+        {"a sparse 1 GB file", [](const fs::path &path) { fixtures::writeText(path, ""); fs::resize_file(path, 1ull << 30); }},
+        {"a FIFO", [](const fs::path &path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
+        {"a link to a device", [](const fs::path &path) { fs::create_symlink("/dev/zero", path); }},
+    };
+    fs::create_directories(folder);
+    for (const auto &c : cases) {
+        c.make(journal.file());
+        EXPECT_TRUE(journal.batches().empty()) << c.name;
+        EXPECT_TRUE(fixtures::standsAt(journal.file().native() + ".damaged")) << c.name;
+        EXPECT_FALSE(fixtures::standsAt(journal.file())) << c.name;
+        // The next batch starts a fresh journal.
+        ASSERT_TRUE(journal.add(makeBatch("after"))) << c.name;
+        EXPECT_EQ(journal.batches().size(), 1u) << c.name;
+        fs::remove(journal.file());
+
+        const fs::path record = folder / ("in-progress-" + newBatchId().toStdString() + ".jsonl");
+        c.make(record);
+        EXPECT_TRUE(InterruptedBatch::claim(folder).empty()) << c.name;
+        EXPECT_TRUE(fixtures::standsAt(record.native() + ".damaged")) << c.name;
+        EXPECT_FALSE(fixtures::standsAt(record)) << c.name;
+        EXPECT_TRUE(InterruptedBatch::claim(folder).empty()) << c.name << ": set aside for good";
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+    }
+}
+
+// A journal of a million lines is read as a stream: the newest batches count.
+TEST_F(TrashJournalTest, AMillionLinesAreStreamedAndTheNewestBatchesKept) {
+    TrashJournal source(dir.path() / "source");
+    std::vector<JournalBatch> added;
+    for (int i = 0; i < 12; ++i) {
+        added.push_back(makeBatch("b" + std::to_string(i)));
+        ASSERT_TRUE(source.add(added.back()));
+    }
+    const std::string batches = fixtures::readText(source.file());
+    const auto newline = batches.find('\n');
+    fs::create_directories(folder);
+    {
+        std::ofstream out(journal.file(), std::ios::binary);
+        out << batches.substr(0, newline + 1); // the oldest kept batch, first
+        for (int i = 0; i < 1000000 - 10; ++i)
+            out << "{\"id\":\"x\"}\n";
+        out << batches.substr(newline + 1);
+    }
+    const auto kept = journal.batches();
+    ASSERT_EQ(kept.size(), std::size_t(kJournalBatches));
+    EXPECT_EQ(kept.front().id, added[2].id);
+    EXPECT_EQ(kept.back().id, added.back().id);
+    EXPECT_TRUE(journal.contains(added.back().id));
+}

@@ -1,4 +1,5 @@
 #include "app/RecoveredBytes.h"
+#include "app/TrashJournal.h"
 #include "app/TrashService.h"
 #include "platform/FreedesktopTrash.h"
 #include "engine/FileItem.h"
@@ -523,4 +524,107 @@ TEST(TrashService, WithoutElevationARestoreUnderApplicationsUsesThePlainMove) {
     EXPECT_EQ(readText(item), "bundle");
     for (const auto &pair : result.trashed)
         EXPECT_FALSE(standsAt(pair.trashed));
+}
+
+// A pair from the journal may have been written by anyone: administrator
+// rights are asked only to put back what this service moved itself.
+TEST(TrashService, AdministratorRightsAreAskedOnlyForWhatThisRunMoved) {
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "needs root to make a folder under /Applications";
+    Home home;
+    const bool applicationsExisted = standsAt("/Applications");
+    fs::create_directories("/Applications");
+    char pattern[] = "/Applications/brushwick-test-XXXXXX";
+    ASSERT_NE(::mkdtemp(pattern), nullptr);
+    struct Cleanup {
+        fs::path folder;
+        bool keepApplications;
+        ~Cleanup() {
+            fs::remove_all(folder);
+            if (!keepApplications)
+                ::rmdir("/Applications");
+        }
+    } cleanup{pattern, applicationsExisted};
+    const fs::path item = cleanup.folder / "Tool.app";
+    writeText(item, "bundle");
+    struct stat itemInfo {}, homeInfo {};
+    ::stat(item.c_str(), &itemInfo);
+    ::stat(home.tmp.path().c_str(), &homeInfo);
+    if (itemInfo.st_dev != homeInfo.st_dev)
+        GTEST_SKIP() << "/Applications is on another volume than the test home; not making a trash there";
+    const fs::path asked = home.tmp.path() / "asked";
+    const fs::path elevate = home.tmp.path() / "elevate";
+    writeText(elevate, "#!/bin/sh\necho asked >> '" + asked.native() + "'\nshift\nexec \"$@\"\n");
+    fs::permissions(elevate, fs::perms(0755));
+
+    // Moved by another process: the journal is all this one knows of it.
+    app::TrashService other(home.locations, fs::path());
+    const auto earlier = await(other.trashItems(itemsAt({item}), {}));
+    ASSERT_EQ(earlier.trashed.size(), 1u);
+    app::TrashService service(home.locations, elevate);
+    EXPECT_EQ(await(service.restoreItems(earlier.trashed)), std::vector<fs::path>{item});
+    EXPECT_FALSE(standsAt(asked)) << "the plain move, with the rights this process has";
+
+    const auto own = await(service.trashItems(itemsAt({item}), {}));
+    ASSERT_EQ(own.trashed.size(), 1u);
+    EXPECT_EQ(await(service.restoreItems(own.trashed)), std::vector<fs::path>{item});
+    EXPECT_TRUE(standsAt(asked));
+    EXPECT_EQ(readText(item), "bundle");
+}
+
+// Pairs another program could have written into the journal or an
+// in-progress record: a folder shaped like a trash outside the Trash
+// folders, one named like a volume's on no mount point of its own, a path
+// climbing out of the Trash with "..", and a missing item in a foreign trash.
+// Neither an undo nor the roll-back at start moves or deletes anything of them.
+TEST(TrashService, CraftedPairsMoveAndDeleteNothingOutsideTheTrash) {
+    Home home;
+    const fs::path elsewhere = home.tmp.path() / "elsewhere";
+    const fs::path target = home.builder.home() / "Documents/planted";
+    auto fakeTrash = [&](const fs::path &root, const std::string &name, bool withItem) {
+        fs::create_directories(root / "files");
+        fs::create_directories(root / "info");
+        if (withItem)
+            writeText(root / "files" / name, "theirs");
+        ASSERT_EQ(platform::writeTrashInfo(root, name, target), 0);
+    };
+    fakeTrash(elsewhere / "fake", "secret", true);
+    fakeTrash(elsewhere / "fake", "missing", false);
+    fakeTrash(elsewhere / ("volume/.Trash-" + std::to_string(::getuid())), "secret", true);
+    // Our own Trash, with one genuine item beside the crafted pairs.
+    const fs::path mine = home.builder.file("Library/Caches/mine", 10);
+    app::TrashService service(home.locations);
+    const auto trashed = await(service.trashItems(itemsAt({mine}), {}));
+    ASSERT_EQ(trashed.trashed.size(), 1u);
+
+    const std::vector<TrashedPair> crafted = {
+        {target, elsewhere / "fake/files/secret"},
+        {target, elsewhere / ("volume/.Trash-" + std::to_string(::getuid()) + "/files/secret")},
+        {target, home.files() / "../../../../../elsewhere/fake/files/secret"},
+        {target, elsewhere / "fake/files/missing"},
+        {"relative/place", trashed.trashed[0].trashed},
+    };
+    const auto outside = treeChecksum(elsewhere);
+
+    auto batch = crafted;
+    batch.push_back(trashed.trashed[0]);
+    const auto result = await(service.restoreBatch(batch));
+    EXPECT_EQ(result.restored, std::vector<fs::path>{mine}) << "the genuine pair still comes back";
+    EXPECT_EQ(result.gone.size(), crafted.size());
+    EXPECT_TRUE(result.remaining.empty());
+    EXPECT_EQ(treeChecksum(elsewhere), outside);
+    EXPECT_FALSE(standsAt(target));
+
+    // The same pairs in the record of a batch whose process died.
+    const fs::path state = home.tmp.path() / "state";
+    {
+        auto record = app::InProgressBatch::begin(
+            state, {app::newBatchId(), QDateTime::currentDateTimeUtc(), QStringLiteral("window"), {}});
+        ASSERT_TRUE(record);
+        for (const auto &pair : crafted)
+            record->note(pair);
+    }
+    EXPECT_EQ(await(service.rollBackInterruptedBatches(state)), 0u);
+    EXPECT_EQ(treeChecksum(elsewhere), outside) << "not even the record of the missing item goes";
+    EXPECT_FALSE(standsAt(target));
 }

@@ -2,6 +2,7 @@
 // child its own HOME and XDG folders, so nothing touches the real ones.
 #include "app/CsvText.h"
 #include "app/MainViewModel.h"
+#include "app/TrashJournal.h"
 #include "engine/GroupedResults.h"
 #include "engine/Locations.h"
 #include "tests/support/FileChecks.h"
@@ -17,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -592,6 +594,102 @@ TEST_F(CliUndoTest, ACorruptJournalReadsEmptyAndIsReplaced) {
     EXPECT_EQ(fixtures::readText(journalFolder() / "journal.jsonl").find("orig\""), std::string::npos);
     ASSERT_EQ(cli({"undo", "--yes"}).exitCode, 0);
     EXPECT_EQ(libraryChecksum(), before);
+}
+
+// A journal batch and an in-progress record another program wrote, naming a
+// folder shaped like a trash outside the Trash and a path climbing out of it:
+// neither the undo nor the roll-back at the next start moves anything.
+TEST_F(CliUndoTest, CraftedJournalAndRecordMoveNothingOutsideTheTrash) {
+    const fs::path elsewhere = root.path() / "elsewhere";
+    const fs::path planted = home() / "Library/Preferences/planted.plist";
+    fixtures::writeText(elsewhere / "fake/files/secret", "theirs");
+    fs::create_directories(elsewhere / "fake/info");
+    fixtures::writeText(elsewhere / "fake/info/secret.trashinfo",
+                        "[Trash Info]\nPath=" + planted.native() + "\nDeletionDate=2026-01-01T00:00:00\n");
+    const std::vector<app::TrashedPair> crafted = {
+        {planted, elsewhere / "fake/files/secret"},
+        {planted, trashFiles() / "../../../elsewhere/fake/files/secret"},
+    };
+    const auto outside = fixtures::treeChecksum(elsewhere);
+    const auto library = libraryChecksum();
+    ASSERT_TRUE(app::TrashJournal(journalFolder()).add(
+        {app::newBatchId(), QDateTime::currentDateTimeUtc(), QString::fromLatin1(app::kCommandLineFrontEnd), crafted}));
+
+    const auto dryRun = cli({"undo", "--dry-run"});
+    EXPECT_EQ(dryRun.exitCode, 1);
+    EXPECT_TRUE(dryRun.err.contains("it does not lie in one of this user's Trash folders")) << dryRun.err.toStdString();
+    EXPECT_TRUE(dryRun.err.contains("not absolute and normalised")) << dryRun.err.toStdString();
+    const auto undo = cli({"undo", "--yes"});
+    EXPECT_EQ(undo.exitCode, 1);
+    EXPECT_TRUE(undo.err.contains("it does not lie in one of this user's Trash folders")) << undo.err.toStdString();
+    EXPECT_EQ(fixtures::treeChecksum(elsewhere), outside);
+    EXPECT_EQ(libraryChecksum(), library);
+
+    {
+        auto record = app::InProgressBatch::begin(
+            journalFolder(), {app::newBatchId(), QDateTime::currentDateTimeUtc(), QStringLiteral("window"), {}});
+        ASSERT_TRUE(record);
+        for (const auto &pair : crafted)
+            record->note(pair);
+    }
+    const auto start = cli({"stats"});
+    EXPECT_EQ(start.exitCode, 0) << start.err.toStdString();
+    EXPECT_FALSE(journalHasInProgressRecord());
+    EXPECT_EQ(fixtures::treeChecksum(elsewhere), outside);
+    EXPECT_EQ(libraryChecksum(), library);
+}
+
+// A journal and a record of a gigabyte (sparse, so cheap to make) are set
+// aside unread: every command starts as quickly as with none.
+TEST_F(CliUndoTest, AGigabyteJournalOrRecordIsSetAsideUnread) {
+    fs::create_directories(journalFolder());
+    const fs::path journal = journalFolder() / "journal.jsonl";
+    const fs::path record = journalFolder() / ("in-progress-" + app::newBatchId().toStdString() + ".jsonl");
+    for (const auto &path : {journal, record}) {
+        fixtures::writeText(path, "");
+        fs::resize_file(path, 1ull << 30);
+    }
+    const auto list = cli({"undo", "--list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_TRUE(list.out.isEmpty());
+    EXPECT_EQ(list.err.count("is larger than 64 MiB; it is kept aside as "), 2) << list.err.toStdString();
+    EXPECT_TRUE(fs::exists(journal.native() + ".damaged"));
+    EXPECT_TRUE(fs::exists(record.native() + ".damaged"));
+    EXPECT_FALSE(fs::exists(record));
+    const auto again = cli({"undo", "--list"});
+    EXPECT_TRUE(again.err.isEmpty()) << again.err.toStdString();
+    ASSERT_EQ(cli(trashArgs({prefs})).exitCode, 0);
+    EXPECT_EQ(cli({"undo", "--yes"}).exitCode, 0);
+    EXPECT_TRUE(fs::exists(prefs));
+}
+
+// The command line finds a Linux app's icon but never draws it: an SVG with
+// text (which needs a GUI application to draw), a FIFO, a file of /proc and
+// an SVG whose image is a FIFO neither crash nor hang `apps` or `scan`.
+TEST_F(CliTest, LinuxIconsAreFoundNeverDrawn) {
+    const fs::path share = root.path() / "share";
+    const fs::path fifo = root.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fixtures::writeText(share / "icons/hicolor/scalable/apps/texty.svg",
+                        "<svg xmlns='http://www.w3.org/2000/svg' width='64' height='64'>"
+                        "<text x='4' y='40' font-size='30'>Ab</text></svg>");
+    fixtures::writeText(share / "icons/hicolor/scalable/apps/pointing.svg",
+                        "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
+                        "width='64' height='64'><image width='64' height='64' xlink:href='" + fifo.native() +
+                            "'/></svg>");
+    const std::pair<const char *, std::string> icons[] = {
+        {"Texty", "texty"}, {"Piped", fifo.native()}, {"Proc", "/proc/self/status"}, {"Pointing", "pointing"}};
+    for (const auto &[name, icon] : icons)
+        fixtures::writeText(share / ("applications/" + std::string(name) + ".desktop"),
+                            "[Desktop Entry]\nType=Application\nName=" + std::string(name) + "\nExec=" + name +
+                                "\nIcon=" + icon + "\n");
+    extraEnvironment[QStringLiteral("XDG_DATA_DIRS")] = q(share);
+    const auto listing = cli({"apps", "--layout", "linux"});
+    ASSERT_EQ(listing.exitCode, 0) << listing.err.toStdString();
+    for (const auto &[name, icon] : icons)
+        EXPECT_TRUE(listing.out.contains(QByteArray("\n") + name + " ")) << listing.out.toStdString();
+    const auto scan = cli({"scan", "Texty", "--layout", "linux"});
+    EXPECT_NE(scan.exitCode, -1) << scan.err.toStdString();
 }
 
 TEST_F(CliUndoTest, TwoProcessesWritingAtOnceLoseNoBatch) {
