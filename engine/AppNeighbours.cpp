@@ -77,8 +77,9 @@ bool AppNeighbours::ownsContainedName(std::string_view entryName) const {
     const size_t own = longestContained(entryName, ownForms_);
     if (own == 0)
         return false;
-    return std::none_of(otherForms_.begin(), otherForms_.end(),
-                        [&](const std::vector<std::string> &forms) { return longestContained(entryName, forms) >= own; });
+    return std::none_of(otherForms_.begin(), otherForms_.end(), [&](const std::vector<std::string> &forms) {
+        return longestContained(entryName, forms) >= own;
+    });
 }
 
 } // namespace engine

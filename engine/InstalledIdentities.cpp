@@ -12,7 +12,8 @@ void forEachInstalledBundle(const Locations &locations, std::stop_token stop,
                             const std::function<void(const std::filesystem::path &bundle)> &visit) {
     platform::DirectoryWalker walker;
     for (const auto &folder : locations.applicationFolders) {
-        walker.walk(folder, {.skipHidden = false, .enterPackages = false},
+        walker.walk(
+            folder, {.skipHidden = false, .enterPackages = false},
             [&](const platform::WalkEntry &entry) {
                 // The catalogue lists hidden bundles at the top level, so they count
                 // here too; hidden folders are not entered.

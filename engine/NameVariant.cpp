@@ -13,8 +13,12 @@ constexpr std::array<std::string_view, 8> kEditionWords = {
     "desktop", "studio", "beta", "nightly", "preview", "canary", "insiders", "community",
 };
 
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
-bool isLetter(char c) { return c >= 'a' && c <= 'z'; }
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool isLetter(char c) {
+    return c >= 'a' && c <= 'z';
+}
 
 // A version: a digit first, then digits and dots.
 bool isVersion(std::string_view text) {
@@ -22,7 +26,9 @@ bool isVersion(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return isDigit(c) || c == '.'; });
 }
 
-bool isWord(std::string_view text) { return !text.empty() && std::all_of(text.begin(), text.end(), isLetter); }
+bool isWord(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), isLetter);
+}
 
 bool isVariantSuffix(std::string_view suffix) {
     if (isVersion(suffix))
@@ -38,8 +44,7 @@ bool isVariantSuffix(std::string_view suffix) {
 }
 
 bool variantOf(std::string_view text, std::string_view nameKey) {
-    return text.size() > nameKey.size() && text.starts_with(nameKey) &&
-           isVariantSuffix(text.substr(nameKey.size()));
+    return text.size() > nameKey.size() && text.starts_with(nameKey) && isVariantSuffix(text.substr(nameKey.size()));
 }
 } // namespace
 

@@ -12,14 +12,13 @@ constexpr size_t kShortestVendor = 4;
 
 // Shared by many makers: a prefix here says nothing about who made a file.
 constexpr std::array<std::string_view, 9> kSharedNamespaces = {
-    "com.apple.", "com.github.", "io.github.", "com.gitlab.", "io.gitlab.",
+    "com.apple.",       "com.github.",      "io.github.",    "com.gitlab.",   "io.gitlab.",
     "net.sourceforge.", "org.sourceforge.", "com.electron.", "org.chromium.",
 };
 
 bool isWord(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9'); });
 }
 
 bool isShared(std::string_view prefix) {
