@@ -203,7 +203,7 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
             setScanProgress(1);
             if (!result.empty()) {
                 setState(State{State::Scanned{app, SharedResults(std::move(result))}});
-                selectAll(*results_->results());
+                selectOffered();
             } else {
                 setState(State{State::Error{noRelatedFilesMessage(app.name)}});
             }
@@ -248,7 +248,7 @@ void MainViewModel::startDeepScan() {
             setCurrentOperationDetail(std::nullopt);
             setScanProgress(1);
             setState(State{State::Scanned{app, SharedResults(mergeDeepScanResults(*files, std::move(found)))}});
-            selectAll(*results_->results());
+            selectOffered();
         });
 }
 
@@ -427,6 +427,15 @@ void MainViewModel::selectAll(const engine::GroupedResults &files) {
         if (!otherTicks_.empty())
             selectionTouched_ = true;
         results_->replaceTicks(rows);
+    });
+}
+
+void MainViewModel::selectOffered() {
+    changeSelection([&] {
+        if (!otherTicks_.empty())
+            selectionTouched_ = true;
+        otherTicks_.clear();
+        results_->tickOffered();
     });
 }
 

@@ -139,6 +139,9 @@ public:
     // Ticks of found items, keyed by path.
     void toggleSelection(const std::string &path);
     void selectAll(const engine::GroupedResults &files);
+    // Ticks the shown results as a finished scan offers them: everything but
+    // the items whose test lets the user opt in (vendor siblings, name variants).
+    void selectOffered();
     void deselectAll();
     void setSelection(const std::vector<engine::FileItem> &items, bool ticked);
     int selectedCount(const engine::GroupedResults &files) const;

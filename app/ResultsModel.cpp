@@ -237,6 +237,16 @@ void ResultsModel::tickAll() {
     announce(touched);
 }
 
+void ResultsModel::tickOffered() {
+    std::vector<std::pair<int, int>> touched(sections_.size(), {INT_MAX, -1});
+    for (int i = 0; i < int(entries_.size()); ++i) {
+        // Twins share a tick: the path's first entry decides for all of them.
+        if (entries_[i].first)
+            setEntry(i, !engine::startsUnticked(entries_[i].item->match), touched);
+    }
+    announce(touched);
+}
+
 void ResultsModel::untickAll() {
     std::vector<std::pair<int, int>> touched(sections_.size(), {INT_MAX, -1});
     for (int i = 0; i < int(entries_.size()); ++i)

@@ -59,6 +59,8 @@ public:
     // Ticks exactly `items` and nothing else.
     void replaceTicks(const QModelIndexList &items);
     void tickAll();
+    // Ticks every item but those whose test starts them unticked, and unticks those.
+    void tickOffered();
     void untickAll();
     // The ticked paths, each once.
     std::set<std::string> tickedPaths() const;

@@ -331,10 +331,34 @@ int scanCommand(const Invocation &in) {
         return exitSuccess;
     // Held here: the trash flow replaces the state that holds them.
     const app::SharedResults files = scanned->files;
-    return trashFiles(*vm, files, in, [&] {
-        vm->selectAll(files);
-        vm->trashSelectedFiles(files);
-    });
+    // What the window offers unticked (vendor siblings, name variants) waits
+    // for the user's own choice: `trash PATH` moves any of them on request.
+    engine::GroupedResults offered;
+    std::size_t left = 0;
+    for (const auto &[category, items] : *files) {
+        for (const auto &item : items) {
+            if (engine::startsUnticked(item.match))
+                ++left;
+            else
+                offered[category].push_back(item);
+        }
+    }
+    if (left > 0) {
+        std::fflush(stdout);
+        std::fprintf(stderr, "brushwick-cli: note: %s\n",
+                     QStringLiteral("%1 not ticked by default (vendor siblings, name variants) left in place; "
+                                    "`brushwick-cli trash PATH` moves any that belong to %2")
+                         .arg(itemsText(left), scanned->app.name)
+                         .toUtf8()
+                         .constData());
+    }
+    if (left == 0) {
+        return trashFiles(*vm, files, in, [&] {
+            vm->selectAll(files);
+            vm->trashSelectedFiles(files);
+        });
+    }
+    return trashFiles(*vm, offered, in, [&] { vm->trashFiles(std::move(offered)); });
 }
 
 int leftoversCommand(const Invocation &in) {

@@ -36,7 +36,9 @@ name one of them by its path.
               match (the test that found it, such as identifier-dot-prefix);
               a path that is not valid UTF-8 also has pathBytesBase64
   --trash     move every listed item to the Trash, all or nothing, after a
-              confirmation on the terminal
+              confirmation on the terminal; items the window lists unticked
+              (match vendor-sibling or name-variant, guesses from a shared
+              prefix or a similar name) stay, and a note counts them
   --yes       do not ask (needed when standard input is not a terminal)
   --dry-run   print what would move and move nothing
 

@@ -1,5 +1,6 @@
 #include "engine/DeepScan.h"
 
+#include "engine/AppNeighbours.h"
 #include "engine/SearchKeys.h"
 #include "engine/WideScan.h"
 #include "platform/FileSystem.h"
@@ -9,11 +10,18 @@ namespace engine {
 GroupedResults runDeepScan(const AppInfo &app, const ScanContext &context) {
     const SearchKeys keys = SearchKeys::of(app);
     WideScanRule rule;
+    std::optional<AppNeighbours> neighbours;
     if (!keys.empty()) {
+        neighbours.emplace(keys, installedIdentities(context.locations, context.stop));
         rule = [&](const platform::WalkEntry &entry, std::string_view lowerName,
                    FileCategory group) -> std::optional<WideScanMatch> {
             const MatchReason reason = keys.deepMatch(lowerName, platform::deletingPathExtension(lowerName));
             if (reason == MatchReason::unknown)
+                return std::nullopt;
+            // A name that merely contains the identity may hold another installed
+            // app's longer one ("arc" in "theunarchiver"): it is that app's.
+            const bool contained = reason == MatchReason::containsIdentifier || reason == MatchReason::containsName;
+            if (contained && !neighbours->ownsContainedName(lowerName))
                 return std::nullopt;
             // Found by the walk of the whole library, an item still keeps the
             // category of the library folder it lies in.

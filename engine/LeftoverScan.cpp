@@ -1,8 +1,11 @@
 #include "engine/LeftoverScan.h"
 
 #include "engine/BundleReader.h"
+#include "engine/InstalledIdentities.h"
+#include "engine/NameVariant.h"
+#include "engine/SearchKeys.h"
+#include "engine/VendorPrefixes.h"
 #include "engine/WideScan.h"
-#include "platform/DirectoryWalker.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
@@ -17,13 +20,22 @@ size_t characterCount(std::string_view utf8) {
                                 [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-bool hasTeamPrefix(std::string_view name) {
-    if (name.size() < 12 || name[10] != '.')
-        return false;
-    return std::all_of(name.begin(), name.begin() + 10, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
-    });
-}
+// What an installed application's own scan would offer, kept to ask whether
+// a leftover-looking name is in fact that application's.
+struct InstalledClaim {
+    SearchKeys keys;
+    std::vector<std::string> vendorPrefixes;
+
+    bool claims(std::string_view lowerName, std::string_view baseName) const {
+        if (keys.relatedMatch(lowerName, baseName) != MatchReason::unknown ||
+            isNameVariant(lowerName, baseName, keys.nameKey))
+            return true;
+        // Shared with another installed app or not, a vendor prefix says the
+        // file belongs to something the user kept.
+        return std::any_of(vendorPrefixes.begin(), vendorPrefixes.end(),
+                           [&](const std::string &prefix) { return startsWithVendorPrefix(lowerName, prefix); });
+    }
+};
 
 bool matchesInstalledIdentifier(std::string_view name, std::string_view id) {
     if (id.empty())
@@ -36,7 +48,8 @@ bool matchesInstalledIdentifier(std::string_view name, std::string_view id) {
 } // namespace
 
 bool belongsToInstalled(std::string_view name, const std::unordered_set<std::string> &installed) {
-    const std::string_view teamless = hasTeamPrefix(name) ? name.substr(11) : std::string_view();
+    const size_t team = teamPrefixLength(name);
+    const std::string_view teamless = team > 0 ? name.substr(team) : std::string_view();
     for (const std::string &id : installed) {
         if (matchesInstalledIdentifier(name, id))
             return true;
@@ -48,23 +61,10 @@ bool belongsToInstalled(std::string_view name, const std::unordered_set<std::str
 
 std::unordered_set<std::string> installedBundleIdentifiers(const Locations &locations, std::stop_token stop) {
     std::unordered_set<std::string> installed;
-    platform::DirectoryWalker walker;
-    for (const auto &folder : locations.applicationFolders) {
-        walker.walk(folder, {.skipHidden = false, .enterPackages = false},
-            [&](const platform::WalkEntry &entry) {
-                // The catalogue lists hidden bundles at the top level, so they count
-                // here too; hidden folders are not entered.
-                if (entry.name.starts_with('.') && !(entry.depth == 1 && entry.name.ends_with(".app")))
-                    return platform::WalkAction::skipChildren;
-                // A linked bundle counts too: the catalogue lists it as installed.
-                if (entry.name.ends_with(".app")) {
-                    if (auto identifier = bundleIdentifier(entry.path))
-                        installed.insert(platform::lowerUtf8(*identifier));
-                }
-                return platform::WalkAction::proceed;
-            },
-            stop);
-    }
+    forEachInstalledBundle(locations, stop, [&](const std::filesystem::path &bundle) {
+        if (auto identifier = bundleIdentifier(bundle))
+            installed.insert(platform::lowerUtf8(*identifier));
+    });
     return installed;
 }
 
@@ -82,7 +82,13 @@ GroupedResults runLeftoverScan(const QSet<QString> &systemBundlePrefixes, const 
             systemPrefixes.push_back(prefix);
     }
 
-    const auto installed = installedBundleIdentifiers(context.locations, context.stop);
+    std::unordered_set<std::string> installed;
+    std::vector<InstalledClaim> claims;
+    for (const AppIdentity &identity : installedIdentities(context.locations, context.stop)) {
+        installed.insert(identity.identifierKey);
+        claims.push_back({SearchKeys{identity.identifierKey, identity.nameKey},
+                          vendorPrefixes(identity.identifierKey, identity.nameKey)});
+    }
 
     const auto rule = [&](const platform::WalkEntry &, std::string_view lowerName,
                           FileCategory group) -> std::optional<WideScanMatch> {
@@ -97,6 +103,9 @@ GroupedResults runLeftoverScan(const QSet<QString> &systemBundlePrefixes, const 
                 return std::nullopt;
         }
         if (belongsToInstalled(baseName, installed) || belongsToInstalled(lowerName, installed))
+            return std::nullopt;
+        if (std::any_of(claims.begin(), claims.end(),
+                        [&](const InstalledClaim &claim) { return claim.claims(lowerName, baseName); }))
             return std::nullopt;
         return WideScanMatch{group, MatchReason::orphanedIdentifier};
     };

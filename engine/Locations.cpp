@@ -37,6 +37,13 @@ Locations Locations::forHome(const std::filesystem::path &homeIn, const std::fil
           at("/Library/QuickLook"), at("/Library/Input Methods"), at("/Library/Internet Plug-Ins"),
           at("/Library/Spelling")}},
     };
+    // Application Scripts sits beside each sandbox container; cookie jars are
+    // what the HTTP storages hold too.
+    locations.identifierKeyedFolders = {
+        {FileCategory::containers, {at("/Library/Application Scripts")}},
+        {FileCategory::webKit, {at("/Library/WebKit")}},
+        {FileCategory::httpStorages, {at("/Library/Cookies")}},
+    };
     locations.trashFolder = trashFolder.empty() ? at("/.local/share/Trash") : withoutTrailingSlash(trashFolder);
     locations.deepScanGroups = {
         {FileCategory::preferences, {at("/Library/Preferences"), at("/Library/Preferences/ByHost")}},

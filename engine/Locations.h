@@ -29,6 +29,10 @@ struct Locations {
     // Linux: the XDG folders, the sandboxes' data folders and the home's
     // dot-entries and vendor folders (the "other" list); no other category.
     std::vector<CategoryFolders> categoryPaths;
+    // macOS: folders the system keeps one entry per app in, named by the
+    // app's identifier (Application Scripts, Cookies, WebKit); the
+    // related-file scan tests them by identifier only. None on Linux.
+    std::vector<CategoryFolders> identifierKeyedFolders;
     // The deep scan's folders in groups (the group is the result key).
     std::vector<CategoryFolders> deepScanGroups;
     // The user's Trash (the freedesktop home trash: files/ and info/ below it).

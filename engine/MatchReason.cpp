@@ -46,8 +46,23 @@ QString matchReasonSentence(MatchReason reason) {
         return QStringLiteral("It is named after an app that Brushwick listed before and that is gone.");
     case MatchReason::deadLauncher:
         return QStringLiteral("It is a launcher whose program is gone.");
+    case MatchReason::nameIsEntryName:
+        return QStringLiteral("Its name is the app's name.");
+    case MatchReason::teamGroupContainer:
+        return QStringLiteral("It is a group container of the app's identifier behind a team identifier.");
+    case MatchReason::identifierKeyedFolder:
+        return QStringLiteral("It is named after the app's identifier in a folder the system keeps per app.");
+    case MatchReason::vendorSibling:
+        return QStringLiteral("Its name starts with the app's vendor prefix, which no other installed app uses; "
+                              "it may belong to a helper or updater (not ticked at first).");
+    case MatchReason::nameVariant:
+        return QStringLiteral("Its name is the app's name with a version or edition added (not ticked at first).");
     }
     return {};
+}
+
+bool startsUnticked(MatchReason reason) {
+    return reason == MatchReason::vendorSibling || reason == MatchReason::nameVariant;
 }
 
 const char *matchReasonKey(MatchReason reason) {
@@ -94,6 +109,16 @@ const char *matchReasonKey(MatchReason reason) {
         return "remembered-app";
     case MatchReason::deadLauncher:
         return "dead-launcher";
+    case MatchReason::nameIsEntryName:
+        return "name-is-entry-name";
+    case MatchReason::teamGroupContainer:
+        return "team-group-container";
+    case MatchReason::identifierKeyedFolder:
+        return "identifier-keyed-folder";
+    case MatchReason::vendorSibling:
+        return "vendor-sibling";
+    case MatchReason::nameVariant:
+        return "name-variant";
     }
     return "unknown";
 }

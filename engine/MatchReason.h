@@ -32,11 +32,20 @@ enum class MatchReason : std::uint8_t {
     removedSnapData,
     rememberedApp,
     deadLauncher,
+    // The macOS layout's tests beyond the name tests.
+    nameIsEntryName,
+    teamGroupContainer,
+    identifierKeyedFolder,
+    vendorSibling,
+    nameVariant,
 };
 
 // A sentence for the row's tool tip, naming the test ("The name starts with
 // the identifier and a dot."); empty for `unknown`.
 QString matchReasonSentence(MatchReason reason);
+// Whether an item found by this test is offered unticked: the user opts in,
+// because the test guesses from a shared prefix or a similar name.
+bool startsUnticked(MatchReason reason);
 // A stable key for scripts ("identifier-dot-prefix"); "unknown" for `unknown`.
 const char *matchReasonKey(MatchReason reason);
 

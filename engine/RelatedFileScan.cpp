@@ -1,5 +1,6 @@
 #include "engine/RelatedFileScan.h"
 
+#include "engine/AppNeighbours.h"
 #include "engine/SearchKeys.h"
 #include "engine/TopLevelScan.h"
 #include "platform/FileSystem.h"
@@ -15,13 +16,35 @@ GroupedResults runRelatedFileScan(const AppInfo &app, const ScanContext &context
     const std::filesystem::path bundle(platform::withoutTrailingSlashes(app.path.native()));
     const std::string bundleName = bundle.filename().native();
     const std::string bundleFolder = bundle.parent_path().native();
+    // The other installed apps decide which guesses (vendor siblings, name
+    // variants) are this app's; the name tests never ask them.
+    const AppNeighbours neighbours(keys, keys.empty() ? std::vector<AppIdentity>{}
+                                                      : installedIdentities(context.locations, context.stop));
+    const auto isBundle = [&](const std::filesystem::path &folder, const std::string &name) {
+        return name == bundleName && folder.native() == bundleFolder;
+    };
     const auto test = [&](const std::filesystem::path &folder, const std::string &name) {
-        if (keys.empty() || (name == bundleName && folder.native() == bundleFolder))
+        if (keys.empty() || isBundle(folder, name))
             return MatchReason::unknown;
         platform::lowerUtf8Into(name, entryName);
-        return keys.relatedMatch(entryName, platform::deletingPathExtension(entryName));
+        const std::string_view baseName = platform::deletingPathExtension(entryName);
+        const MatchReason reason = keys.relatedMatch(entryName, baseName);
+        return reason != MatchReason::unknown ? reason : neighbours.neighbourMatch(entryName, baseName);
     };
     GroupedResults results = scanFolderTops(context, context.locations.categoryFolderCount(), test);
+
+    const auto keyedTest = [&](const std::filesystem::path &folder, const std::string &name) {
+        if (keys.empty() || isBundle(folder, name))
+            return MatchReason::unknown;
+        platform::lowerUtf8Into(name, entryName);
+        const MatchReason reason = keys.keyedFolderMatch(entryName);
+        if (reason != MatchReason::unknown)
+            return reason;
+        const MatchReason sibling = neighbours.neighbourMatch(entryName, {});
+        return sibling == MatchReason::vendorSibling ? sibling : MatchReason::unknown;
+    };
+    if (!context.cancelled())
+        addFolderTops(results, context.locations.identifierKeyedFolders, context, keyedTest);
 
     if (context.cancelled())
         return results;

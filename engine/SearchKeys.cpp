@@ -14,6 +14,18 @@ bool equalsJoined(std::string_view text, std::string_view first, std::string_vie
 }
 } // namespace
 
+size_t teamPrefixLength(std::string_view name) {
+    constexpr size_t length = 10;
+    if (name.size() <= length + 1 || name[length] != '.')
+        return 0;
+    for (size_t i = 0; i < length; ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')))
+            return 0;
+    }
+    return length + 1;
+}
+
 SearchKeys SearchKeys::of(const AppInfo &app) {
     return SearchKeys{platform::lowerUtf8(app.bundleIdentifier), platform::lowerUtf8(app.name)};
 }
@@ -39,6 +51,26 @@ MatchReason SearchKeys::relatedMatch(std::string_view entryName, std::string_vie
         return MatchReason::groupContainer;
     if (!id.empty() && entryName.starts_with(id))
         return MatchReason::identifierPrefix;
+    // A name with a dot (zoom.us) loses its last part as an extension.
+    if (!name.empty() && entryName == name)
+        return MatchReason::nameIsEntryName;
+    if (const size_t team = teamPrefixLength(entryName); team > 0 && !id.empty() &&
+        entryName.substr(team).starts_with(id))
+        return MatchReason::teamGroupContainer;
+    return MatchReason::unknown;
+}
+
+MatchReason SearchKeys::keyedFolderMatch(std::string_view entryName) const {
+    const std::string_view id = identifierKey;
+    if (id.empty())
+        return MatchReason::unknown;
+    const size_t team = teamPrefixLength(entryName);
+    for (std::string_view name : {entryName, entryName.substr(team)}) {
+        if (name.starts_with("group."))
+            name.remove_prefix(6);
+        if (name == id || startsWithJoined(name, id, "."))
+            return MatchReason::identifierKeyedFolder;
+    }
     return MatchReason::unknown;
 }
 

@@ -20,4 +20,10 @@ using TopLevelTest = std::function<MatchReason(const std::filesystem::path &fold
 // cancelled scan ends with what it has found so far.
 GroupedResults scanFolderTops(const ScanContext &context, int folderCount, const TopLevelTest &test);
 
+// The same test over more folders without progress reports (quick listings
+// after the main walk): matches join `results` under each folder's category,
+// which stays sorted by name.
+void addFolderTops(GroupedResults &results, const std::vector<CategoryFolders> &folders, const ScanContext &context,
+                   const TopLevelTest &test);
+
 } // namespace engine

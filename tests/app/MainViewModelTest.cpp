@@ -242,6 +242,29 @@ TEST_F(ViewModelTest, DeepScanMergesNewItemsAndTicksEverything) {
     EXPECT_TRUE(vm.state().is<State::Idle>());
 }
 
+TEST_F(ViewModelTest, GuessesAreFoundButLeftUnticked) {
+    const auto dropbox = *engine::appInfoFromBundle(
+        home.bundle("Applications/Dropbox.app", {.identifier = "com.getdropbox.dropbox", .bundleName = "Dropbox"}));
+    const fs::path own = home.file("Library/Preferences/com.getdropbox.dropbox.plist", 1);
+    const fs::path sibling = home.file("Library/Preferences/com.dropbox.DropboxMacUpdate.plist", 1);
+    const fs::path variant = home.file("Library/Application Support/Dropbox-desktop", 1);
+    vm.selectApp(dropbox);
+    ASSERT_TRUE(waitForScanned());
+    const auto &files = vm.state().as<State::Scanned>()->files;
+    EXPECT_EQ(vm.resultsModel().totalCount(), 4);
+    EXPECT_EQ(vm.selectedCount(files), 2);
+    EXPECT_TRUE(vm.isSelected(own.native()));
+    EXPECT_FALSE(vm.isSelected(sibling.native()));
+    EXPECT_FALSE(vm.isSelected(variant.native()));
+    vm.selectAll(files); // the user's own "select all" takes them too
+    EXPECT_EQ(vm.selectedCount(files), 4);
+
+    vm.startDeepScan();
+    ASSERT_TRUE(waitForScanned());
+    EXPECT_FALSE(vm.isSelected(sibling.native()));
+    EXPECT_TRUE(vm.isSelected(own.native()));
+}
+
 TEST_F(ViewModelTest, MergeAddsEachNewPathOnce) {
     const auto known = itemAt(dir.path() / "m", FileCategory::caches);
     const auto fresh = itemAt(dir.path() / "c", FileCategory::caches);

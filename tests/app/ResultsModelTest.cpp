@@ -118,6 +118,26 @@ TEST(ResultsModel, BulkChangesAreRangedNotPerRow) {
 
 // Which items a query shows: ASCII paths are searched as bytes, other paths
 // and queries as text, a given name beside the path.
+TEST(ResultsModel, OfferedTicksLeaveTheGuessesForTheUser) {
+    auto results = std::make_shared<engine::GroupedResults>(*sample());
+    auto &prefs = (*results)[FileCategory::preferences];
+    prefs[1].match = engine::MatchReason::vendorSibling; // com.foo.helper.plist
+    (*results)[FileCategory::applicationSupport][0].match = engine::MatchReason::nameVariant;
+    (*results)[FileCategory::applicationSupport][1].match = engine::MatchReason::identifierIsBaseName;
+    ResultsModel model;
+    model.setResults(results);
+    model.tickOffered();
+    expectConsistent(model);
+    EXPECT_EQ(model.tickedPaths(), (std::set<std::string>{"/h/Prefs/com.foo.plist", "/h/Support/com.foo/com.foo.db",
+                                                          "/h/Apps/Foo.app"}));
+    // Found all the same: the totals count the unticked guesses.
+    EXPECT_EQ(model.totalCount(), 6);
+    // Offered ticks replace the ones before.
+    model.tickAll();
+    model.tickOffered();
+    EXPECT_EQ(model.tickedCount(), 3);
+}
+
 TEST(ResultsFilter, MatchesNamesAndPathsInAnyCase) {
     auto results = std::make_shared<engine::GroupedResults>();
     auto bundle = item("/h/Apps/Foo.app", 300, FileCategory::other);

@@ -392,6 +392,20 @@ TEST_F(CliTest, ScanTrashMovesEverythingFound) {
     EXPECT_TRUE(trashList().contains(QByteArray::fromStdString(" " + bundle.native() + "\n")));
 }
 
+TEST_F(CliTest, ScanTrashLeavesTheGuessesTheWindowOffersUnticked) {
+    const fs::path variant = builder.file("Library/Application Support/Foo Writer 2/state", 50).parent_path();
+    const auto listed = cli({"scan", "Foo Writer", "--json"});
+    ASSERT_EQ(listed.exitCode, 0) << listed.err.toStdString();
+    EXPECT_TRUE(listed.out.contains("\"match\": \"name-variant\""));
+
+    const auto run = cli({"scan", "Foo Writer", "--trash", "--yes"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.endsWith("Moved 4 items to the Trash.\n"));
+    EXPECT_TRUE(run.err.contains("note: 1 item not ticked by default")) << run.err.toStdString();
+    EXPECT_TRUE(fs::exists(variant));
+    EXPECT_FALSE(fs::exists(prefs));
+}
+
 TEST_F(CliTest, AnItemNeedingAdministratorRightsFailsWithoutAsking) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to run the command as an unprivileged user";
