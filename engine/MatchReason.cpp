@@ -46,6 +46,8 @@ QString matchReasonSentence(MatchReason reason) {
         return QStringLiteral("It is named after an app that Brushwick listed before and that is gone.");
     case MatchReason::deadLauncher:
         return QStringLiteral("It is a launcher whose program is gone.");
+    case MatchReason::removedPackage:
+        return QStringLiteral("It is named after a package that was removed from this system.");
     }
     return {};
 }
@@ -94,6 +96,8 @@ const char *matchReasonKey(MatchReason reason) {
         return "remembered-app";
     case MatchReason::deadLauncher:
         return "dead-launcher";
+    case MatchReason::removedPackage:
+        return "removed-package";
     }
     return "unknown";
 }

@@ -32,6 +32,7 @@ enum class MatchReason : std::uint8_t {
     removedSnapData,
     rememberedApp,
     deadLauncher,
+    removedPackage,
 };
 
 // A sentence for the row's tool tip, naming the test ("The name starts with

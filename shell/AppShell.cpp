@@ -97,7 +97,8 @@ void AppShell::setShowOnboarding(bool show) {
 
 void AppShell::syncOnboardingSheet() {
     if (showOnboarding_ && started_ && !onboarding_) {
-        onboarding_ = new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get());
+        onboarding_ = new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get(),
+                                                vm_.locations().layout());
         onboarding_->setAttribute(Qt::WA_DeleteOnClose);
         onboarding_->open();
     } else if (!showOnboarding_ && onboarding_) {

@@ -30,13 +30,12 @@ TEST(LinuxLocations, CategoriesFollowTheXdgFolders) {
     const auto locations = Locations::forLinux(rootsFor(tmp.path()));
     ASSERT_EQ(locations.layout(), Layout::linuxDesktop);
     const std::map<FileCategory, std::vector<fs::path>> expected = {
-        {FileCategory::preferences, {home / ".config"}},
-        {FileCategory::applicationSupport, {home / ".local/share"}},
-        {FileCategory::caches, {home / ".cache"}},
+        {FileCategory::preferences, {home / ".config", home / ".config/mozilla", home / ".config/JetBrains"}},
+        {FileCategory::applicationSupport, {home / ".local/share", home / ".local/share/JetBrains"}},
+        {FileCategory::caches, {home / ".cache", home / ".cache/mozilla", home / ".cache/JetBrains"}},
         {FileCategory::savedState, {home / ".local/state"}},
         {FileCategory::containers, {home / ".var/app", home / "snap"}},
-        {FileCategory::other,
-         {home / ".config/autostart", home, home / ".mozilla", home / ".cache/mozilla", home / ".config/JetBrains"}},
+        {FileCategory::other, {home / ".config/autostart", home, home / ".mozilla"}},
     };
     std::map<FileCategory, std::vector<fs::path>> actual;
     for (const auto &[category, folders] : locations.categoryPaths)
@@ -50,9 +49,11 @@ TEST(LinuxLocations, CategoriesFollowTheXdgFolders) {
                                      home / ".local/share/flatpak/exports/share/applications",
                                      tmp.path() / "var/lib/flatpak/exports/share/applications",
                                      tmp.path() / "var/lib/snapd/desktop/applications"}));
-    // A file deep in the config folder is a preference; one in a vendor folder is "other".
+    // A vendor folder's children count as the folder the vendor folder lies in.
     EXPECT_EQ(categoryOfPath(locations, (home / ".config/app/x").native()), FileCategory::preferences);
-    EXPECT_EQ(categoryOfPath(locations, (home / ".config/JetBrains/Idea/x").native()), FileCategory::other);
+    EXPECT_EQ(categoryOfPath(locations, (home / ".config/JetBrains/Idea/x").native()), FileCategory::preferences);
+    EXPECT_EQ(categoryOfPath(locations, (home / ".cache/mozilla/firefox/x").native()), FileCategory::caches);
+    EXPECT_EQ(categoryOfPath(locations, (home / ".mozilla/firefox/x").native()), FileCategory::other);
     EXPECT_EQ(Locations::forHome(home).layout(), Layout::macos);
 }
 
