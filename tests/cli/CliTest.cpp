@@ -248,6 +248,11 @@ TEST_F(CliTest, TheLinuxLayoutSpeaksOfDesktopEntriesAndScansOne) {
         EXPECT_EQ(scan.exitCode, 0) << scan.err.toStdString();
         EXPECT_TRUE(scan.out.contains("config/fixture-notes")) << scan.out.toStdString();
     }
+    const auto badRules = cli({"--layout", "linux", "leftovers", "--leftover-rules", "some"});
+    EXPECT_EQ(badRules.exitCode, 2);
+    EXPECT_TRUE(badRules.err.contains("all or automatic")) << badRules.err.toStdString();
+    EXPECT_NE(cli({"--layout", "linux", "leftovers", "--leftover-rules=all"}).exitCode, 2);
+
     const fs::path text = root.path() / "notes.txt";
     fixtures::writeText(text, "x");
     const auto notAnApp = cli({"--layout", "linux", "scan", q(text)});

@@ -1,4 +1,5 @@
 #include "engine/Layout.h"
+#include "engine/LeftoverRulesSetting.h"
 #include "engine/Locations.h"
 #include "engine/ScanContext.h"
 #include "tests/support/FileChecks.h"
@@ -88,4 +89,14 @@ TEST(LinuxLocations, LayoutNamesAndTheStoredSetting) {
     EXPECT_EQ(storedLayoutChoice(), LayoutChoice::automatic);
     EXPECT_FALSE(chooseLayout(LayoutChoice::linuxDesktop, Layout::linuxDesktop, home.path()));
     storeLayoutChoice(LayoutChoice::automatic);
+}
+
+TEST(LinuxLocations, TheStoredLeftoverRulesChoice) {
+    EXPECT_EQ(storedLeftoverRulesChoice(), LeftoverRulesChoice::automatic);
+    storeLeftoverRulesChoice(LeftoverRulesChoice::all);
+    EXPECT_EQ(storedLeftoverRulesChoice(), LeftoverRulesChoice::all);
+    EXPECT_EQ(leftoverRulesChoiceFromName("all"), LeftoverRulesChoice::all);
+    EXPECT_FALSE(leftoverRulesChoiceFromName("All"));
+    storeLeftoverRulesChoice(LeftoverRulesChoice::automatic);
+    EXPECT_EQ(storedLeftoverRulesChoice(), LeftoverRulesChoice::automatic);
 }
