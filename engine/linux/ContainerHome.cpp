@@ -3,6 +3,7 @@
 #include "platform/FileSystem.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QList>
 
 namespace engine {
@@ -36,9 +37,11 @@ ContainerHome ContainerHome::check(const platform::SystemRoots &system, const fs
     const std::string &marker = *system.container;
     if (marker == "/run/.toolboxenv" || marker == "/.flatpak-info" || marker.starts_with("$CONTAINER_ID="))
         return {Kind::sharedHome, marker};
-    const auto table = platform::readFileBytes(system.mountInfo, 4 * 1024 * 1024);
-    if (!table)
+    // A file of /proc says it is empty: read it to its end.
+    QFile file(QFile::decodeName(QByteArray::fromStdString(system.mountInfo.native())));
+    if (!file.open(QIODevice::ReadOnly))
         return {Kind::sharedHome, marker};
+    const auto table = std::optional<QByteArray>(file.read(4 * 1024 * 1024));
     // The mount the home lies on: the deepest mount point at or above it.
     const std::string homeText = platform::withoutTrailingSlashes(home.native());
     std::string deepest;

@@ -89,7 +89,7 @@ TEST_P(LinuxChannelTest, TheBaseNameGoesToTheChannelOnlyWithoutTheBaseApp) {
     sys.file(sys.config() / c.entry / "x");
     for (const auto &[name, id] : c.installed) {
         const bool owns = id == c.owner;
-        EXPECT_EQ(scan(QString::fromStdString(id)).contains(c.entry), owns) << id;
+        EXPECT_EQ(scan(QString::fromStdString(id)).contains(std::string(".config/") + c.entry), owns) << id;
     }
 }
 
