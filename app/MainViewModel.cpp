@@ -7,9 +7,11 @@
 #include "engine/BundleReader.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
+#include "engine/linux/LinuxAppFile.h"
 #include "engine/linux/LinuxLeftoverScan.h"
 #include "engine/linux/RememberedApps.h"
 #include "engine/linux/RemovalNote.h"
+#include "engine/linux/RemovedPackages.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedMemory.h"
 #include "platform/QueuedContinuation.h"
@@ -30,6 +32,7 @@ namespace app {
 namespace {
 const char *const kNotABundle = "Not an application bundle";
 const char *const kUnreadableBundle = "Could not read app bundle";
+const char *const kNotAnAppFile = "Not an application: choose a desktop entry (.desktop) or an AppImage";
 const char *const kNoFilesSelected = "No files selected";
 const char *const kSomeFilesNotMoved = "Delete was unsuccessful. Some files could not be moved.";
 const char *const kFullDiskAccessNeeded =
@@ -37,6 +40,18 @@ const char *const kFullDiskAccessNeeded =
     "Full Disk Access and add Brushwick.";
 const char *const kRestoreFailed = "Could not restore files. They may have been permanently deleted.";
 const char *const kInterrupted = "Move to Trash interrupted. The items already moved were put back.";
+
+// The pairs of a batch that are back: each one put back, and each that came
+// back inside a folder put back, so an undo counts the items its move to the
+// Trash counted (a deep scan lists a folder and a file inside it).
+std::size_t pairsBack(const TrashBatch &batch, const std::vector<std::filesystem::path> &restored) {
+    return std::size_t(std::count_if(batch.begin(), batch.end(), [&](const TrashedPair &pair) {
+        return pair.trashed != pair.original &&
+               std::any_of(restored.begin(), restored.end(), [&](const std::filesystem::path &back) {
+                   return pair.original == back || platform::isPathInside(pair.original.native(), back.native());
+               });
+    }));
+}
 
 QString itemCountText(std::size_t count) {
     return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
@@ -219,6 +234,15 @@ void MainViewModel::selectApp(const engine::AppInfo &app) {
 }
 
 void MainViewModel::openAppBundle(const std::filesystem::path &url) {
+    if (locations_.linuxRoots) {
+        const auto app = engine::linuxAppFromFile(url, *locations_.linuxRoots);
+        if (!app) {
+            setState(State{State::Error{QString::fromLatin1(kNotAnAppFile)}});
+            return;
+        }
+        startRelatedFileScan(*app);
+        return;
+    }
     const std::filesystem::path bundle(platform::withoutTrailingSlashes(url.native()));
     if (platform::pathExtension(bundle.filename().native()) != "app") {
         setState(State{State::Error{QString::fromLatin1(kNotABundle)}});
@@ -300,6 +324,18 @@ void MainViewModel::startLeftoverScan() {
                 return;
             setCurrentOperationDetail(std::nullopt);
             setScanProgress(1);
+            const bool byRemovedPackage = std::any_of(result.begin(), result.end(), [](const auto &group) {
+                return std::any_of(group.second.begin(), group.second.end(), [](const engine::FileItem &item) {
+                    return item.match == engine::MatchReason::removedPackage;
+                });
+            });
+            if (locations_.linuxRoots && byRemovedPackage) {
+                // Which removed packages the items are named after, with their dates.
+                const auto named = engine::removedPackageNotes(
+                    result, engine::readRemovedPackages(*locations_.linuxRoots), locations_.home);
+                if (!named.isEmpty())
+                    setResultNotes(resultNotes_ + named);
+            }
             if (!result.empty())
                 setState(State{State::LeftoverScanned{SharedResults(std::move(result))}});
             else
@@ -333,7 +369,9 @@ void MainViewModel::reset() {
 void MainViewModel::refreshInstalledApps() {
     setInstalledApps(loadInstalledApps(locations_, installedAppIcons_));
     // What was listed once is remembered, so that its files can be recognised after it is gone.
-    if (locations_.linuxRoots)
+    // Not from a container sharing the host's home: the host would later take
+    // the container's apps for removed ones and offer their files.
+    if (locations_.linuxRoots && !locations_.linuxRoots->container.sharesHome())
         engine::rememberApps(locations_.linuxRoots->brushwickData, installedApps_);
 }
 
@@ -721,7 +759,7 @@ void MainViewModel::undoLastTrash() {
     platform::whenFinished(trashService_->restoreBatch(*batch, stop), this,
                            [this, batch, id, stop](const RestoreResult &outcome) {
         lastUndoReport_ = TrashReport{};
-        lastUndoReport_.restored = outcome.restored.size();
+        lastUndoReport_.restored = pairsBack(batch, outcome.restored);
         lastUndoReport_.skipped = outcome.gone;
         if (outcome.interrupted || stop.stop_requested()) {
             rollBackUndo(batch, id, outcome);

@@ -129,6 +129,7 @@ public:
 
     // Scans.
     void selectApp(const engine::AppInfo &app);
+    // A dropped or chosen app: a bundle, or in the Linux layout a desktop entry or an AppImage.
     void openAppBundle(const std::filesystem::path &url);
     void startDeepScan();
     void startLeftoverScan();

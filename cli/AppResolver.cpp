@@ -1,5 +1,6 @@
 #include "cli/AppResolver.h"
 
+#include "engine/linux/LinuxAppFile.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
@@ -28,10 +29,13 @@ std::string pathList(const std::vector<engine::AppInfo> &apps) {
 
 } // namespace
 
-AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppInfo> &installed) {
+AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppInfo> &installed,
+                     engine::Layout layout) {
     AppChoice choice;
+    const bool onLinux = layout == engine::Layout::linuxDesktop;
     const std::string trimmed = platform::withoutTrailingSlashes(argument);
-    const bool looksLikeBundle = trimmed.ends_with(".app") && platform::entryExists(absoluteFromCwd(trimmed));
+    const bool named = onLinux ? engine::isLinuxAppFileName(trimmed) : trimmed.ends_with(".app");
+    const bool looksLikeBundle = named && platform::entryExists(absoluteFromCwd(trimmed));
     if (looksLikeBundle || argument.find('/') != std::string::npos) {
         const auto path = absoluteFromCwd(argument);
         if (!platform::entryExists(path))
@@ -56,6 +60,9 @@ AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppI
     }
     if (matches.size() == 1)
         choice.app = matches.front();
+    else if (matches.empty() && onLinux)
+        choice.error = "no installed application has the name or application id '" + argument +
+                       "' (see brushwick-cli apps, or give the path of its desktop entry or AppImage)";
     else if (matches.empty())
         choice.error = "no installed application has the name or bundle identifier '" + argument +
                        "' (see brushwick-cli apps, or give the bundle's path)";

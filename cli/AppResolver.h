@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/AppInfo.h"
+#include "engine/Layout.h"
 
 #include <filesystem>
 #include <optional>
@@ -16,11 +17,13 @@ struct AppChoice {
     std::string error;
 };
 
-// Precedence: an existing path ending in ".app", or any argument containing
-// "/", is a bundle path (made absolute, not otherwise rewritten); else the
-// installed applications with exactly this bundle identifier; else those
-// whose name equals it without regard to case. More than one match is an
-// error listing their paths, so the user can pass one of them.
-AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppInfo> &installed);
+// Precedence: an existing path ending in ".app" (in the Linux layout
+// ".desktop" or ".AppImage"), or any argument containing "/", is a path to
+// open (made absolute, not otherwise rewritten); else the installed
+// applications with exactly this identifier; else those whose name equals it
+// without regard to case. More than one match is an error listing their
+// paths, so the user can pass one of them. Messages use the layout's words.
+AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppInfo> &installed,
+                     engine::Layout layout = engine::Layout::macos);
 
 } // namespace cli

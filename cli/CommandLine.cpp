@@ -156,6 +156,24 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
             }
             continue;
         }
+        if (arg == "--leftover-rules" || arg.starts_with("--leftover-rules=")) {
+            std::string value;
+            if (arg == "--leftover-rules") {
+                if (i + 1 >= args.size()) {
+                    result.error = "--leftover-rules needs all or automatic";
+                    return result;
+                }
+                value = args[++i];
+            } else {
+                value = arg.substr(std::string("--leftover-rules=").size());
+            }
+            in.leftoverRules = engine::leftoverRulesChoiceFromName(value);
+            if (!in.leftoverRules) {
+                result.error = "unknown leftover rules '" + value + "' (all or automatic)";
+                return result;
+            }
+            continue;
+        }
         if (rule && rule->takesSearch && (arg == "--search" || arg.starts_with("--search="))) {
             if (arg == "--search") {
                 if (i + 1 >= args.size()) {

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/Layout.h"
+#include "engine/LeftoverRulesSetting.h"
 
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ struct Invocation {
     Format format = Format::table;
     // --layout: the home's layout, overriding the stored setting.
     std::optional<engine::LayoutChoice> layout;
+    // --leftover-rules: every leftover rule even in a container sharing the
+    // host's home ("all"), overriding the stored setting.
+    std::optional<engine::LeftoverRulesChoice> leftoverRules;
 };
 
 struct ParseResult {

@@ -16,6 +16,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/TrashPairCheck.h"
+#include "platform/XdgEnvironment.h"
 
 #include <QStringList>
 
@@ -88,7 +89,10 @@ Session openSession(const Invocation &in, bool undoHistoryFromJournal = false) {
     options.frontEnd = QString::fromLatin1(app::kCommandLineFrontEnd);
     options.undoHistoryFromJournal = undoHistoryFromJournal;
     // --layout overrides the stored setting.
-    const auto locations = in.layout ? engine::Locations::fromEnvironment(*in.layout) : engine::Locations::fromEnvironment();
+    auto locations = in.layout ? engine::Locations::fromEnvironment(*in.layout) : engine::Locations::fromEnvironment();
+    // --leftover-rules overrides the stored setting too.
+    if (in.leftoverRules && locations.linuxRoots)
+        locations.linuxRoots->allLeftoverRules = *in.leftoverRules == engine::LeftoverRulesChoice::all;
     Session session{std::make_unique<app::MainViewModel>(locations, options)};
     auto &vm = *session.vm;
     if (vm.isTrashBusy()) {
@@ -301,7 +305,7 @@ int scanCommand(const Invocation &in) {
         return session.stopStatus;
     auto &vm = session.vm;
     vm->refreshInstalledApps();
-    const auto choice = resolveApp(in.operands.front(), vm->installedApps());
+    const auto choice = resolveApp(in.operands.front(), vm->installedApps(), vm->locations().layout());
     if (!choice.error.empty())
         return fail(exitUsage, choice.error);
 
@@ -449,7 +453,8 @@ int statsCommand() {
 
 int runInvocation(const Invocation &in) {
     if (in.help) {
-        writeOut(helpText(in.command));
+        const auto home = platform::XdgEnvironment::fromProcess().home;
+        writeOut(helpText(in.command, engine::resolveLayout(in.layout.value_or(engine::storedLayoutChoice()), home)));
         return exitSuccess;
     }
     if (in.version) {

@@ -2,6 +2,128 @@
 
 namespace cli {
 
+namespace {
+
+// The Linux layout's words where the macOS texts speak of bundles.
+const char *linuxHelpText(Command command) {
+    switch (command) {
+    case Command::apps:
+        return R"(Usage: brushwick-cli apps [--search TEXT]
+
+Lists the installed applications as the window's sidebar does: those with a
+desktop entry in ~/.local/share/applications or a system applications
+folder (packages, Flatpak, snap), and AppImages in ~/Applications,
+~/AppImages and ~/.local/bin. Each shows its name, application id (the
+desktop entry's id, the Flatpak id or the snap name), version and the path
+of its desktop entry, sorted by name without regard to case.
+
+  --search TEXT   only applications whose name contains TEXT (any case)
+
+Exit status: 0, also when nothing matches; 2 for a usage error.
+)";
+    case Command::scan:
+        return R"(Usage: brushwick-cli scan APP [--deep] [--csv | --json]
+       brushwick-cli scan APP [--deep] --trash [--yes] [--dry-run]
+
+Finds the files APP leaves in your home (~/.config, ~/.local/share, ~/.cache,
+~/.local/state, ~/.var/app, ~/snap and its own dot-folders) and lists them
+by category with their sizes and the total.
+
+APP is, in this order of precedence:
+  - a path ending in ".desktop" or ".AppImage" that exists, or any path
+    containing "/": a desktop entry or an AppImage file;
+  - the exact application id of an installed application (see
+    `brushwick-cli apps`);
+  - the name of an installed application (any case).
+When several installed applications match, the command lists them and stops;
+name one of them by the path of its desktop entry.
+
+  --deep      also run the deep scan and merge its findings
+  --csv       print the results as the window's CSV export
+  --json      print the results as JSON: a list of objects with name, path,
+              category, size (bytes), modified (ISO-8601 UTC, or null) and
+              match (the test that found it, such as identity-key); a path
+              that is not valid UTF-8 also has pathBytesBase64
+  --trash     move every listed item to the Trash, all or nothing, after a
+              confirmation on the terminal
+  --yes       do not ask (needed when standard input is not a terminal)
+  --dry-run   print what would move and move nothing
+
+An application installed by a package, Flatpak or snap is never listed
+itself: remove it with your package or software manager (the results say
+how). An AppImage or a program installed in your home is listed with its
+files.
+
+Exit status: 0 when the scan listed items (and the Trash move, if asked,
+succeeded); 1 when the file given is no application, nothing is found, the
+move fails or is declined; 2 for a usage error or an unknown application.
+)";
+    case Command::leftovers:
+        return R"(Usage: brushwick-cli leftovers [--csv | --json] [--leftover-rules all]
+
+Finds files of applications that are no longer installed and lists them by
+category with their sizes and the total. Only files with evidence are
+listed: the data of a Flatpak or snap that is gone, names of packages that
+dpkg or apt removed, apps Brushwick listed before, old application ids that
+nothing owns, and your launchers whose program is gone.
+
+  --csv       print the results as the window's CSV export
+  --json      print the results as JSON (see `brushwick-cli scan --help`)
+  --leftover-rules all
+              use every rule even inside a toolbox or distrobox container,
+              whose home is the host's (the host's apps are hidden from it)
+
+Exit status: 0 when something was found; 1 when nothing was found (with
+--csv or --json the empty document is still printed); 2 for a usage error.
+)";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+const char *helpText(Command command, engine::Layout layout) {
+    if (layout == engine::Layout::linuxDesktop) {
+        if (const char *text = linuxHelpText(command))
+            return text;
+        if (command == Command::none)
+            return R"(Usage: brushwick-cli COMMAND [OPTIONS]
+
+Finds the files applications leave in your home (~/.config, ~/.local/share,
+~/.cache, ~/.var/app, ~/snap) and moves chosen ones to the Trash, like the
+Brushwick window, from the command line.
+
+Commands:
+  apps [--search TEXT]             list the installed applications
+  scan APP [--deep] [--csv|--json] list the files of an application
+  scan APP --trash [--yes] [--dry-run]
+                                   ... and move them to the Trash
+  leftovers [--csv|--json]         list files of removed applications
+  trash [--yes] [--dry-run] PATH...  move files to the Trash
+  undo [--list] [--yes] [--dry-run]  put the newest batch back
+  exclusions [list|add P|remove P] show or change the exclusion patterns
+  stats                            show the usage totals
+
+Options:
+  -h, --help     help for the program or a command (brushwick-cli scan --help)
+  --version      the program's version
+  --layout L     the home's layout, for every command: linux (desktop
+                 entries and the XDG folders), macos (~/Library and .app
+                 bundles) or automatic (the default: macos when ~/Library
+                 holds a library folder); overrides the window's setting
+  --leftover-rules all
+                 every leftover rule, even in a container sharing the host's
+                 home; overrides the window's setting
+
+Results go to standard output; progress (on a terminal) and messages to
+standard error. Exit status: 0 success, 1 nothing found or a failed move,
+2 usage error, 130 (143, 129) when Ctrl-C (SIGTERM, SIGHUP) stopped a move.
+)";
+    }
+    return helpText(command);
+}
+
 const char *helpText(Command command) {
     switch (command) {
     case Command::apps:

@@ -1,5 +1,7 @@
 #include "engine/Locations.h"
 
+#include "engine/LeftoverRulesSetting.h"
+
 #include "platform/FileSystem.h"
 
 #include <QDir>
@@ -67,18 +69,16 @@ Locations Locations::forLinux(LinuxRoots roots) {
     for (const auto &dir : xdg.dataSearchOrder())
         locations.applicationFolders.push_back(dir / "applications");
     const std::vector<std::filesystem::path> containers = {home / ".var" / "app", home / "snap"};
-    // Vendor folders hold one folder per product; only their children are matched.
-    const std::vector<std::filesystem::path> vendorFolders = {home / ".mozilla", xdg.cacheHome / "mozilla",
-                                                              xdg.configHome / "JetBrains"};
-    std::vector<std::filesystem::path> other = {xdg.configHome / "autostart", home};
-    other.insert(other.end(), vendorFolders.begin(), vendorFolders.end());
+    // Vendor folders hold one folder per product; only their children are
+    // matched, and they count as the folder they lie in (~/.cache/mozilla
+    // holds caches).
     locations.categoryPaths = {
-        {FileCategory::preferences, {xdg.configHome}},
-        {FileCategory::applicationSupport, {xdg.dataHome}},
-        {FileCategory::caches, {xdg.cacheHome}},
+        {FileCategory::preferences, {xdg.configHome, xdg.configHome / "mozilla", xdg.configHome / "JetBrains"}},
+        {FileCategory::applicationSupport, {xdg.dataHome, xdg.dataHome / "JetBrains"}},
+        {FileCategory::caches, {xdg.cacheHome, xdg.cacheHome / "mozilla", xdg.cacheHome / "JetBrains"}},
         {FileCategory::savedState, {xdg.stateHome}},
         {FileCategory::containers, containers},
-        {FileCategory::other, other},
+        {FileCategory::other, {xdg.configHome / "autostart", home, home / ".mozilla"}},
     };
     locations.trashFolder = xdg.dataHome / "Trash";
     locations.deepScanGroups = {
@@ -96,8 +96,11 @@ Locations Locations::forLinux(LinuxRoots roots) {
 
 Locations Locations::fromEnvironment(LayoutChoice choice) {
     auto xdg = platform::XdgEnvironment::fromProcess();
-    if (resolveLayout(choice, xdg.home) == Layout::linuxDesktop)
-        return forLinux(LinuxRoots::make(std::move(xdg), platform::SystemRoots::ofThisMachine()));
+    if (resolveLayout(choice, xdg.home) == Layout::linuxDesktop) {
+        auto roots = LinuxRoots::make(std::move(xdg), platform::SystemRoots::ofThisMachine());
+        roots.allLeftoverRules = storedLeftoverRulesChoice() == LeftoverRulesChoice::all;
+        return forLinux(std::move(roots));
+    }
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
     std::filesystem::path trash;
     if (!dataHome.isEmpty() && dataHome.startsWith('/'))

@@ -57,6 +57,8 @@ QString matchReasonSentence(MatchReason reason) {
                               "it may belong to a helper or updater (not ticked at first).");
     case MatchReason::nameVariant:
         return QStringLiteral("Its name is the app's name with a version or edition added (not ticked at first).");
+    case MatchReason::removedPackage:
+        return QStringLiteral("It is named after a package that was removed from this system.");
     }
     return {};
 }
@@ -119,6 +121,8 @@ const char *matchReasonKey(MatchReason reason) {
         return "vendor-sibling";
     case MatchReason::nameVariant:
         return "name-variant";
+    case MatchReason::removedPackage:
+        return "removed-package";
     }
     return "unknown";
 }

@@ -38,6 +38,7 @@ enum class MatchReason : std::uint8_t {
     identifierKeyedFolder,
     vendorSibling,
     nameVariant,
+    removedPackage,
 };
 
 // A sentence for the row's tool tip, naming the test ("The name starts with

@@ -16,7 +16,7 @@ fs::path SystemRoots::onDisk(std::string_view systemPath) const {
 
 std::optional<std::string> containerMarkerBelow(const fs::path &root) {
     const std::string prefix = withoutTrailingSlashes(root.native()) == "/" ? std::string() : root.native();
-    for (const char *marker : {"/.flatpak-info", "/run/.containerenv", "/run/.toolboxenv", "/.dockerenv"}) {
+    for (const char *marker : {"/.flatpak-info", "/run/.toolboxenv", "/run/.containerenv", "/.dockerenv"}) {
         if (entryExists(fs::path(prefix + marker)))
             return std::string(marker);
     }
@@ -38,12 +38,17 @@ SystemRoots SystemRoots::under(const fs::path &rootIn) {
     for (const char *folder : {"/etc/systemd/user", "/usr/local/lib/systemd/user", "/usr/lib/systemd/user",
                                "/lib/systemd/user", "/usr/share/systemd/user"})
         roots.systemdUserUnits.push_back(roots.onDisk(folder));
+    roots.aptLogs = roots.onDisk("/var/log/apt");
+    roots.mountInfo = roots.onDisk("/proc/self/mountinfo");
     roots.container = containerMarkerBelow(rootIn);
     return roots;
 }
 
 SystemRoots SystemRoots::ofThisMachine() {
     SystemRoots roots = under("/");
+    // Distrobox names its container in the environment of what runs inside it.
+    if (const char *distrobox = std::getenv("CONTAINER_ID"); roots.container && distrobox && *distrobox)
+        roots.container = std::string("$CONTAINER_ID=") + distrobox;
     if (!roots.container) {
         const char *variable = std::getenv("container");
         if (variable && *variable)

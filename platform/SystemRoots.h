@@ -24,6 +24,8 @@ struct SystemRoots {
     std::filesystem::path snapProgram;                // /usr/bin/snap
     std::filesystem::path dpkgAdmin;                  // /var/lib/dpkg
     std::vector<std::filesystem::path> systemdUserUnits; // /etc/systemd/user, /usr/lib/systemd/user, ...
+    std::filesystem::path aptLogs;                    // /var/log/apt (history.log and its rotations)
+    std::filesystem::path mountInfo;                  // /proc/self/mountinfo
     // What says this process runs in a container or sandbox (a marker file's
     // path, or "$container=VALUE"); nothing on a plain host. The host's
     // installations are hidden from a container, so what is installed is unknown.
@@ -40,6 +42,7 @@ struct SystemRoots {
 
 // The first container or sandbox marker below `root` ("/.flatpak-info",
 // "/run/.containerenv", "/run/.toolboxenv", "/.dockerenv"), as its system path.
+// A toolbox also has /run/.containerenv: its own marker comes first.
 std::optional<std::string> containerMarkerBelow(const std::filesystem::path &root);
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "app/UpdateChecker.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/Layout.h"
+#include "engine/LeftoverRulesSetting.h"
 #include "platform/LoginItem.h"
 #include "shell/AppearanceMode.h"
 #include "shell/ApplicationFolderWatcher.h"
@@ -97,7 +98,8 @@ void AppShell::setShowOnboarding(bool show) {
 
 void AppShell::syncOnboardingSheet() {
     if (showOnboarding_ && started_ && !onboarding_) {
-        onboarding_ = new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get());
+        onboarding_ = new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get(),
+                                                vm_.locations().layout());
         onboarding_->setAttribute(Qt::WA_DeleteOnClose);
         onboarding_->open();
     } else if (!showOnboarding_ && onboarding_) {
@@ -156,7 +158,16 @@ void AppShell::showPreferences() {
                  [this] {
                      return engine::resolveLayout(engine::storedLayoutChoice(), vm_.locations().home) !=
                             vm_.locations().layout();
-                 }},
+                 },
+             .allLeftoverRules = vm_.locations().linuxRoots
+                                     ? std::function<bool()>([] {
+                                           return engine::storedLeftoverRulesChoice() == engine::LeftoverRulesChoice::all;
+                                       })
+                                     : std::function<bool()>(),
+             .setAllLeftoverRules = [](bool all) {
+                 engine::storeLeftoverRulesChoice(all ? engine::LeftoverRulesChoice::all
+                                                      : engine::LeftoverRulesChoice::automatic);
+             }},
             exclusions_, window_.get());
         preferences_->setAttribute(Qt::WA_DeleteOnClose);
     }

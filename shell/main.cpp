@@ -22,8 +22,16 @@ bool hasDisplay() {
     return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
 }
 
-// The bundle chooser starts in the home's Applications folder when there is one.
+// The bundle chooser starts in the home's Applications folder when there is
+// one; the Linux chooser in the user's own applications folder.
 QString browseFolder(const engine::Locations &locations) {
+    if (locations.layout() == engine::Layout::linuxDesktop) {
+        std::error_code error;
+        const bool mine =
+            !locations.applicationFolders.empty() && std::filesystem::is_directory(locations.applicationFolders.front(), error);
+        return QFile::decodeName(
+            QByteArray::fromStdString((mine ? locations.applicationFolders.front() : locations.home).native()));
+    }
     for (auto it = locations.applicationFolders.rbegin(); it != locations.applicationFolders.rend(); ++it) {
         std::error_code error;
         if (std::filesystem::is_directory(*it, error))

@@ -73,7 +73,8 @@ void AppRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     QStringList details;
     if (const QVariant version = index.data(InstalledAppListModel::VersionRole); version.isValid())
         details << version.toString();
-    details << index.data(InstalledAppListModel::LastUsedRole).toString();
+    if (const QString lastUsed = index.data(InstalledAppListModel::LastUsedRole).toString(); !lastUsed.isEmpty())
+        details << lastUsed;
     painter->setPen(retroDim());
     painter->setFont(retroFont10());
     int dx = x;

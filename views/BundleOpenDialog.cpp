@@ -6,12 +6,20 @@
 namespace views {
 
 BundleOpenDialog::BundleOpenDialog(const QString &startFolder,
-                                   std::function<void(const std::filesystem::path &)> onChosen, QWidget *parent)
-    : QFileDialog(parent, tr("Choose an Application"), startFolder), onChosen_(std::move(onChosen)) {
+                                   std::function<void(const std::filesystem::path &)> onChosen, QWidget *parent,
+                                   engine::Layout layout)
+    : QFileDialog(parent, tr("Choose an Application"), startFolder), onChosen_(std::move(onChosen)), layout_(layout) {
     setObjectName(QStringLiteral("bundleOpenDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
     // The built-in dialog, so that confirming a plain folder can walk into it.
     setOption(QFileDialog::DontUseNativeDialog);
+    if (layout_ == engine::Layout::linuxDesktop) {
+        setFileMode(QFileDialog::ExistingFile);
+        setNameFilters({tr("Applications (*.desktop *.AppImage *.appimage)"), tr("All files (*)")});
+        setAcceptMode(QFileDialog::AcceptOpen);
+        setLabelText(QFileDialog::Accept, tr("Open"));
+        return;
+    }
     setOption(QFileDialog::ShowDirsOnly);
     setFileMode(QFileDialog::Directory);
     setAcceptMode(QFileDialog::AcceptOpen);
@@ -28,7 +36,9 @@ bool BundleOpenDialog::isBundleFolderName(const QString &path) {
 void BundleOpenDialog::accept() {
     const QStringList chosen = selectedFiles();
     const QString path = chosen.isEmpty() ? directory().absolutePath() : chosen.first();
-    if (!isBundleFolderName(path) || !QFileInfo(path).isDir()) {
+    const bool usable = layout_ == engine::Layout::linuxDesktop ? QFileInfo(path).isFile()
+                                                                 : isBundleFolderName(path) && QFileInfo(path).isDir();
+    if (!usable) {
         if (QFileInfo(path).isDir())
             setDirectory(path);
         return;

@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Layout.h"
+
 #include <QFileDialog>
 
 #include <filesystem>
@@ -6,14 +8,15 @@
 
 namespace views {
 
-// Chooses one application bundle: a folder whose name ends in ".app".
-// Confirming any other folder opens it instead, so the user can walk down to
-// a bundle. Runs without blocking; `onChosen` gets the bundle's exact path.
+// Chooses one application: in the macOS layout a bundle, a folder whose name
+// ends in ".app" (confirming any other folder opens it instead, so the user
+// can walk down to a bundle); in the Linux layout a desktop entry or an
+// AppImage file. Runs without blocking; `onChosen` gets the exact path.
 class BundleOpenDialog : public QFileDialog {
     Q_OBJECT
 public:
     BundleOpenDialog(const QString &startFolder, std::function<void(const std::filesystem::path &)> onChosen,
-                     QWidget *parent = nullptr);
+                     QWidget *parent = nullptr, engine::Layout layout = engine::Layout::macos);
 
     static bool isBundleFolderName(const QString &path);
 
@@ -22,6 +25,7 @@ public slots:
 
 private:
     std::function<void(const std::filesystem::path &)> onChosen_;
+    engine::Layout layout_;
 };
 
 } // namespace views

@@ -50,7 +50,7 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
 
     idle_ = new IdlePanelView(
         stats, [this](const std::filesystem::path &bundle) { vm_.openAppBundle(bundle); },
-        [this] { vm_.startLeftoverScan(); }, std::move(browseFolder));
+        [this] { vm_.startLeftoverScan(); }, std::move(browseFolder), nullptr, vm_.locations().layout());
     progress_ = new ScanProgressView([this] { vm_.cancelScan(); });
     scanResults_ = new ScanResultsView(vm_);
     leftoverResults_ = new LeftoverScanView(vm_);
@@ -67,7 +67,10 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
     connect(&vm_, &app::MainViewModel::undoHistoryChanged, this, &DetailAreaView::showState);
     connect(&vm_, &app::MainViewModel::recoveryNoticeChanged, this, &DetailAreaView::showState);
     connect(&vm_, &app::MainViewModel::resultNotesChanged, this,
-            [this] { idle_->setLeftoverNotes(vm_.resultNotes()); });
+            [this] {
+                idle_->setLeftoverNotes(vm_.resultNotes());
+                error_->setNotes(vm_.resultNotes());
+            });
     connect(&shell::Theme::instance(), &shell::Theme::changed, this, qOverload<>(&QWidget::update));
     showState();
 }
@@ -119,6 +122,7 @@ void DetailAreaView::showState() {
                 return trashed_;
             },
             [this](const State::Error &error) -> QWidget * {
+                error_->setNotes(vm_.resultNotes());
                 error_->setMessage(error.message);
                 return error_;
             },

@@ -27,8 +27,8 @@ std::optional<QString> firstLocalFile(const QMimeData *data) {
 }
 } // namespace
 
-DropZoneView::DropZoneView(DropHandler onDrop, QString browseFolder, QWidget *parent)
-    : QWidget(parent), onDrop_(std::move(onDrop)), browseFolder_(std::move(browseFolder)) {
+DropZoneView::DropZoneView(DropHandler onDrop, QString browseFolder, QWidget *parent, engine::Layout layout)
+    : QWidget(parent), onDrop_(std::move(onDrop)), browseFolder_(std::move(browseFolder)), layout_(layout) {
     setObjectName(QStringLiteral("dropZone"));
     setAcceptDrops(true);
     setCursor(Qt::PointingHandCursor);
@@ -60,7 +60,7 @@ void DropZoneView::setTargeted(bool targeted) {
 }
 
 QWidget *DropZoneView::browse() {
-    auto *dialog = new BundleOpenDialog(browseFolder_, onDrop_, window());
+    auto *dialog = new BundleOpenDialog(browseFolder_, onDrop_, window(), layout_);
     dialog->open();
     return dialog;
 }

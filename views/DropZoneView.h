@@ -1,4 +1,6 @@
 #pragma once
+#include "engine/Layout.h"
+
 #include <QWidget>
 
 #include <filesystem>
@@ -16,7 +18,8 @@ class DropZoneView : public QWidget {
 public:
     using DropHandler = std::function<void(const std::filesystem::path &)>;
 
-    DropZoneView(DropHandler onDrop, QString browseFolder, QWidget *parent = nullptr);
+    DropZoneView(DropHandler onDrop, QString browseFolder, QWidget *parent = nullptr,
+                 engine::Layout layout = engine::Layout::macos);
 
     bool isTargeted() const { return targeted_; }
     // Opens the bundle chooser without blocking; answers it.
@@ -42,6 +45,7 @@ private:
 
     DropHandler onDrop_;
     QString browseFolder_;
+    engine::Layout layout_;
     bool targeted_ = false;
     qreal scale_ = 1.0;
     QVariantAnimation *scaleAnimation_;

@@ -52,6 +52,17 @@ ErrorPanelView::ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> a
     styleText(explanation_, RetroColor::dim, retroFont10());
     layout->addWidget(explanation_);
 
+    // Who removes an app with no files of its own in the home (a package, Flatpak or snap).
+    notes_ = new QLabel;
+    notes_->setObjectName(QStringLiteral("errorNotes"));
+    notes_->setTextFormat(Qt::PlainText);
+    notes_->setWordWrap(true);
+    notes_->setAlignment(Qt::AlignCenter);
+    notes_->setContentsMargins(48, 0, 48, 0);
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    styleText(notes_, RetroColor::text, retroFont10());
+    layout->addWidget(notes_);
+
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->addStretch(1);
@@ -86,8 +97,14 @@ bool ErrorPanelView::mentionsFullDiskAccess(const QString &message) {
     return message.contains(QStringLiteral("Full Disk Access"), Qt::CaseInsensitive);
 }
 
+void ErrorPanelView::setNotes(const QStringList &notes) {
+    notes_->setText(notes.join(QLatin1Char('\n')));
+    notes_->setVisible(noFiles_ && !notes.isEmpty());
+}
+
 void ErrorPanelView::setNotice(const QString &notice) {
     noFiles_ = false;
+    notes_->setVisible(false);
     badge_->setSymbol(QStringLiteral("arrow.uturn.backward"));
     badge_->setColor(RetroColor::text);
     badge_->setFill(RetroColor::text, 0.15);
@@ -124,6 +141,7 @@ void ErrorPanelView::setMessage(const QString &message) {
     }
     appName_->setVisible(noFiles_);
     explanation_->setVisible(noFiles_);
+    notes_->setVisible(noFiles_ && !notes_->text().isEmpty());
     accessButton_->setVisible(!noFiles_ && accessSettings_.has_value() && mentionsFullDiskAccess(message));
 }
 

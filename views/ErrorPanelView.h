@@ -1,4 +1,5 @@
 #pragma once
+#include <QStringList>
 #include <QUrl>
 #include <QWidget>
 
@@ -26,6 +27,9 @@ public:
     // A notice rather than an error (a batch put back at start): the text is
     // shown as written, under a headline of its own.
     void setNotice(const QString &notice);
+    // The notes that qualify the results (who removes the app), shown under
+    // the no-files look only.
+    void setNotes(const QStringList &notes);
     bool isNoFilesVariant() const { return noFiles_; }
 
     static bool isNoFilesMessage(const QString &message);
@@ -38,6 +42,7 @@ private:
     QLabel *headline_;
     QLabel *appName_;
     QLabel *explanation_;
+    QLabel *notes_;
     RetroButton *accessButton_;
     RetroButton *ok_;
     std::optional<QUrl> accessSettings_;

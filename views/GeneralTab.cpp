@@ -76,6 +76,25 @@ GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), se
         form->addRow(formLabel(tr("LAYOUT")), column);
     }
 
+    if (services_.allLeftoverRules && services_.setAllLeftoverRules) {
+        allLeftoverRules_ = new QCheckBox;
+        allLeftoverRules_->setObjectName(QStringLiteral("allLeftoverRules"));
+        allLeftoverRules_->setAccessibleName(tr("ALL LEFTOVER RULES"));
+        allLeftoverRules_->setStyle(&RetroToggleStyle::shared());
+        allLeftoverRules_->setChecked(services_.allLeftoverRules());
+        connect(allLeftoverRules_, &QCheckBox::toggled, this,
+                [this](bool all) { services_.setAllLeftoverRules(all); });
+        auto *note = new QLabel(tr("ALSO IN A TOOLBOX OR DISTROBOX, WHOSE HOME IS THE HOST'S. TAKES EFFECT WHEN "
+                                   "BRUSHWICK STARTS AGAIN"));
+        note->setWordWrap(true);
+        styleText(note, RetroColor::dim, retroFont10());
+        auto *column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(allLeftoverRules_);
+        column->addWidget(note);
+        form->addRow(formLabel(tr("ALL LEFTOVER RULES")), column);
+    }
+
     launchAtLogin_ = new QCheckBox;
     launchAtLogin_->setObjectName(QStringLiteral("launchAtLogin"));
     launchAtLogin_->setAccessibleName(tr("LAUNCH AT LOGIN"));

@@ -33,6 +33,11 @@ public:
         // Whether the stored layout differs from the one in effect (a choice
         // made in an earlier preferences window waits for the next start).
         std::function<bool()> layoutPending;
+        // The stored choice to run every leftover rule even in a container
+        // sharing the host's home, and its writer; without them (the macOS
+        // layout) the tab has no such row. It takes effect at the next start.
+        std::function<bool()> allLeftoverRules;
+        std::function<void(bool)> setAllLeftoverRules;
     };
 
     explicit GeneralTab(Services services, QWidget *parent = nullptr);
@@ -54,6 +59,7 @@ private:
     SegmentedPicker *layout_ = nullptr;
     QLabel *layoutNote_ = nullptr;
     QCheckBox *launchAtLogin_;
+    QCheckBox *allLeftoverRules_ = nullptr;
 };
 
 } // namespace views

@@ -31,14 +31,15 @@ protected:
 } // namespace
 
 IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onDrop,
-                             std::function<void()> onLeftoverScan, QString browseFolder, QWidget *parent)
+                             std::function<void()> onLeftoverScan, QString browseFolder, QWidget *parent,
+                             engine::Layout homeLayout)
     : QWidget(parent) {
     setObjectName(QStringLiteral("idlePanel"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->addStretch(1);
 
-    dropZone_ = new DropZoneView(std::move(onDrop), std::move(browseFolder));
+    dropZone_ = new DropZoneView(std::move(onDrop), std::move(browseFolder), nullptr, homeLayout);
     auto *zoneRow = new QHBoxLayout;
     zoneRow->setContentsMargins(56, 0, 56, 0);
     zoneRow->addWidget(dropZone_);

@@ -23,7 +23,7 @@ class IdlePanelView : public QWidget {
     Q_OBJECT
 public:
     IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onDrop, std::function<void()> onLeftoverScan,
-                  QString browseFolder, QWidget *parent = nullptr);
+                  QString browseFolder, QWidget *parent = nullptr, engine::Layout layout = engine::Layout::macos);
 
     DropZoneView *dropZone() const { return dropZone_; }
     // The notes of a leftover scan that found nothing; none hides the block.

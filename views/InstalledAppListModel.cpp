@@ -3,6 +3,7 @@
 #include "app/MainViewModel.h"
 #include "platform/DateFormatting.h"
 #include "views/AppIconLoader.h"
+#include "views/LayoutWords.h"
 
 #include <QGuiApplication>
 
@@ -54,9 +55,10 @@ int InstalledAppListModel::rowCount(const QModelIndex &parent) const {
     return parent.isValid() ? 0 : int(rows_.size());
 }
 
-QString InstalledAppListModel::lastUsedText(const std::optional<QDateTime> &lastUsed, const QDateTime &now) {
+QString InstalledAppListModel::lastUsedText(const std::optional<QDateTime> &lastUsed, const QDateTime &now,
+                                            bool launchesRecorded) {
     if (!lastUsed)
-        return tr("NEVER");
+        return launchesRecorded ? tr("NEVER") : QString();
     return platform::formatRelativeDate(*lastUsed, now).toUpper();
 }
 
@@ -70,7 +72,8 @@ QVariant InstalledAppListModel::data(const QModelIndex &index, int role) const {
     case Qt::ToolTipRole: return app.displayPath();
     case NameRole: return app.name.toUpper();
     case VersionRole: return app.version ? QVariant(*app.version) : QVariant();
-    case LastUsedRole: return lastUsedText(app.lastUsed, now_());
+    case LastUsedRole:
+        return lastUsedText(app.lastUsed, now_(), LayoutWords::of(vm_.locations().layout()).knowsLaunches);
     case SelectedRole: {
         const auto &selected = vm_.selectedApp();
         return selected && selected->bundleIdentifier == app.bundleIdentifier;

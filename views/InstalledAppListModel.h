@@ -43,7 +43,10 @@ public:
     // The clock the last-used text is measured against (tests fix it).
     void setClock(std::function<QDateTime()> now) { now_ = std::move(now); }
 
-    static QString lastUsedText(const std::optional<QDateTime> &lastUsed, const QDateTime &now);
+    // Without a date: "NEVER" where the desktop records launches, else nothing
+    // (a Linux desktop does not, so "never" would claim what is not known).
+    static QString lastUsedText(const std::optional<QDateTime> &lastUsed, const QDateTime &now,
+                                bool launchesRecorded = true);
     static constexpr int kIconSize = 44;
 
 private:

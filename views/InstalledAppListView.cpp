@@ -5,6 +5,7 @@
 #include "shell/Theme.h"
 #include "views/AppRowView.h"
 #include "views/InstalledAppListModel.h"
+#include "views/LayoutWords.h"
 #include "views/RetroButton.h"
 #include "views/SymbolView.h"
 
@@ -146,7 +147,8 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
 
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("appContextMenu"));
-    auto *showInFinder = contextMenu_->addAction(tr("Show in Finder"));
+    const auto words = LayoutWords::of(vm_.locations().layout());
+    auto *showInFinder = contextMenu_->addAction(words.showApp);
     showInFinder->setObjectName(QStringLiteral("showInFinder"));
     connect(showInFinder, &QAction::triggered, this, [this] {
         if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
@@ -159,7 +161,7 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
         if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
             copyText(model_->app(contextRow_).displayPath());
     });
-    auto *copyBundleId = contextMenu_->addAction(tr("Copy Bundle ID"));
+    auto *copyBundleId = contextMenu_->addAction(words.copyIdentifier);
     copyBundleId->setObjectName(QStringLiteral("copyBundleId"));
     connect(copyBundleId, &QAction::triggered, this, [this] {
         if (contextRow_ >= 0 && contextRow_ < model_->rowCount())

@@ -1,6 +1,7 @@
 #include "views/OnboardingView.h"
 
 #include "shell/Theme.h"
+#include "views/LayoutWords.h"
 #include "views/OnboardingRow.h"
 #include "views/RetroButton.h"
 #include "views/SheetSize.h"
@@ -15,7 +16,7 @@ namespace views {
 
 using namespace shell;
 
-OnboardingView::OnboardingView(std::function<void()> onDismiss, QWidget *parent)
+OnboardingView::OnboardingView(std::function<void()> onDismiss, QWidget *parent, engine::Layout homeLayout)
     : QDialog(parent), onDismiss_(std::move(onDismiss)) {
     setObjectName(QStringLiteral("onboardingSheet"));
     setWindowTitle(tr("Welcome to Brushwick"));
@@ -38,16 +39,18 @@ OnboardingView::OnboardingView(std::function<void()> onDismiss, QWidget *parent)
     auto *rows = new QVBoxLayout;
     rows->setContentsMargins(32, 0, 32, 0);
     rows->setSpacing(14);
+    const auto words = LayoutWords::of(homeLayout);
     const struct {
-        const char *icon, *title, *detail;
+        QString icon, title, detail;
     } kRows[] = {
-        {"magnifyingglass.circle.fill", "SCAN APPS", "Select an installed app to find and remove its leftover files."},
-        {"trash.fill", "FREE UP SPACE", "Review files by category and move unwanted ones to the Trash."},
-        {"lock.shield.fill", "FULL DISK ACCESS", "Brushwick needs Full Disk Access to read app files in ~/Library."},
+        {QStringLiteral("magnifyingglass.circle.fill"), QStringLiteral("SCAN APPS"),
+         QStringLiteral("Select an installed app to find and remove its leftover files.")},
+        {QStringLiteral("trash.fill"), QStringLiteral("FREE UP SPACE"),
+         QStringLiteral("Review files by category and move unwanted ones to the Trash.")},
+        {QStringLiteral("lock.shield.fill"), words.accessTitle, words.accessDetail},
     };
     for (const auto &row : kRows) {
-        auto *view = new OnboardingRow(QString::fromLatin1(row.icon), QString::fromLatin1(row.title),
-                                       QString::fromLatin1(row.detail));
+        auto *view = new OnboardingRow(row.icon, row.title, row.detail);
         view->setFixedWidth(kWidth - 64);
         rows->addWidget(view);
     }

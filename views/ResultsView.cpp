@@ -9,6 +9,7 @@
 #include "shell/QuickLookService.h"
 #include "shell/Theme.h"
 #include "views/FileRowView.h"
+#include "views/LayoutWords.h"
 #include "views/ResultsListModel.h"
 #include "views/RetroButton.h"
 #include "views/SurfaceView.h"
@@ -159,14 +160,15 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
     const auto itemOfMenu = [this]() -> const engine::FileItem * {
         return model_.item(rows_->sourceIndex(contextRow_));
     };
-    auto *quickLook = contextMenu_->addAction(tr("Quick Look"));
+    const auto words = LayoutWords::of(vm_.locations().layout());
+    auto *quickLook = contextMenu_->addAction(words.preview);
     quickLook->setObjectName(QStringLiteral("quickLook"));
     connect(quickLook, &QAction::triggered, this, [this, itemOfMenu] {
         if (const auto *item = itemOfMenu())
             preview_({pathOf(*item)});
     });
     contextMenu_->addSeparator();
-    auto *reveal = contextMenu_->addAction(tr("Reveal in Finder"));
+    auto *reveal = contextMenu_->addAction(words.revealItem);
     reveal->setObjectName(QStringLiteral("revealInFinder"));
     connect(reveal, &QAction::triggered, this, [this, itemOfMenu] {
         if (const auto *item = itemOfMenu())

@@ -11,7 +11,11 @@ namespace {
 
 constexpr std::array<std::string_view, 10> kExtensions = {".conf", ".ini", ".json", ".xml",  ".cfg",
                                                           ".toml", ".yaml", ".db",  ".log", ".desktop"};
-constexpr std::array<std::string_view, 5> kChannelSuffixes = {"-stable", "-esr", "-bin", "-desktop", "-client"};
+// Release channels and packaging words: "firefox-esr" also owns "firefox"
+// when no installed app owns that name itself (owners rank above derived keys).
+constexpr std::array<std::string_view, 13> kChannelSuffixes = {
+    "-stable", "-esr",     "-beta", "-nightly", "-dev",    "-canary", "-unstable",
+    "-insiders", "-preview", "-bin", "-desktop", "-client", "-devedition"};
 
 void add(std::vector<IdentityKey> &keys, std::string_view raw, KeyRank rank) {
     const auto text = normalizedKey(raw);

@@ -9,6 +9,7 @@
 #include <QCollator>
 #include <QtConcurrent/QtConcurrentMap>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -61,22 +62,19 @@ bool isGenericIconName(const QString &icon) {
     return icon.compare(QStringLiteral("terminal"), Qt::CaseInsensitive) == 0;
 }
 
+// A launcher that opens a program's settings rather than the program.
+bool isSettingsLauncher(const platform::KeyFile &file, const std::string &stem) {
+    if (file.stringList(kGroup, "Categories").contains(QStringLiteral("Settings")))
+        return true;
+    for (const std::string_view suffix : {"-settings", "-preferences", "-prefs", "-properties"}) {
+        if (stem.ends_with(suffix))
+            return true;
+    }
+    return false;
+}
+
 bool endsWithAppImage(const QString &text) { return text.endsWith(QStringLiteral(".AppImage"), Qt::CaseInsensitive); }
 
-// "Obsidian-1.4.16-x86_64.AppImage" -> "Obsidian"
-QString appImageDisplayName(const std::string &fileName) {
-    QString name = QString::fromStdString(fileName);
-    name.chop(9);
-    for (qsizetype i = 1; i + 1 < name.size(); ++i) {
-        if ((name[i] == u'-' || name[i] == u'_' || name[i] == u' ') &&
-            (name[i + 1].isDigit() || name.mid(i + 1).startsWith(QStringLiteral("x86"), Qt::CaseInsensitive) ||
-             name.mid(i + 1).startsWith(QStringLiteral("aarch64"), Qt::CaseInsensitive))) {
-            name.truncate(i);
-            break;
-        }
-    }
-    return name;
-}
 
 // Icons an AppImage integration put in the user's hicolor theme under `icon`.
 std::vector<fs::path> userIconFiles(const fs::path &dataHome, const QString &icon) {
@@ -101,6 +99,38 @@ std::vector<fs::path> userIconFiles(const fs::path &dataHome, const QString &ico
     return files;
 }
 
+// The program file an app runs: an absolute path, or a name on the search path.
+std::optional<fs::path> programFile(const LinuxAppFacts &facts, const platform::XdgEnvironment &xdg) {
+    if (!facts.appImage.empty())
+        return facts.appImage;
+    for (const auto &program : facts.programs) {
+        if (program.starts_with('/'))
+            return fs::path(program);
+        if (program.find('/') != std::string::npos || isLauncherName(QString::fromStdString(program)))
+            continue;
+        for (const auto &dir : xdg.searchPath) {
+            if (isExecutable(dir / program))
+                return dir / program;
+        }
+    }
+    return std::nullopt;
+}
+
+// When the program was last started, as far as the file system says: its
+// access time, if later than its last change (an install or update reads
+// nothing; a start after it does, even under relatime). Nothing otherwise: a
+// Linux desktop keeps no record of launches.
+std::optional<QDateTime> lastStarted(const fs::path &program) {
+    struct stat info {};
+    if (::stat(program.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    const auto nanos = [](const struct timespec &t) { return std::int64_t(t.tv_sec) * 1000000000 + t.tv_nsec; };
+    if (nanos(info.st_atim) <= nanos(info.st_ctim))
+        return std::nullopt;
+    return QDateTime::fromMSecsSinceEpoch(std::int64_t(info.st_atim.tv_sec) * 1000 + info.st_atim.tv_nsec / 1000000,
+                                          Qt::UTC);
+}
+
 struct Draft {
     AppInfo app;
     QString iconName;
@@ -108,6 +138,20 @@ struct Draft {
 };
 
 } // namespace
+
+QString appImageDisplayName(const std::string &fileName) {
+    QString name = QString::fromStdString(fileName);
+    name.chop(9);
+    for (qsizetype i = 1; i + 1 < name.size(); ++i) {
+        if ((name[i] == u'-' || name[i] == u'_' || name[i] == u' ') &&
+            (name[i + 1].isDigit() || name.mid(i + 1).startsWith(QStringLiteral("x86"), Qt::CaseInsensitive) ||
+             name.mid(i + 1).startsWith(QStringLiteral("aarch64"), Qt::CaseInsensitive))) {
+            name.truncate(i);
+            break;
+        }
+    }
+    return name;
+}
 
 LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions options) {
     LinuxCatalogue catalogue;
@@ -154,9 +198,13 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         facts.listed = listed;
 
         std::optional<ExecProgram> program;
+        bool extraArguments = false;
         if (const auto exec = file.string(kGroup, "Exec")) {
-            if (const auto arguments = splitExecLine(*exec))
+            if (const auto arguments = splitExecLine(*exec)) {
                 program = execProgram(*arguments);
+                if (program)
+                    extraArguments = arguments->lastIndexOf(program->program) + 1 < arguments->size();
+            }
         }
         if (program) {
             facts.programs.push_back(program->program.toStdString());
@@ -206,6 +254,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             // A user's copy overriding a package's entry still stands for the package.
             facts.origin = AppOrigin::package;
             facts.packageName = owner->second;
+            draft.primaryRank = (isSettingsLauncher(file, stem) ? 2 : 0) + (extraArguments ? 1 : 0);
             if (const auto version = dpkg.versionOf.find(owner->second); version != dpkg.versionOf.end())
                 app.version = QString::fromStdString(version->second);
         } else if (file.hasKey(kGroup, "X-AppImage-Identifier") || (program && endsWithAppImage(program->program))) {
@@ -223,13 +272,17 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         }
         app.origin = facts.origin;
         app.linuxFacts = std::move(facts);
+        const LinuxAppFacts &made = *app.linuxFacts;
 
-        // Entries of one Flatpak app or one snap join one application.
+        // Entries of one Flatpak app, one snap, or one package's program join one application.
         std::string groupKey;
         if (!flatpakId.isEmpty())
             groupKey = "flatpak:" + flatpakId.toStdString();
         else if (!snapName.isEmpty())
             groupKey = "snap:" + snapName.toStdString();
+        else if (made.origin == AppOrigin::package && program)
+            // An editor and its settings launcher would otherwise tie for every key.
+            groupKey = "package:" + made.packageName + "\n" + program->program.toStdString();
         if (groupKey.empty()) {
             drafts.push_back(std::move(draft));
             continue;
@@ -282,6 +335,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         if (draft.primaryRank < into.primaryRank) {
             into.app.name = draft.app.name;
             into.app.path = draft.app.path;
+            into.app.bundleIdentifier = draft.app.bundleIdentifier;
             into.iconName = draft.iconName;
             into.primaryRank = draft.primaryRank;
         }
@@ -319,6 +373,10 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         AppInfo &app = draft.app;
         app.id = QUuid::createUuid();
         auto &facts = *app.linuxFacts;
+        if (facts.listed && facts.origin != AppOrigin::flatpak && facts.origin != AppOrigin::snap) {
+            if (const auto program = programFile(facts, xdg))
+                app.lastUsed = lastStarted(*program);
+        }
         if (facts.origin == AppOrigin::flatpak) {
             app.version = flatpakAppVersion(catalogue.flatpak, facts.flatpakId);
         } else if (facts.origin == AppOrigin::snap) {

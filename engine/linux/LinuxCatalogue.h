@@ -13,8 +13,9 @@ namespace engine {
 
 // Every application installed on the Linux desktop, read from files only:
 // desktop entries, Flatpak installations, snaps, the dpkg database and
-// AppImages. Entries of one Flatpak app or one snap make one application;
-// every other entry is one application. Apps that own names but are not
+// AppImages. Entries of one Flatpak app, of one snap, or of one package
+// running one program make one application (named by the entry without
+// extra arguments that is no settings launcher); every other entry is one. Apps that own names but are not
 // shown (NoDisplay, hidden on this desktop) are included with `listed` false.
 struct LinuxCatalogue {
     std::vector<AppInfo> apps;
@@ -31,6 +32,9 @@ struct CatalogueOptions {
 };
 
 LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions options = {});
+
+// The name an AppImage file shows: "Obsidian-1.4.16-x86_64.AppImage" is "Obsidian".
+QString appImageDisplayName(const std::string &fileName);
 
 // The listed applications, as the window's list and `brushwick-cli apps` show them.
 std::vector<AppInfo> listedApps(LinuxCatalogue catalogue);

@@ -7,6 +7,7 @@
 #include "engine/linux/LinuxCatalogue.h"
 #include "engine/linux/OwnedNames.h"
 #include "engine/linux/RememberedApps.h"
+#include "engine/linux/RemovedPackages.h"
 #include "platform/FileSystem.h"
 #include "platform/KeyFile.h"
 #include "platform/TextCase.h"
@@ -125,13 +126,23 @@ LinuxLeftoverRules linuxLeftoverRules(const Locations &locations) {
     if (!locations.linuxRoots)
         return rules;
     const auto &roots = *locations.linuxRoots;
-    if (roots.system.container) {
-        rules.flatpak = rules.snap = rules.reverseDns = rules.remembered = false;
-        rules.notes.append(QStringLiteral("Brushwick runs inside a container (%1): the applications installed on the "
-                                          "host are hidden from it, so only launchers whose program is gone are "
-                                          "reported.")
-                               .arg(QString::fromStdString(*roots.system.container)));
-        return rules;
+    if (roots.container.sharesHome()) {
+        const QString evidence = QString::fromStdString(roots.container.evidence);
+        if (roots.allLeftoverRules) {
+            rules.notes.append(QStringLiteral("Brushwick runs inside a container that shares its home with the host "
+                                              "(%1), and every leftover rule is on by your choice: files of apps "
+                                              "installed only on the host may be listed.")
+                                   .arg(evidence));
+        } else {
+            rules.flatpak = rules.snap = rules.reverseDns = rules.remembered = rules.removedPackages = false;
+            rules.notes.append(QStringLiteral("Brushwick runs inside a container that shares its home with the host "
+                                              "(%1): the host's applications are hidden from it, so only launchers "
+                                              "whose program is gone are reported. Turn every leftover rule on in "
+                                              "the preferences (or with --leftover-rules all) if the host has no "
+                                              "apps of its own.")
+                                   .arg(evidence));
+            return rules;
+        }
     }
     if (!readFlatpakState(roots).known) {
         rules.flatpak = false;
@@ -175,8 +186,14 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
                 goneKeys.insert(app.keys.begin(), app.keys.end());
         }
     }
-    auto matchesGoneKey = [&](std::string_view entry) {
-        if (goneKeys.empty())
+    // Keys of packages removed from this system.
+    std::unordered_set<std::string> removedKeys;
+    if (rules.removedPackages) {
+        for (const auto &package : readRemovedPackages(roots))
+            removedKeys.insert(package.keys.begin(), package.keys.end());
+    }
+    auto matchesKeyOf = [&](const std::unordered_set<std::string> &keys, std::string_view entry) {
+        if (keys.empty())
             return false;
         std::vector<std::string_view> candidates{entry, withoutConfigExtension(entry)};
         for (const std::string_view suffix : {"staterc", "rc"}) {
@@ -186,7 +203,7 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
         for (size_t dot = entry.find('.'); dot != std::string_view::npos; dot = entry.find('.', dot + 1))
             candidates.push_back(entry.substr(0, dot));
         return std::any_of(candidates.begin(), candidates.end(), [&](std::string_view key) {
-            return goneKeys.contains(std::string(key)) && entryMatchesKey(entry, key);
+            return keys.contains(std::string(key)) && entryMatchesKey(entry, key);
         });
     };
 
@@ -223,7 +240,9 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
                 untouchedSince(path, limit))
                 return MatchReason::orphanedIdentifier;
         }
-        return matchesGoneKey(*key) ? MatchReason::rememberedApp : none;
+        if (matchesKeyOf(goneKeys, *key))
+            return MatchReason::rememberedApp;
+        return matchesKeyOf(removedKeys, *key) ? MatchReason::removedPackage : none;
     };
 
     const auto test = [&](const fs::path &folder, const std::string &name) {
@@ -249,8 +268,8 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
         for (const auto &entry : entries) {
             if (context.exclusions.matches(entry.native()) || reported.contains(entry.native()))
                 continue;
-            // In a container the system's programs are not the host's: only the home is known.
-            if (!isDeadLauncher(entry, xdg.home, roots.system.container.has_value()))
+            // In a home-sharing container the system's programs are not the host's: only the home is known.
+            if (!isDeadLauncher(entry, xdg.home, roots.container.sharesHome()))
                 continue;
             reported.insert(entry.native());
             items.push_back(FileItem::make(entry, pathText(entry.filename().native()), FileCategory::other));

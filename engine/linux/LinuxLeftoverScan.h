@@ -16,11 +16,15 @@ struct LinuxLeftoverRules {
     bool reverseDns = true;    // 3: old reverse-DNS names nothing owns
     bool remembered = true;    // 4: exact names of apps Brushwick listed once that are gone
     bool deadLaunchers = true; // 5: the user's entries whose program is gone
+    bool removedPackages = true; // 6: exact names of packages dpkg or apt removed
     QStringList notes;         // one sentence per rule turned off
 };
 
-// In a container or sandbox the host's installations are hidden, so rules
-// 1-4 are off; an installation that cannot be read turns its own rule off.
+// In a container whose home is the host's (toolbox, distrobox, a sandbox, a
+// home mounted from outside) the host's installations are hidden, so rules
+// 1-4 and 6 are off unless the user turned every rule on; an installation
+// that cannot be read turns its own rule off. A container with a home of its
+// own keeps every rule.
 LinuxLeftoverRules linuxLeftoverRules(const Locations &locations);
 
 // Top-level entries only, each with evidence that its application is gone;

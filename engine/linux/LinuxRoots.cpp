@@ -3,8 +3,9 @@
 namespace engine {
 
 LinuxRoots LinuxRoots::make(platform::XdgEnvironment xdg, platform::SystemRoots system) {
-    LinuxRoots roots{std::move(xdg), std::move(system), {}};
+    LinuxRoots roots{std::move(xdg), std::move(system), {}, {}};
     roots.brushwickData = roots.xdg.dataHome / "Brushwick";
+    roots.container = ContainerHome::check(roots.system, roots.xdg.home);
     roots.xdg.withExtraDataDirs({roots.flatpakUser() / "exports" / "share",
                                  roots.system.flatpakSystem / "exports" / "share", roots.system.snapDesktop});
     return roots;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/linux/ContainerHome.h"
 #include "platform/SystemRoots.h"
 #include "platform/XdgEnvironment.h"
 
@@ -13,6 +14,10 @@ struct LinuxRoots {
     platform::XdgEnvironment xdg;
     platform::SystemRoots system;
     std::filesystem::path brushwickData; // $XDG_DATA_HOME/Brushwick
+    ContainerHome container;             // whether the home is a host's, seen from a container
+    // Every leftover rule on even where the container check turns some off:
+    // the user's stored choice or --leftover-rules all.
+    bool allLeftoverRules = false;
 
     // `xdg` with Flatpak's exports (user, then system) and the snap desktop
     // folder added to its data folders where missing.

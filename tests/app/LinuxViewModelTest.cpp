@@ -66,3 +66,33 @@ TEST(LinuxViewModel, LeftoversInAContainerReportNothingAndSayWhy) {
     vm.reset();
     EXPECT_TRUE(vm.resultNotes().isEmpty());
 }
+
+TEST(LinuxViewModel, AContainerSharingTheHomeRemembersNoApps) {
+    for (const bool toolbox : {true, false}) {
+        fixtures::TempDir tmp;
+        fixtures::LinuxSystem sys(tmp.path());
+        sys.systemEntry("inside.desktop", "Type=Application\nName=Inside\nExec=inside\n");
+        if (toolbox)
+            sys.file(tmp.path() / "run/.toolboxenv", "");
+        app::MainViewModel vm(sys.locations());
+        vm.refreshInstalledApps();
+        ASSERT_EQ(vm.installedApps().size(), 1u);
+        // The host would take the toolbox's apps for removed ones.
+        EXPECT_EQ(engine::readRememberedApps(sys.roots().brushwickData).empty(), toolbox) << toolbox;
+    }
+}
+
+TEST(LinuxViewModel, ALeftoverScanNamesTheRemovedPackagesAndTheirDates) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    sys.aptHistory("history.log", "Start-Date: 2026-12-10  10:00:01\nRemove: galculator:amd64 (2.1.4-1.1)\n"
+                                  "End-Date: 2026-12-10  10:00:03\n");
+    sys.file(sys.config() / "galculator/galculator.conf");
+    app::MainViewModel vm(sys.locations());
+    vm.startLeftoverScan();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+    ASSERT_TRUE(vm.state().is<app::State::LeftoverScanned>());
+    ASSERT_EQ(vm.resultNotes().size(), 1);
+    EXPECT_TRUE(vm.resultNotes()[0].contains(QStringLiteral("galculator (removed on 2026-12-10)")))
+        << vm.resultNotes()[0].toStdString();
+}

@@ -168,6 +168,8 @@ TEST_F(TrashFlowTest, NestedAndRepeatedPathsTravelWithTheirFolder) {
     undo();
     EXPECT_TRUE(fs::exists(inner));
     EXPECT_TRUE(fs::exists(deeper));
+    // The undo counts what the move counted, the items inside the folder too.
+    EXPECT_EQ(vm.lastUndoReport().restored, 3u);
 }
 
 // Without Full Disk Access nothing moves: the batch fails whole, with the

@@ -88,10 +88,11 @@ protected:
     }
 
     // Standard input is a pipe, never a terminal.
-    CliRun runProgram(const QString &program, const QStringList &args, const QByteArray &input = {}) const {
+    CliRun runProgram(const QString &program, const QStringList &args, const QByteArray &input = {},
+                      const QString &folder = {}) const {
         QProcess process;
         process.setProcessEnvironment(environment());
-        process.setWorkingDirectory(q(root.path()));
+        process.setWorkingDirectory(folder.isEmpty() ? q(root.path()) : folder);
         process.start(program, args);
         EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
         process.write(input);
@@ -104,6 +105,8 @@ protected:
         return run;
     }
     CliRun cli(const QStringList &args, const QByteArray &input = {}) const { return runProgram(cliPath(), args, input); }
+    // The same, started in `folder`.
+    CliRun cliIn(const QString &folder, const QStringList &args) const { return runProgram(cliPath(), args, {}, folder); }
 
     // The same related-file scan in this process, through the view model.
     engine::GroupedResults scanInProcess(const QString &identifier, bool deep = false) const {
@@ -219,6 +222,44 @@ TEST_F(CliTest, LayoutOptionChoosesTheLinuxCatalogue) {
         EXPECT_TRUE(bad.out.isEmpty());
         EXPECT_TRUE(bad.err.contains("layout")) << bad.err.toStdString();
     }
+}
+
+TEST_F(CliTest, TheLinuxLayoutSpeaksOfDesktopEntriesAndScansOne) {
+    const fs::path entry = dataHome() / "applications/fixture-notes.desktop";
+    fixtures::writeText(entry, "[Desktop Entry]\nType=Application\nName=Fixture Notes\nExec=fixture-notes %F\n");
+    fixtures::writeText(root.path() / "config/fixture-notes/notes.conf", "x");
+    extraEnvironment[QStringLiteral("XDG_DATA_DIRS")] = q(root.path() / "share");
+
+    // Help in the layout's words; the macOS texts are left as they were.
+    const auto help = cli({"--layout", "linux", "scan", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("desktop entry") && help.out.contains("application id")) << help.out.toStdString();
+    for (const char *mac : {"bundle", "/Applications", ".app\"", "always include the application"})
+        EXPECT_FALSE(help.out.contains(mac)) << mac;
+    const auto overview = cli({"--layout", "linux", "--help"});
+    EXPECT_TRUE(overview.out.contains("~/.config") && overview.out.contains("--leftover-rules"));
+    EXPECT_TRUE(cli({"--layout", "macos", "scan", "--help"}).out.contains("always include the application bundle itself"));
+
+    const auto unknown = cli({"--layout", "linux", "scan", "no-such-app"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.err.contains("application id") && !unknown.err.contains("bundle")) << unknown.err.toStdString();
+
+    // A desktop entry given by its path, with or without a "/".
+    for (const QString &given : {q(entry), QStringLiteral("fixture-notes.desktop")}) {
+        const auto scan = cliIn(q(entry.parent_path()), {"--layout", "linux", "scan", given, "--csv"});
+        EXPECT_EQ(scan.exitCode, 0) << scan.err.toStdString();
+        EXPECT_TRUE(scan.out.contains("config/fixture-notes")) << scan.out.toStdString();
+    }
+    const auto badRules = cli({"--layout", "linux", "leftovers", "--leftover-rules", "some"});
+    EXPECT_EQ(badRules.exitCode, 2);
+    EXPECT_TRUE(badRules.err.contains("all or automatic")) << badRules.err.toStdString();
+    EXPECT_NE(cli({"--layout", "linux", "leftovers", "--leftover-rules=all"}).exitCode, 2);
+
+    const fs::path text = root.path() / "notes.txt";
+    fixtures::writeText(text, "x");
+    const auto notAnApp = cli({"--layout", "linux", "scan", q(text)});
+    EXPECT_EQ(notAnApp.exitCode, 1);
+    EXPECT_TRUE(notAnApp.err.contains("desktop entry (.desktop) or an AppImage")) << notAnApp.err.toStdString();
 }
 
 TEST_F(CliTest, ScanNamesTheAppByPathIdentifierOrName) {

@@ -4,6 +4,7 @@
 #include "engine/linux/LinuxCatalogue.h"
 #include "engine/linux/LinuxLeftoverScan.h"
 #include "engine/linux/RememberedApps.h"
+#include "engine/linux/RemovedPackages.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
 
@@ -159,7 +160,125 @@ TEST_F(LinuxLeftoverScanTest, InAContainerOnlyDeadLaunchersInTheHomeAreReported)
     EXPECT_FALSE(rules.flatpak || rules.snap || rules.reverseDns || rules.remembered);
     EXPECT_TRUE(rules.deadLaunchers);
     ASSERT_EQ(rules.notes.size(), 1);
-    EXPECT_TRUE(rules.notes[0].contains(QStringLiteral("container (/.dockerenv)"))) << rules.notes[0].toStdString();
+    EXPECT_TRUE(rules.notes[0].contains(QStringLiteral("container that shares its home with the host (/.dockerenv)")))
+        << rules.notes[0].toStdString();
+}
+
+// The three kinds of container: whether the home is the host's decides the rules.
+struct ContainerCase {
+    const char *name;
+    const char *marker;                                      // below the root
+    std::vector<std::pair<std::string, std::string>> mounts; // mount point ("~" for the home), root
+    bool allRules;                                           // the user turned every rule on
+    bool sharesHome;
+    const char *noteSays; // "" for no note
+};
+
+class LinuxContainerTest : public LinuxLeftoverScanTest, public ::testing::WithParamInterface<ContainerCase> {};
+
+TEST_P(LinuxContainerTest, RulesAreOffOnlyWhereTheHomeIsTheHosts) {
+    const auto &c = GetParam();
+    sys.file(tmp.path() / c.marker, "");
+    std::vector<std::pair<std::string, std::string>> mounts;
+    for (const auto &[point, root] : c.mounts)
+        mounts.emplace_back(point == "~" ? sys.home().native() : point, root);
+    if (!mounts.empty())
+        sys.mounts(mounts);
+    auto locations = sys.locations();
+    locations.linuxRoots->allLeftoverRules = c.allRules;
+    EXPECT_EQ(locations.linuxRoots->container.sharesHome(), c.sharesHome);
+
+    const ExclusionMatcher none{QSet<QString>{}};
+    Found found;
+    for (const auto &[category, items] : runLinuxLeftoverScan(ScanContext{locations, none, {}, {}})) {
+        for (const auto &item : items)
+            found[category].insert(item.url.substr(sys.home().native().size() + 1));
+    }
+    const auto rules = linuxLeftoverRules(locations);
+    if (c.sharesHome && !c.allRules) {
+        EXPECT_EQ(found, (Found{{FileCategory::other, {".local/share/applications/sub/dead-in-home.desktop"}}}));
+        EXPECT_FALSE(rules.flatpak || rules.snap || rules.reverseDns || rules.remembered || rules.removedPackages);
+    } else {
+        EXPECT_TRUE(found.at(FileCategory::containers).contains(".var/app/org.example.Gone"));
+        EXPECT_TRUE(found.at(FileCategory::preferences).contains(".config/discord"));
+        EXPECT_TRUE(rules.flatpak && rules.snap && rules.reverseDns && rules.remembered && rules.removedPackages);
+    }
+    if (*c.noteSays) {
+        ASSERT_EQ(rules.notes.size(), 1);
+        EXPECT_TRUE(rules.notes[0].contains(QString::fromUtf8(c.noteSays))) << rules.notes[0].toStdString();
+        EXPECT_FALSE(rules.notes[0].contains(QStringLiteral("hidden")) && c.allRules);
+    } else {
+        EXPECT_TRUE(rules.notes.isEmpty()) << rules.notes.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Containers, LinuxContainerTest,
+    ::testing::Values(
+        ContainerCase{"Toolbox", "run/.toolboxenv", {}, false, true, "(/run/.toolboxenv)"},
+        ContainerCase{"ToolboxWithEveryRuleOn", "run/.toolboxenv", {}, true, true, "by your choice"},
+        ContainerCase{"PlainContainerWithItsOwnHome", "run/.containerenv", {{"/", "/"}, {"/proc", "/"}}, false, false,
+                      ""},
+        ContainerCase{"HomeBindMountedFromTheHost", "run/.containerenv", {{"/", "/"}, {"~", "/home/me"}}, false, true,
+                      "shares its home with the host"},
+        ContainerCase{"UnreadableMountTable", ".dockerenv", {}, false, true, "(/.dockerenv)"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(LinuxLeftoverScanTest, RemovedPackagesAreEvidenceWithTheirDates) {
+    const auto home = sys.home();
+    // dpkg keeps featherpad's configuration and its list; galculator and
+    // mousepad are known from apt's history only, one log rotated and compressed.
+    sys.dpkgConfigOnly("featherpad", "1.3.5-1",
+                       {"/etc/featherpad/x.conf", "/usr/share/applications/org.featherpad.FeatherPad.desktop",
+                        "/usr/bin/fpad"});
+    sys.aptHistory("history.log",
+                   "\nStart-Date: 2026-12-10  10:00:01\nCommandline: apt-get remove galculator featherpad vim\n"
+                   "Remove: galculator:amd64 (2.1.4-1.1), featherpad:amd64 (1.3.5-1), vim:amd64 (2:9.0.1378-2)\n"
+                   "End-Date: 2026-12-10  10:00:03\n\nStart-Date: 2026-12-11  09:00:00\n"
+                   "Install: gimp:amd64 (2.10.34-1)\nEnd-Date: 2026-12-11  09:00:10\n");
+    sys.aptHistory("history.log.1.gz", "\nStart-Date: 2026-11-02  08:00:00\n"
+                                       "Purge: mousepad:amd64 (0.5.10-1), gimp:amd64 (2.10.34-1)\n"
+                                       "End-Date: 2026-11-02  08:00:02\n");
+    sys.aptHistory("history.log.2.gz", "not gzip at all");
+    sys.dpkgPackage("gimp", "2.10.34-1", {}); // installed again since
+    sys.executable(sys.sys("/usr/bin/vim")); // another package still provides vim
+    for (const char *path : {".config/galculator/x", ".config/featherpad/x", ".config/fpad.conf",
+                             ".local/share/org.featherpad.FeatherPad/x", ".config/Mousepad/x", ".config/GIMP/x",
+                             ".vim/x", ".config/galculator-extra/x"})
+        sys.file(home / path);
+
+    std::map<std::string, std::string> found;
+    const auto results = this->results();
+    for (const auto &[category, items] : results) {
+        for (const auto &item : items) {
+            if (item.match == MatchReason::removedPackage)
+                found[item.url.substr(home.native().size() + 1)] = rawValue(category).toStdString();
+        }
+    }
+    const std::map<std::string, std::string> expected = {
+        {".config/galculator", "Preferences"},
+        {".config/featherpad", "Preferences"},
+        {".config/fpad.conf", "Preferences"},
+        {".local/share/org.featherpad.FeatherPad", "Application Support"},
+        {".config/Mousepad", "Preferences"},
+    };
+    EXPECT_EQ(found, expected);
+
+    const auto notes = removedPackageNotes(results, readRemovedPackages(sys.roots()), home);
+    ASSERT_EQ(notes.size(), 1);
+    for (const char *part : {"featherpad (removed on 2026-12-10)", "galculator (removed on 2026-12-10)",
+                             "mousepad (purged on 2026-11-02)"})
+        EXPECT_TRUE(notes[0].contains(QString::fromUtf8(part))) << part << " in " << notes[0].toStdString();
+    EXPECT_FALSE(notes[0].contains(QStringLiteral("gimp")));
+    EXPECT_FALSE(notes[0].contains(QStringLiteral("vim")));
+
+    // Without the logs only dpkg's rc package is evidence, and it has no date.
+    fs::remove_all(sys.sys("/var/log/apt"));
+    const auto packages = readRemovedPackages(sys.roots());
+    ASSERT_EQ(packages.size(), 1u);
+    EXPECT_EQ(packages[0].name, "featherpad");
+    EXPECT_FALSE(packages[0].date.isValid());
+    EXPECT_EQ(packages[0].keys, (std::vector<std::string>{"featherpad", "org.featherpad.featherpad", "fpad"}));
 }
 
 TEST_F(LinuxLeftoverScanTest, WithoutFlatpakAndSnapTheirDataFoldersAreOrphans) {

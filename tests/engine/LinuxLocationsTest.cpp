@@ -1,4 +1,5 @@
 #include "engine/Layout.h"
+#include "engine/LeftoverRulesSetting.h"
 #include "engine/Locations.h"
 #include "engine/ScanContext.h"
 #include "tests/support/FileChecks.h"
@@ -30,13 +31,12 @@ TEST(LinuxLocations, CategoriesFollowTheXdgFolders) {
     const auto locations = Locations::forLinux(rootsFor(tmp.path()));
     ASSERT_EQ(locations.layout(), Layout::linuxDesktop);
     const std::map<FileCategory, std::vector<fs::path>> expected = {
-        {FileCategory::preferences, {home / ".config"}},
-        {FileCategory::applicationSupport, {home / ".local/share"}},
-        {FileCategory::caches, {home / ".cache"}},
+        {FileCategory::preferences, {home / ".config", home / ".config/mozilla", home / ".config/JetBrains"}},
+        {FileCategory::applicationSupport, {home / ".local/share", home / ".local/share/JetBrains"}},
+        {FileCategory::caches, {home / ".cache", home / ".cache/mozilla", home / ".cache/JetBrains"}},
         {FileCategory::savedState, {home / ".local/state"}},
         {FileCategory::containers, {home / ".var/app", home / "snap"}},
-        {FileCategory::other,
-         {home / ".config/autostart", home, home / ".mozilla", home / ".cache/mozilla", home / ".config/JetBrains"}},
+        {FileCategory::other, {home / ".config/autostart", home, home / ".mozilla"}},
     };
     std::map<FileCategory, std::vector<fs::path>> actual;
     for (const auto &[category, folders] : locations.categoryPaths)
@@ -50,9 +50,11 @@ TEST(LinuxLocations, CategoriesFollowTheXdgFolders) {
                                      home / ".local/share/flatpak/exports/share/applications",
                                      tmp.path() / "var/lib/flatpak/exports/share/applications",
                                      tmp.path() / "var/lib/snapd/desktop/applications"}));
-    // A file deep in the config folder is a preference; one in a vendor folder is "other".
+    // A vendor folder's children count as the folder the vendor folder lies in.
     EXPECT_EQ(categoryOfPath(locations, (home / ".config/app/x").native()), FileCategory::preferences);
-    EXPECT_EQ(categoryOfPath(locations, (home / ".config/JetBrains/Idea/x").native()), FileCategory::other);
+    EXPECT_EQ(categoryOfPath(locations, (home / ".config/JetBrains/Idea/x").native()), FileCategory::preferences);
+    EXPECT_EQ(categoryOfPath(locations, (home / ".cache/mozilla/firefox/x").native()), FileCategory::caches);
+    EXPECT_EQ(categoryOfPath(locations, (home / ".mozilla/firefox/x").native()), FileCategory::other);
     EXPECT_EQ(Locations::forHome(home).layout(), Layout::macos);
 }
 
@@ -87,4 +89,14 @@ TEST(LinuxLocations, LayoutNamesAndTheStoredSetting) {
     EXPECT_EQ(storedLayoutChoice(), LayoutChoice::automatic);
     EXPECT_FALSE(chooseLayout(LayoutChoice::linuxDesktop, Layout::linuxDesktop, home.path()));
     storeLayoutChoice(LayoutChoice::automatic);
+}
+
+TEST(LinuxLocations, TheStoredLeftoverRulesChoice) {
+    EXPECT_EQ(storedLeftoverRulesChoice(), LeftoverRulesChoice::automatic);
+    storeLeftoverRulesChoice(LeftoverRulesChoice::all);
+    EXPECT_EQ(storedLeftoverRulesChoice(), LeftoverRulesChoice::all);
+    EXPECT_EQ(leftoverRulesChoiceFromName("all"), LeftoverRulesChoice::all);
+    EXPECT_FALSE(leftoverRulesChoiceFromName("All"));
+    storeLeftoverRulesChoice(LeftoverRulesChoice::automatic);
+    EXPECT_EQ(storedLeftoverRulesChoice(), LeftoverRulesChoice::automatic);
 }

@@ -1,6 +1,7 @@
 #include "tests/support/LinuxSystem.h"
 
 #include <sys/stat.h>
+#include <zlib.h>
 
 #include <chrono>
 #include <fstream>
@@ -51,6 +52,40 @@ void LinuxSystem::dpkgPackage(const std::string &name, const std::string &versio
     status_ += "Package: " + name + "\nStatus: install ok installed\nPriority: optional\nVersion: " + version +
                "\nDescription: a package\n a longer description\n\n";
     write(root_ / "var/lib/dpkg/status", status_);
+}
+
+void LinuxSystem::dpkgConfigOnly(const std::string &name, const std::string &version,
+                                 const std::vector<std::string> &systemPaths) {
+    std::string list;
+    for (const auto &path : systemPaths)
+        list += path + "\n";
+    write(root_ / "var/lib/dpkg/info" / (name + ".list"), list);
+    status_ += "Package: " + name + "\nStatus: deinstall ok config-files\nPriority: optional\nVersion: " + version +
+               "\nDescription: a package\n\n";
+    write(root_ / "var/lib/dpkg/status", status_);
+}
+
+void LinuxSystem::aptHistory(const std::string &name, const std::string &text) {
+    const fs::path path = root_ / "var/log/apt" / name;
+    if (!name.ends_with(".gz")) {
+        write(path, text);
+        return;
+    }
+    fs::create_directories(path.parent_path());
+    gzFile file = gzopen(path.c_str(), "wb");
+    gzwrite(file, text.data(), unsigned(text.size()));
+    gzclose(file);
+}
+
+void LinuxSystem::mounts(const std::vector<std::pair<std::string, std::string>> &mountPointAndRoot) {
+    std::string table;
+    int id = 20;
+    for (const auto &[point, root] : mountPointAndRoot) {
+        table += std::to_string(id) + " 1 0:" + std::to_string(id) + " " + root + " " + point +
+                 " rw,relatime - ext4 /dev/vda1 rw\n";
+        ++id;
+    }
+    write(root_ / "proc/self/mountinfo", table);
 }
 
 void LinuxSystem::flatpakAppIn(const fs::path &installation, const std::string &id) {

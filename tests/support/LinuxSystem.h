@@ -36,6 +36,12 @@ public:
     // A dpkg package owning `systemPaths`, recorded in info/NAME[:ARCH].list and status.
     void dpkgPackage(const std::string &name, const std::string &version, const std::vector<std::string> &systemPaths,
                      const std::string &architecture = {});
+    // A package dpkg keeps in state "rc" (removed, configuration files kept), with its remaining list.
+    void dpkgConfigOnly(const std::string &name, const std::string &version, const std::vector<std::string> &systemPaths);
+    // A file of apt's history in /var/log/apt: plain, or gzip-compressed when `name` ends in ".gz".
+    void aptHistory(const std::string &name, const std::string &text);
+    // /proc/self/mountinfo with one line per mount point: "MOUNT_POINT ROOT".
+    void mounts(const std::vector<std::pair<std::string, std::string>> &mountPointAndRoot);
     // A Flatpak app deployed in the user's or the system installation (or the
     // one at `installation`), with its exported entry and metainfo release.
     std::filesystem::path flatpakApp(const std::string &id, const std::string &version, const std::string &entryLines,

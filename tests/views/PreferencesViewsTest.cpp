@@ -395,3 +395,20 @@ TEST(AboutViewTest, AnIconIsDrawnAboveTheName) {
     ASSERT_TRUE(icon);
     EXPECT_EQ(icon->size(), QSize(88, 88));
 }
+
+TEST_F(GeneralTabTest, TheLinuxLayoutOffersEveryLeftoverRuleAndStoresTheChoice) {
+    EXPECT_FALSE(child<QCheckBox>(makeTab().get(), "allLeftoverRules")) << "the macOS layout has no such row";
+    std::vector<bool> stored;
+    views::GeneralTab tab({.appearanceRaw = [this] { return appearance; },
+                           .setAppearanceRaw = [](const QString &) {},
+                           .loginItem = platform::LoginItem(entry, "/usr/bin/brushwick"),
+                           .version = QStringLiteral("2.1"),
+                           .allLeftoverRules = [] { return false; },
+                           .setAllLeftoverRules = [&](bool all) { stored.push_back(all); }});
+    auto *toggle = child<QCheckBox>(&tab, "allLeftoverRules");
+    ASSERT_TRUE(toggle);
+    EXPECT_FALSE(toggle->isChecked());
+    toggle->setChecked(true);
+    toggle->setChecked(false);
+    EXPECT_EQ(stored, (std::vector<bool>{true, false}));
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include "engine/GroupedResults.h"
+#include "engine/linux/LinuxRoots.h"
+
+#include <QDate>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A package that was installed and is no longer: dpkg keeps it in state "rc"
+// (its configuration files remain), or apt's history removed or purged it.
+struct RemovedPackage {
+    std::string name;
+    // Normalised keys its files may be named by: the package name, and the
+    // desktop ids and programs of its file list while dpkg still has it.
+    std::vector<std::string> keys;
+    QDate date;          // its last removal in apt's history; invalid when only dpkg knows
+    bool purged = false; // that removal was a purge
+    bool operator==(const RemovedPackage &) const = default;
+};
+
+// Read-only: dpkg's status and lists, and apt's history.log with its
+// rotations (plain and .gz). A package installed now is not removed; a key
+// that is still an installed package or a program on the search path is
+// dropped (another package provides that name). Unreadable files add nothing.
+std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots);
+
+// One sentence naming the removed packages that found items in `results`
+// (match removed-package), with the dates of their removals; none when no
+// item was found that way.
+QStringList removedPackageNotes(const GroupedResults &results, const std::vector<RemovedPackage> &packages,
+                                const std::filesystem::path &home);
+
+} // namespace engine

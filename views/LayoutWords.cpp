@@ -1,0 +1,28 @@
+#include "views/LayoutWords.h"
+
+#include <QCoreApplication>
+
+namespace views {
+
+LayoutWords LayoutWords::of(engine::Layout layout) {
+    const auto tr = [](const char *text) { return QCoreApplication::translate("views::LayoutWords", text); };
+    if (layout == engine::Layout::linuxDesktop) {
+        return {tr("Show in File Manager"),
+                tr("Open Containing Folder"),
+                tr("Preview"),
+                tr("Copy App ID"),
+                QStringLiteral("YOUR FILES, YOUR CALL"),
+                QStringLiteral("Brushwick reads ~/.config, ~/.local/share, ~/.cache, ~/.var/app and ~/snap, and "
+                               "moves only what you choose to the Trash."),
+                false};
+    }
+    return {tr("Show in Finder"),
+            tr("Reveal in Finder"),
+            tr("Quick Look"),
+            tr("Copy Bundle ID"),
+            QStringLiteral("FULL DISK ACCESS"),
+            QStringLiteral("Brushwick needs Full Disk Access to read app files in ~/Library."),
+            true};
+}
+
+} // namespace views
