@@ -44,12 +44,20 @@ const char *const kInterrupted = "Move to Trash interrupted. The items already m
 // The pairs of a batch that are back: each one put back, and each that came
 // back inside a folder put back, so an undo counts the items its move to the
 // Trash counted (a deep scan lists a folder and a file inside it).
-std::size_t pairsBack(const TrashBatch &batch, const std::vector<std::filesystem::path> &restored) {
+std::size_t pairsBack(const TrashBatch &batch, const std::vector<std::string> &restored) {
+    // A lookup per ancestor keeps a batch of 100,000 linear.
+    const std::unordered_set<std::string_view> back(restored.begin(), restored.end());
+    const auto cameBack = [&](std::string_view path) {
+        if (back.contains(path))
+            return true;
+        for (auto slash = path.rfind('/'); slash != std::string_view::npos && slash > 0; slash = path.rfind('/', slash - 1)) {
+            if (back.contains(path.substr(0, slash)))
+                return true;
+        }
+        return false;
+    };
     return std::size_t(std::count_if(batch.begin(), batch.end(), [&](const TrashedPair &pair) {
-        return pair.trashed != pair.original &&
-               std::any_of(restored.begin(), restored.end(), [&](const std::filesystem::path &back) {
-                   return pair.original == back || platform::isPathInside(pair.original.native(), back.native());
-               });
+        return pair.trashed != pair.original && cameBack(pair.original);
     }));
 }
 
@@ -664,6 +672,12 @@ void MainViewModel::startTrash(std::vector<engine::FileItem> items) {
         });
 }
 
+void MainViewModel::releaseBatchMemory() {
+    // Queued: the batch's results die with the handler that is running now,
+    // and only then is there memory to hand back.
+    QMetaObject::invokeMethod(this, [] { platform::releaseFreedMemory(); }, Qt::QueuedConnection);
+}
+
 void MainViewModel::pushUndoBatch(TrashBatch batch, const QString &id) {
     // Changed in place: a copy of ten batches would double what they hold.
     undoHistory_.push_back(std::move(batch));
@@ -684,7 +698,7 @@ void MainViewModel::finishTrash(TrashResult result, bool interrupted, bool undoa
         setState(std::move(state));
         emit trashFinished();
         endBusy();
-        platform::releaseFreedMemory();
+        releaseBatchMemory();
     };
     if (!result.failed.empty() || interrupted) {
         const bool needsAccess = std::any_of(result.failed.begin(), result.failed.end(), [](const TrashFailure &f) {
@@ -759,7 +773,7 @@ void MainViewModel::undoLastTrash() {
     platform::whenFinished(trashService_->restoreBatch(*batch, stop), this,
                            [this, batch, id, stop](const RestoreResult &outcome) {
         lastUndoReport_ = TrashReport{};
-        lastUndoReport_.restored = pairsBack(batch, outcome.restored);
+        lastUndoReport_.restored = pairsBack(*batch, outcome.restored);
         lastUndoReport_.skipped = outcome.gone;
         if (outcome.interrupted || stop.stop_requested()) {
             rollBackUndo(batch, id, outcome);
@@ -838,7 +852,7 @@ void MainViewModel::finishUndo() {
     undoRunning_ = false;
     emit undoFinished();
     endBusy();
-    platform::releaseFreedMemory();
+    releaseBatchMemory();
     if (pendingUndos_ > 0) {
         --pendingUndos_;
         undoLastTrash();

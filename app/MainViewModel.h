@@ -223,6 +223,8 @@ private:
     void finishTrash(TrashResult result, bool interrupted, bool undoable, const std::optional<engine::AppInfo> &app,
                      const QString &batchId, const std::shared_ptr<InProgressBatch> &record);
     void pushUndoBatch(TrashBatch batch, const QString &id);
+    // Gives the memory of a finished batch back to the system.
+    void releaseBatchMemory();
     void startTrash(const engine::GroupedResults &files, const std::function<bool(const engine::FileItem &)> &chosen);
     void startTrash(std::vector<engine::FileItem> items);
     void rollBackUndo(const std::shared_ptr<const TrashBatch> &batch, const QString &batchId,

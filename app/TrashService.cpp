@@ -300,8 +300,8 @@ RestoreResult TrashService::runRestore(const std::vector<TrashedPair> &batch, co
         // A reused name is ordinary; a pair pointing elsewhere is worth a line.
         if (refused[i] && verdict != platform::TrashPairCheck::Verdict::otherRecord)
             qWarning().noquote() << QStringLiteral("Skipped putting back %1 from %2: %3")
-                                        .arg(QFile::decodeName(QByteArray::fromStdString(batch[i].original.native())),
-                                             QFile::decodeName(QByteArray::fromStdString(batch[i].trashed.native())),
+                                        .arg(QFile::decodeName(QByteArray::fromStdString(batch[i].original)),
+                                             QFile::decodeName(QByteArray::fromStdString(batch[i].trashed)),
                                              QString::fromStdString(platform::TrashPairCheck::describe(verdict)));
     }
 

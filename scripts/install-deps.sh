@@ -8,7 +8,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
   libplist-dev libicu-dev zlib1g-dev
-  fonts-material-design-icons-iconfont
+  fonts-material-design-icons-iconfont fonts-dejavu-core
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   trash-cli libglib2.0-bin util-linux e2fsprogs xvfb xauth desktop-file-utils
   strace

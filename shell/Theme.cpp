@@ -26,7 +26,14 @@ Greys greys(RetroColor color) {
 }
 
 QFont monospaced(int size) {
+    // Named families first, so the window looks the same on every desktop
+    // (which font "monospace" means depends on what fonts are installed);
+    // the system's fixed font where none of them is.
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QStringList families{QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono"),
+                         QStringLiteral("Noto Sans Mono")};
+    families.append(font.families());
+    font.setFamilies(families);
     font.setStyleHint(QFont::Monospace);
     font.setPixelSize(size);
     font.setWeight(QFont::Normal);

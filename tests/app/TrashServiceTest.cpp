@@ -562,12 +562,12 @@ TEST(TrashService, AdministratorRightsAreAskedOnlyForWhatThisRunMoved) {
     const auto earlier = await(other.trashItems(itemsAt({item}), {}));
     ASSERT_EQ(earlier.trashed.size(), 1u);
     app::TrashService service(home.locations, elevate);
-    EXPECT_EQ(await(service.restoreItems(earlier.trashed)), std::vector<fs::path>{item});
+    EXPECT_EQ(await(service.restoreItems(earlier.trashed)), std::vector<std::string>{item});
     EXPECT_FALSE(standsAt(asked)) << "the plain move, with the rights this process has";
 
     const auto own = await(service.trashItems(itemsAt({item}), {}));
     ASSERT_EQ(own.trashed.size(), 1u);
-    EXPECT_EQ(await(service.restoreItems(own.trashed)), std::vector<fs::path>{item});
+    EXPECT_EQ(await(service.restoreItems(own.trashed)), std::vector<std::string>{item});
     EXPECT_TRUE(standsAt(asked));
     EXPECT_EQ(readText(item), "bundle");
 }
@@ -609,7 +609,7 @@ TEST(TrashService, CraftedPairsMoveAndDeleteNothingOutsideTheTrash) {
     auto batch = crafted;
     batch.push_back(trashed.trashed[0]);
     const auto result = await(service.restoreBatch(batch));
-    EXPECT_EQ(result.restored, std::vector<fs::path>{mine}) << "the genuine pair still comes back";
+    EXPECT_EQ(result.restored, std::vector<std::string>{mine}) << "the genuine pair still comes back";
     EXPECT_EQ(result.gone.size(), crafted.size());
     EXPECT_TRUE(result.remaining.empty());
     EXPECT_EQ(treeChecksum(elsewhere), outside);

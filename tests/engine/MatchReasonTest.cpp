@@ -82,7 +82,7 @@ TEST_F(MatchReasonTest, DeepAndLeftoverScansSayWhy) {
 
 TEST(MatchReasonTextTest, EveryReasonHasAKeyAndASentence) {
     std::set<std::string> keys;
-    for (int r = int(MatchReason::unknown); r <= int(MatchReason::nameVariant); ++r) {
+    for (int r = int(MatchReason::unknown); r <= int(MatchReason::removedPackage); ++r) {
         const auto reason = MatchReason(r);
         EXPECT_TRUE(keys.insert(matchReasonKey(reason)).second) << r;
         EXPECT_EQ(matchReasonSentence(reason).isEmpty(), reason == MatchReason::unknown) << r;

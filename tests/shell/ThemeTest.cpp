@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <QRawFont>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -46,7 +47,13 @@ TEST(ThemeTest, NineMonospacedFontsAtTheirSizes) {
         {shell::retroFont11(), 11}, {shell::retroFont10(), 10}, {shell::retroFont9(), 9}};
     for (const auto &[font, size] : fonts) {
         EXPECT_EQ(font.pixelSize(), size);
-        EXPECT_TRUE(QFontInfo(font).fixedPitch()) << QFontInfo(font).family().toStdString();
+        // What the user sees: every glyph as wide as the next (a font may
+        // draw so without saying it is fixed-pitch, as Noto Sans Mono does).
+        const QFontMetricsF metrics(font);
+        const qreal advance = metrics.horizontalAdvance(QLatin1Char('0'));
+        for (const QChar glyph : QStringLiteral("iWm.1 _MlAZ%"))
+            EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(glyph), advance)
+                << QFontInfo(font).family().toStdString() << " '" << QString(glyph).toStdString() << "' at " << size;
         EXPECT_EQ(font.weight(), QFont::Normal);
     }
 }
