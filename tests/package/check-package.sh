@@ -26,7 +26,7 @@ work=$(mktemp -d)
 installed=""
 cleanup() {
   if [ -n "$installed" ]; then
-    DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq brushwick >/dev/null 2>&1 ||
+    DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove -y -qq brushwick >/dev/null 2>&1 ||
       echo "check-package.sh: could not remove the brushwick package; remove it by hand" >&2
   fi
   rm -rf "$work"
@@ -77,8 +77,8 @@ else
   listed=$work/files
   dpkg-deb -c "$deb" | awk '{print $NF}' | sed 's|^\./|/|' | grep -v '/$' > "$listed"
   installed=1
-  check "apt-get install -y ./brushwick_$version.deb" \
-    env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "$deb"
+  check "apt-get install -y ./$(basename "$deb")" \
+    env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 install -y -qq --no-install-recommends "$deb"
 
   home=$work/home
   mkdir -p "$home/.local/share/applications"
@@ -107,7 +107,7 @@ else
   check "the installed completion passes its cases" \
     run bash "$here/completion-test.sh" /usr/share/bash-completion/completions/brushwick-cli
 
-  check "apt-get remove -y brushwick" env DEBIAN_FRONTEND=noninteractive apt-get remove -y -qq brushwick
+  check "apt-get remove -y brushwick" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=300 remove -y -qq brushwick
   installed=""
   left() { # nothing the package held is still there, and dpkg forgot it
     local status=0 file
