@@ -1,22 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Brushwick needs, only when one is missing.
-# --fuzz adds clang and the libFuzzer runtime for the fuzz targets.
+# --fuzz adds clang and the libFuzzer runtime for the fuzz targets; --package
+# adds the tools that build and check the Debian package (scripts/package.sh).
 set -euo pipefail
 
-# libqt6svg6 holds the image plugin that reads the icon theme's scalable icons.
+# libqt6svg6 holds the image plugin that reads the icon theme's scalable icons;
+# rsvg-convert (librsvg2-bin) draws the application icon's fixed sizes.
 packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
   libplist-dev libicu-dev zlib1g-dev
   fonts-material-design-icons-iconfont fonts-dejavu-core
+  # A common desktop font that answers for "monospace" when present: the theme must not change with it.
+  fonts-noto-mono
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   trash-cli libglib2.0-bin util-linux e2fsprogs xvfb xauth desktop-file-utils
-  strace
+  strace librsvg2-bin appstream man-db groff-base bash-completion
 )
-if [ "${1:-}" = "--fuzz" ]; then
-  # libclang_rt.fuzzer comes with libclang-rt-dev, which clang only recommends.
-  packages+=(clang libclang-rt-dev)
-fi
+for option in "$@"; do
+  case "$option" in
+  --fuzz)
+    # libclang_rt.fuzzer comes with libclang-rt-dev, which clang only recommends.
+    packages+=(clang libclang-rt-dev) ;;
+  --package)
+    packages+=(dpkg-dev lintian ccache) ;;
+  *)
+    echo "install-deps.sh: unknown option '$option' (--fuzz, --package)" >&2
+    exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -51,7 +51,7 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Brushwick"));
     QApplication::setOrganizationName(QStringLiteral("Brushwick"));
     QApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
-    QApplication::setDesktopFileName(QStringLiteral("brushwick"));
+    QApplication::setDesktopFileName(QStringLiteral(BRUSHWICK_APP_ID));
 
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brushwick"),
                        QStringLiteral("Brushwick"));
