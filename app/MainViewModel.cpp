@@ -17,6 +17,7 @@
 #include "platform/QueuedContinuation.h"
 
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -672,10 +673,20 @@ void MainViewModel::startTrash(std::vector<engine::FileItem> items) {
         });
 }
 
+namespace {
+// Time for the work a finished batch sets off (an application list refresh).
+constexpr int kBatchSettleMs = 2000;
+} // namespace
+
 void MainViewModel::releaseBatchMemory() {
-    // Queued: the batch's results die with the handler that is running now,
-    // and only then is there memory to hand back.
-    QMetaObject::invokeMethod(this, [] { platform::releaseFreedMemory(); }, Qt::QueuedConnection);
+    // A batch's memory is freed on the trash service's thread once its job
+    // ends, and here once the handler that is running now returns: trimmed
+    // after both, or glibc keeps it for reuse and the window stays at its peak.
+    platform::whenFinished(trashService_->releaseFreedMemory(), this, [](bool) { platform::releaseFreedMemory(); });
+    // What a batch sets off comes after it: the application list refreshes
+    // when a bundle left or came back, and reads its icons. Once more when
+    // that has settled.
+    QTimer::singleShot(kBatchSettleMs, this, [] { platform::releaseFreedMemory(); });
 }
 
 void MainViewModel::pushUndoBatch(TrashBatch batch, const QString &id) {

@@ -3,6 +3,7 @@
 #include "app/RecoveredBytes.h"
 #include "app/TrashJournal.h"
 #include "platform/FileSystem.h"
+#include "platform/FreedMemory.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/RunningPrograms.h"
 #include "platform/TrashPairCheck.h"
@@ -169,6 +170,13 @@ bool TrashService::hasFullDiskAccess() const {
     if (platform::listDirectory(locations_.accessProbeFolder, &error))
         return true;
     return permissionErrorCode(error, FileAccess::read) != noReadPermissionCode;
+}
+
+QFuture<bool> TrashService::releaseFreedMemory() {
+    return executor_.run([] {
+        platform::releaseFreedMemory();
+        return true;
+    });
 }
 
 void TrashService::waitForIdle() { executor_.waitForIdle(); }

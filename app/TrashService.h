@@ -93,6 +93,10 @@ public:
     // permission. Any thread.
     bool hasFullDiskAccess() const;
 
+    // Hands freed memory back to the system once the calls queued before it
+    // have run and dropped what they held (on its own thread, after a job).
+    QFuture<bool> releaseFreedMemory();
+
     // Blocks until every queued call has run (tests and shutdown).
     void waitForIdle();
 

@@ -1,5 +1,7 @@
 #include "platform/FreedMemory.h"
 
+// Any C library header defines __GLIBC__ where glibc is the C library.
+#include <cstdlib>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
