@@ -781,7 +781,7 @@ void MainViewModel::undoLastTrash() {
     const QString id = undoIds_.empty() ? QString() : undoIds_.back();
     undoStop_ = std::stop_source();
     const std::stop_token stop = undoStop_.get_token();
-    platform::whenFinished(trashService_->restoreBatch(*batch, stop), this,
+    platform::whenFinished(trashService_->restoreBatch(batch, stop), this,
                            [this, batch, id, stop](const RestoreResult &outcome) {
         lastUndoReport_ = TrashReport{};
         lastUndoReport_.restored = pairsBack(*batch, outcome.restored);

@@ -135,6 +135,11 @@ QFuture<RestoreResult> TrashService::restoreBatch(std::vector<TrashedPair> batch
     return executor_.run([this, batch = std::move(batch), stop = std::move(stop)] { return runRestore(batch, stop); });
 }
 
+QFuture<RestoreResult> TrashService::restoreBatch(std::shared_ptr<const std::vector<TrashedPair>> batch,
+                                                  std::stop_token stop) {
+    return executor_.run([this, batch = std::move(batch), stop = std::move(stop)] { return runRestore(*batch, stop); });
+}
+
 QFuture<std::size_t> TrashService::rollBackInterruptedBatches(std::filesystem::path stateFolder) {
     return executor_.run([this, stateFolder = std::move(stateFolder)] {
         std::size_t putBack = 0;

@@ -79,6 +79,9 @@ public:
     // The same, telling also which pairs were skipped and which stay in the
     // Trash. A stop request ends it before the next pair.
     QFuture<RestoreResult> restoreBatch(std::vector<TrashedPair> batch, std::stop_token stop = {});
+    // The same for a batch the caller keeps too: shared, not copied.
+    QFuture<RestoreResult> restoreBatch(std::shared_ptr<const std::vector<TrashedPair>> batch,
+                                        std::stop_token stop = {});
 
     // Puts back, through the restore above, every batch in `stateFolder`
     // whose process died before the batch finished (InterruptedBatch), unless
