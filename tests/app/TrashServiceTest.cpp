@@ -75,6 +75,30 @@ struct Home {
     fs::path info() const { return locations.trashFolder / "info"; }
 };
 
+// A scratch folder under /Applications (root only), removed again with
+// /Applications itself when this made it.
+struct ScratchApplicationsFolder {
+    ScratchApplicationsFolder() : keepApplications(standsAt("/Applications")) {
+        fs::create_directories("/Applications");
+        char pattern[] = "/Applications/brushwick-test-XXXXXX";
+        if (::mkdtemp(pattern))
+            folder = pattern;
+    }
+    ~ScratchApplicationsFolder() {
+        if (!folder.empty())
+            fs::remove_all(folder);
+        if (!keepApplications)
+            ::rmdir("/Applications");
+    }
+    bool keepApplications;
+    fs::path folder;
+};
+
+bool onOneVolume(const fs::path &a, const fs::path &b) {
+    struct stat first {}, second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev;
+}
+
 } // namespace
 
 TEST(TrashService, BatchOfFilesAndAFolderGoesToTheTrashAndComesBack) {
@@ -495,25 +519,11 @@ TEST(TrashService, WithoutElevationARestoreUnderApplicationsUsesThePlainMove) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to make a folder under /Applications";
     Home home;
-    const bool applicationsExisted = standsAt("/Applications");
-    fs::create_directories("/Applications");
-    char pattern[] = "/Applications/brushwick-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    struct Cleanup {
-        fs::path folder;
-        bool keepApplications;
-        ~Cleanup() {
-            fs::remove_all(folder);
-            if (!keepApplications)
-                ::rmdir("/Applications");
-        }
-    } cleanup{pattern, applicationsExisted};
-    const fs::path item = cleanup.folder / "Tool.app";
+    const ScratchApplicationsFolder applications;
+    ASSERT_FALSE(applications.folder.empty());
+    const fs::path item = applications.folder / "Tool.app";
     writeText(item, "bundle");
-    struct stat itemInfo {}, homeInfo {};
-    ::stat(item.c_str(), &itemInfo);
-    ::stat(home.tmp.path().c_str(), &homeInfo);
-    if (itemInfo.st_dev != homeInfo.st_dev)
+    if (!onOneVolume(item, home.tmp.path()))
         GTEST_SKIP() << "/Applications is on another volume than the test home; not making a trash there";
 
     app::TrashService service(home.locations, fs::path());
@@ -532,25 +542,11 @@ TEST(TrashService, AdministratorRightsAreAskedOnlyForWhatThisRunMoved) {
     if (::geteuid() != 0)
         GTEST_SKIP() << "needs root to make a folder under /Applications";
     Home home;
-    const bool applicationsExisted = standsAt("/Applications");
-    fs::create_directories("/Applications");
-    char pattern[] = "/Applications/brushwick-test-XXXXXX";
-    ASSERT_NE(::mkdtemp(pattern), nullptr);
-    struct Cleanup {
-        fs::path folder;
-        bool keepApplications;
-        ~Cleanup() {
-            fs::remove_all(folder);
-            if (!keepApplications)
-                ::rmdir("/Applications");
-        }
-    } cleanup{pattern, applicationsExisted};
-    const fs::path item = cleanup.folder / "Tool.app";
+    const ScratchApplicationsFolder applications;
+    ASSERT_FALSE(applications.folder.empty());
+    const fs::path item = applications.folder / "Tool.app";
     writeText(item, "bundle");
-    struct stat itemInfo {}, homeInfo {};
-    ::stat(item.c_str(), &itemInfo);
-    ::stat(home.tmp.path().c_str(), &homeInfo);
-    if (itemInfo.st_dev != homeInfo.st_dev)
+    if (!onOneVolume(item, home.tmp.path()))
         GTEST_SKIP() << "/Applications is on another volume than the test home; not making a trash there";
     const fs::path asked = home.tmp.path() / "asked";
     const fs::path elevate = home.tmp.path() / "elevate";
