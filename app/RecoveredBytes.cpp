@@ -8,10 +8,13 @@
 
 namespace app {
 
-std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs) {
+std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs, bool mayNest) {
     std::unordered_set<std::string_view> all;
-    for (const auto &pair : pairs)
-        all.insert(pair.trashed);
+    if (mayNest) {
+        all.reserve(pairs.size());
+        for (const auto &pair : pairs)
+            all.insert(pair.trashed);
+    }
 
     std::unordered_set<std::string_view> measured;
     std::int64_t total = 0;
@@ -19,7 +22,7 @@ std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs) {
         const std::string &here = pair.trashed;
         if (!measured.insert(here).second || pair.trashed == pair.original)
             continue; // the same location twice, or an item that was in the Trash already
-        if (platform::hasAncestorIn(here, all))
+        if (mayNest && platform::hasAncestorIn(here, all))
             continue; // measured with its folder
         const auto attributes = platform::readAttributes(pair.trashed);
         if (!attributes)

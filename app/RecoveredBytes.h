@@ -12,6 +12,8 @@ namespace app {
 // lies inside another pair's (an item that travelled with its folder), or
 // repeats an earlier one, is not counted twice. Reads the disk: call it off
 // the main thread.
-std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs);
+// `mayNest` false says no item of the batch was a folder, so none lies in
+// another's place and that check is skipped.
+std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs, bool mayNest = true);
 
 } // namespace app

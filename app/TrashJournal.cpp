@@ -142,13 +142,22 @@ QByteArray headerJson(const JournalBatch &batch) {
 }
 
 QByteArray batchLine(const JournalBatch &header, const std::vector<TrashedPair> &pairs) {
+    // Sized first: a line of 100,000 pairs grown by doubling would be held
+    // twice while it moves.
+    const auto base64Size = [](std::size_t bytes) { return qsizetype((bytes + 2) / 3 * 4); };
     QByteArray line = headerJson(header) + ",\"pairs\":[";
+    qsizetype size = line.size() + 2;
+    for (const auto &pair : pairs)
+        size += qsizetype(sizeof "{\"original\":\"\",\"trashed\":\"\"}") + base64Size(pair.original.size()) +
+                base64Size(pair.trashed.size());
+    line.reserve(size);
     for (std::size_t i = 0; i < pairs.size(); ++i) {
         if (i > 0)
             line += ',';
         line += pairJson(pairs[i]);
     }
-    return line + "]}";
+    line += "]}";
+    return line;
 }
 
 QByteArray batchLine(const JournalBatch &batch) {

@@ -291,8 +291,13 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
         }
         result.failed.push_back({item.url, otherTrashErrorMessage(item.name(), outcome.error), TrashFailureReason::other});
     }
-    // Measuring moved folders walks them: here, off the main thread.
-    result.recoveredBytes = recoveredBytes(result.trashed);
+    // Measuring moved folders walks them: here, off the main thread, with
+    // the batch's lookups given back first.
+    movedPlaces = {};
+    cleanedKeys = {};
+    realParents = {};
+    const bool anyFolder = std::any_of(items.begin(), items.end(), [](const auto &item) { return item.isFolder; });
+    result.recoveredBytes = recoveredBytes(result.trashed, anyFolder);
     return result;
 }
 
