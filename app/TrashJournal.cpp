@@ -198,6 +198,9 @@ std::optional<JournalBatch> batchFromLine(const QByteArray &line, bool build = t
     if (!batch)
         return std::nullopt;
     const QByteArrayView pairs = QByteArrayView(line).sliced(split + pairsKey.size());
+    // Sized first: a batch of 100,000 pairs grown by doubling is held twice.
+    if (build)
+        batch->pairs.reserve(std::size_t(pairs.count(QByteArrayView("{\"original\":"))));
     qsizetype pos = 0;
     while (slice(pairs, pos, pairs.size()) != "]}") {
         if (pos >= pairs.size() || (pos > 0 && pairs[pos++] != ','))
@@ -242,7 +245,9 @@ bool isReadableRecord(int fd, const std::filesystem::path &path) {
 
 // Calls `visit` with each line of the open file `fd`, read from its start in
 // blocks (the last line may lack its newline), never beyond kMaxRecordBytes.
-void forEachLine(int fd, const std::function<void(QByteArrayView)> &visit) {
+// A line longer than a block is gathered in a buffer that `visit` may take
+// (`owned`), so a long line is not held twice.
+void forEachLine(int fd, const std::function<void(QByteArrayView, QByteArray *owned)> &visit) {
     QByteArray pending;
     std::vector<char> buffer(std::size_t(1) << 16);
     for (off_t offset = 0; offset < kMaxRecordBytes;) {
@@ -256,17 +261,17 @@ void forEachLine(int fd, const std::function<void(QByteArrayView)> &visit) {
         QByteArrayView block(buffer.data(), n);
         for (qsizetype newline; (newline = block.indexOf('\n')) >= 0; block = block.sliced(newline + 1)) {
             if (pending.isEmpty()) {
-                visit(block.first(newline));
+                visit(block.first(newline), nullptr);
             } else {
                 pending.append(block.first(newline));
-                visit(pending);
+                visit(pending, &pending);
                 pending.clear();
             }
         }
         pending.append(block);
     }
     if (!pending.isEmpty())
-        visit(pending);
+        visit(pending, &pending);
 }
 
 // Opens a record for reading without blocking on a FIFO or following a link;
@@ -291,13 +296,13 @@ std::vector<std::pair<QByteArray, JournalBatch>> readLines(const std::filesystem
         return lines;
     if (isReadableRecord(fd, file)) {
         std::deque<QByteArray> newest;
-        forEachLine(fd, [&](QByteArrayView line) {
+        forEachLine(fd, [&](QByteArrayView line, QByteArray *owned) {
             if (!line.startsWith(kLinePrefix))
                 return;
-            const QByteArray text = line.toByteArray();
+            QByteArray text = owned ? std::move(*owned) : line.toByteArray();
             if (!batchFromLine(text, false))
                 return;
-            newest.push_back(text);
+            newest.push_back(std::move(text));
             if (newest.size() > std::size_t(kJournalBatches))
                 newest.pop_front();
         });
@@ -526,7 +531,7 @@ std::vector<InterruptedBatch> InterruptedBatch::claim(const std::filesystem::pat
         }
         InterruptedBatch batch(path, fd);
         // A line that does not parse, such as a torn last one, is skipped.
-        forEachLine(fd, [&](QByteArrayView line) {
+        forEachLine(fd, [&](QByteArrayView line, QByteArray *) {
             if (auto pair = inProgressPairFromLine(line))
                 batch.pairs_.push_back(std::move(*pair));
             else if (const auto header = line.startsWith(kLinePrefix) ? headerFromLine(line.toByteArray()) : std::nullopt;
