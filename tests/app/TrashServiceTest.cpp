@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -513,18 +514,28 @@ TEST(TrashService, ItemTrashedThroughALinkToAnotherVolumeComesBack) {
     EXPECT_FALSE(standsAt(result.trashed[0].trashed));
 }
 
+// A bundle in a scratch folder under /Applications, on the test home's
+// volume so that the home trash takes it. Root only: elsewhere the tests skip.
+class ApplicationsRestore : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "needs root to make a folder under /Applications";
+        applications.emplace();
+        ASSERT_FALSE(applications->folder.empty());
+        item = applications->folder / "Tool.app";
+        writeText(item, "bundle");
+        if (!onOneVolume(item, home.tmp.path()))
+            GTEST_SKIP() << "/Applications is on another volume than the test home; not making a trash there";
+    }
+    Home home;
+    std::optional<ScratchApplicationsFolder> applications;
+    fs::path item;
+};
+
 // The command line never elevates; its restores under /Applications/ use the
 // plain move, which succeeds wherever the user may write.
-TEST(TrashService, WithoutElevationARestoreUnderApplicationsUsesThePlainMove) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to make a folder under /Applications";
-    Home home;
-    const ScratchApplicationsFolder applications;
-    ASSERT_FALSE(applications.folder.empty());
-    const fs::path item = applications.folder / "Tool.app";
-    writeText(item, "bundle");
-    if (!onOneVolume(item, home.tmp.path()))
-        GTEST_SKIP() << "/Applications is on another volume than the test home; not making a trash there";
+TEST_F(ApplicationsRestore, WithoutElevationTheRestoreUsesThePlainMove) {
 
     app::TrashService service(home.locations, fs::path());
     const auto result = await(service.trashItems(itemsAt({item}), {}));
@@ -538,16 +549,7 @@ TEST(TrashService, WithoutElevationARestoreUnderApplicationsUsesThePlainMove) {
 
 // A pair from the journal may have been written by anyone: administrator
 // rights are asked only to put back what this service moved itself.
-TEST(TrashService, AdministratorRightsAreAskedOnlyForWhatThisRunMoved) {
-    if (::geteuid() != 0)
-        GTEST_SKIP() << "needs root to make a folder under /Applications";
-    Home home;
-    const ScratchApplicationsFolder applications;
-    ASSERT_FALSE(applications.folder.empty());
-    const fs::path item = applications.folder / "Tool.app";
-    writeText(item, "bundle");
-    if (!onOneVolume(item, home.tmp.path()))
-        GTEST_SKIP() << "/Applications is on another volume than the test home; not making a trash there";
+TEST_F(ApplicationsRestore, AdministratorRightsAreAskedOnlyForWhatThisRunMoved) {
     const fs::path asked = home.tmp.path() / "asked";
     const fs::path elevate = home.tmp.path() / "elevate";
     writeText(elevate, "#!/bin/sh\necho asked >> '" + asked.native() + "'\nshift\nexec \"$@\"\n");
