@@ -41,6 +41,10 @@ const char *const kFullDiskAccessNeeded =
     "Full Disk Access and add Brushwick.";
 const char *const kRestoreFailed = "Could not restore files. They may have been permanently deleted.";
 const char *const kInterrupted = "Move to Trash interrupted. The items already moved were put back.";
+const char *const kJournalNotWritten =
+    "The undo journal could not be written: this move cannot be undone once Brushwick quits.";
+const char *const kJournalNotUpdated =
+    "The undo journal could not be updated: the command line may still offer to undo this move.";
 
 // The pairs of a batch that are back: each one put back, and each that came
 // back inside a folder put back, so an undo counts the items its move to the
@@ -77,7 +81,7 @@ MainViewModel::MainViewModel(engine::Locations locations, QObject *parent)
 
 MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions options, QObject *parent)
     : QObject(parent), locations_(std::move(locations)), installedAppIcons_(options.installedAppIcons),
-      frontEnd_(options.frontEnd), journal_(locations_.stateFolder),
+      undoHistory_(locations_.stateFolder, options.frontEnd), frontEnd_(options.frontEnd),
       stats_(options.stats ? *options.stats : AppStats::shared()),
       scanner_(std::make_unique<engine::FileScanner>(
           locations_, options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared())),
@@ -93,12 +97,8 @@ MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions o
         else
             selectionChanged();
     });
-    if (options.undoHistoryFromJournal) {
-        for (auto &batch : journal_.batches()) {
-            undoHistory_.push_back(std::move(batch.pairs));
-            undoIds_.push_back(batch.id);
-        }
-    }
+    if (options.undoHistoryFromJournal)
+        undoHistory_.loadJournal();
     recoverInterruptedBatches();
 }
 
@@ -153,8 +153,13 @@ void MainViewModel::setSearchQuery(const QString &query) {
     assign(searchQuery_, query, &MainViewModel::searchQueryChanged);
 }
 
-void MainViewModel::setUndoHistory(std::vector<TrashBatch> history) {
-    assign(undoHistory_, std::move(history), &MainViewModel::undoHistoryChanged);
+void MainViewModel::setJournalNotice(std::optional<QString> notice) {
+    assign(journalNotice_, std::move(notice), &MainViewModel::journalNoticeChanged);
+}
+
+void MainViewModel::journalWritten(bool ok, const char *notice) {
+    if (!ok)
+        setJournalNotice(QString::fromLatin1(notice));
 }
 
 void MainViewModel::setShowExclusions(bool show) { assign(showExclusions_, show, &MainViewModel::showExclusionsChanged); }
@@ -368,8 +373,11 @@ void MainViewModel::reset() {
     clearSelection(true);
     setRecoveryNotice(std::nullopt);
     // The journal keeps the batches: the command line can still undo them.
-    undoIds_.clear();
-    setUndoHistory({});
+    if (!undoHistory_.empty()) {
+        undoHistory_.reset();
+        emit undoHistoryChanged();
+    }
+    setJournalNotice(std::nullopt);
     setResultNotes({});
     // An undo asked for before the reset has no batch left to take.
     pendingUndos_ = 0;
@@ -563,11 +571,6 @@ void MainViewModel::interruptTrash() {
     pendingUndos_ = 0;
 }
 
-void MainViewModel::journalRemaining(const QString &id, const std::vector<TrashedPair> &remaining) {
-    if (!id.isEmpty())
-        journal_.replacePairs(id, remaining);
-}
-
 void MainViewModel::recoverInterruptedBatches() {
     beginBusy();
     platform::whenFinished(trashService_->rollBackInterruptedBatches(locations_.stateFolder), this,
@@ -630,6 +633,7 @@ void MainViewModel::startTrash(std::vector<engine::FileItem> items) {
     }
     const std::optional<engine::AppInfo> app = selectedApp_;
     setState(State{State::Trashing{}});
+    setJournalNotice(std::nullopt);
     setCurrentOperationDetail(QStringLiteral("Preparing..."));
 
     // Written before the first move, so that a crash leaves what to put back.
@@ -660,7 +664,7 @@ void MainViewModel::startTrash(std::vector<engine::FileItem> items) {
             // once journaled; one rolled back keeps a copy from the start.
             const bool undoable = movedAnything || failed;
             if (undoable && failed)
-                pushUndoBatch(result.trashed, id);
+                pushUndoBatch({id, result.trashed});
             setCurrentOperationDetail(std::nullopt);
             auto &stats = stats_;
             stats.setTotalItemsTrashed(stats.totalItemsTrashed() + qint64(result.trashed.size()));
@@ -689,14 +693,8 @@ void MainViewModel::releaseBatchMemory() {
     QTimer::singleShot(kBatchSettleMs, this, [] { platform::releaseFreedMemory(); });
 }
 
-void MainViewModel::pushUndoBatch(TrashBatch batch, const QString &id) {
-    // Changed in place: a copy of ten batches would double what they hold.
-    undoHistory_.push_back(std::move(batch));
-    undoIds_.push_back(id);
-    if (undoHistory_.size() > size_t(kMaxUndoBatches)) {
-        undoHistory_.erase(undoHistory_.begin());
-        undoIds_.erase(undoIds_.begin());
-    }
+void MainViewModel::pushUndoBatch(UndoBatch batch) {
+    undoHistory_.push(std::move(batch));
     emit undoHistoryChanged();
 }
 
@@ -730,8 +728,7 @@ void MainViewModel::finishTrash(TrashResult result, bool interrupted, bool undoa
             lastTrashReport_.stranded = outcome.remaining;
             lastTrashReport_.rolledBack = moved.size() - outcome.remaining.size();
             // What could not go back is still in the Trash: it stays undoable.
-            if (!outcome.remaining.empty())
-                journal_.add({batchId, QDateTime::currentDateTimeUtc(), frontEnd_, outcome.remaining});
+            journalWritten(undoHistory_.journal(batchId, outcome.remaining), kJournalNotWritten);
             done(failed);
         });
         return;
@@ -745,19 +742,16 @@ void MainViewModel::finishTrash(TrashResult result, bool interrupted, bool undoa
     // finds the batch finished and leaves it alone. Items that were in the
     // Trash already are left out; usually there are none, and no copy is made.
     const auto stayed = [](const TrashedPair &pair) { return pair.trashed == pair.original; };
-    const JournalBatch header{batchId, QDateTime::currentDateTimeUtc(), frontEnd_, {}};
     if (std::none_of(result.trashed.begin(), result.trashed.end(), stayed)) {
-        if (!result.trashed.empty())
-            journal_.add(header, result.trashed);
+        journalWritten(undoHistory_.journal(batchId, result.trashed), kJournalNotWritten);
     } else {
-        std::vector<TrashedPair> moved;
+        TrashBatch moved;
         std::remove_copy_if(result.trashed.begin(), result.trashed.end(), std::back_inserter(moved), stayed);
-        if (!moved.empty())
-            journal_.add(header, moved);
+        journalWritten(undoHistory_.journal(batchId, moved), kJournalNotWritten);
     }
     const int count = int(result.trashed.size());
     if (undoable)
-        pushUndoBatch(std::move(result.trashed), batchId);
+        pushUndoBatch({batchId, std::move(result.trashed)});
     done(State{State::Trashed{count}});
 }
 
@@ -776,9 +770,10 @@ void MainViewModel::undoLastTrash() {
     }
     undoRunning_ = true;
     beginBusy();
+    setJournalNotice(std::nullopt);
     // Shared by the restore's completion and a roll-back: held once.
-    const auto batch = std::make_shared<const TrashBatch>(undoHistory_.back());
-    const QString id = undoIds_.empty() ? QString() : undoIds_.back();
+    const auto batch = std::make_shared<const TrashBatch>(undoHistory_.peek()->pairs);
+    const QString id = undoHistory_.peek()->id;
     undoStop_ = std::stop_source();
     const std::stop_token stop = undoStop_.get_token();
     platform::whenFinished(trashService_->restoreBatch(batch, stop), this,
@@ -790,7 +785,7 @@ void MainViewModel::undoLastTrash() {
             rollBackUndo(batch, id, outcome);
             return;
         }
-        journalRemaining(id, outcome.remaining);
+        journalWritten(undoHistory_.journalRemaining(id, outcome.remaining), kJournalNotUpdated);
         if (outcome.restored.empty()) {
             setState(State{State::Error{QString::fromLatin1(kRestoreFailed)}});
             pendingUndos_ = 0; // what follows would fail the same way
@@ -798,16 +793,8 @@ void MainViewModel::undoLastTrash() {
             return;
         }
         // Remove the batch that was put back; a batch trashed meanwhile stays.
-        for (std::size_t i = undoHistory_.size(); i-- > 0;) {
-            const bool same = i < undoIds_.size() && !id.isEmpty() ? undoIds_[i] == id : undoHistory_[i] == *batch;
-            if (same) {
-                undoHistory_.erase(undoHistory_.begin() + std::ptrdiff_t(i));
-                if (i < undoIds_.size())
-                    undoIds_.erase(undoIds_.begin() + std::ptrdiff_t(i));
-                emit undoHistoryChanged();
-                break;
-            }
-        }
+        if (undoHistory_.pop(id))
+            emit undoHistoryChanged();
         if (!undoHistory_.empty())
             setState(State{State::Trashed{int(undoHistory_.back().size())}});
         else
@@ -843,18 +830,9 @@ void MainViewModel::rollBackUndo(const std::shared_ptr<const TrashBatch> &batch,
         lastUndoReport_.rolledBack = again.trashed.size();
         for (const auto &failure : again.failed)
             lastUndoReport_.stranded.push_back({failure.url, failure.url});
-        journalRemaining(batchId, updated);
-        for (std::size_t i = undoHistory_.size(); i-- > 0;) {
-            const bool same =
-                i < undoIds_.size() && !batchId.isEmpty() ? undoIds_[i] == batchId : undoHistory_[i] == *batch;
-            if (same) {
-                if (undoHistory_[i] != updated) {
-                    undoHistory_[i] = std::move(updated);
-                    emit undoHistoryChanged();
-                }
-                break;
-            }
-        }
+        journalWritten(undoHistory_.journalRemaining(batchId, updated), kJournalNotUpdated);
+        if (undoHistory_.replace(batchId, std::move(updated)))
+            emit undoHistoryChanged();
         finishUndo();
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include "app/ResultsModel.h"
 #include "app/State.h"
+#include "app/TrashHistory.h"
 #include "app/TrashJournal.h"
 #include "app/TrashResult.h"
 #include "engine/AppInfo.h"
@@ -29,9 +30,6 @@ namespace app {
 
 class AppStats;
 class TrashService;
-
-// One undo batch: what a trash batch moved and where to.
-using TrashBatch = std::vector<TrashedPair>;
 
 // A running scan: cancelling it stops the scanner at its next entry and makes
 // the main thread drop its result and its late progress reports.
@@ -97,7 +95,7 @@ public:
     const std::vector<engine::AppInfo> &installedApps() const { return installedApps_; }
     const std::optional<engine::AppInfo> &selectedApp() const { return selectedApp_; }
     const QString &searchQuery() const { return searchQuery_; }
-    const std::vector<TrashBatch> &undoHistory() const { return undoHistory_; }
+    const TrashHistory &undoHistory() const { return undoHistory_; }
     bool showExclusions() const { return showExclusions_; }
     // The ticked paths, built when asked: the views read the results model.
     const std::set<std::string> &selectedFilePaths() const;
@@ -115,6 +113,10 @@ public:
     // Set once a start has put back a batch cut short by a dead process;
     // cleared by the next change of state or reset().
     const std::optional<QString> &recoveryNotice() const { return recoveryNotice_; }
+    // Set when the last batch or undo could not be written to the journal:
+    // it can be undone here but not by another process, nor after a restart.
+    // Cleared when the next batch or undo starts, and by reset().
+    const std::optional<QString> &journalNotice() const { return journalNotice_; }
     // Sentences that qualify the current scan's results: who removes the
     // application (a package, Flatpak or snap), which leftover rules were off
     // and why. Set when a scan starts; empty in the macOS layout.
@@ -195,6 +197,7 @@ signals:
     void undoFinished();
     void trashBusyChanged();
     void recoveryNoticeChanged();
+    void journalNoticeChanged();
 
 private:
     template <class T>
@@ -202,7 +205,6 @@ private:
     void setState(State state);
     void setInstalledApps(std::vector<engine::AppInfo> apps);
     void setSelectedApp(std::optional<engine::AppInfo> app);
-    void setUndoHistory(std::vector<TrashBatch> history);
     // Forgets every tick and, with `release`, the results model's items.
     void clearSelection(bool release);
     // Shows `files` in the results model, keeping the ticks of their paths.
@@ -222,7 +224,7 @@ private:
     // `undoable`: the batch went through and joins the undo history here.
     void finishTrash(TrashResult result, bool interrupted, bool undoable, const std::optional<engine::AppInfo> &app,
                      const QString &batchId, const std::shared_ptr<InProgressBatch> &record);
-    void pushUndoBatch(TrashBatch batch, const QString &id);
+    void pushUndoBatch(UndoBatch batch);
     // Gives the memory of a finished batch back to the system.
     void releaseBatchMemory();
     void startTrash(const engine::GroupedResults &files, const std::function<bool(const engine::FileItem &)> &chosen);
@@ -232,10 +234,11 @@ private:
     void finishUndo();
     void recoverInterruptedBatches();
     void setRecoveryNotice(std::optional<QString> notice);
+    void setJournalNotice(std::optional<QString> notice);
+    // Notes a failed journal write: it reaches the user as journalNotice().
+    void journalWritten(bool ok, const char *notice);
     void beginBusy();
     void endBusy();
-    // Keeps the journal's copy of batch `id` to what still lies in the Trash.
-    void journalRemaining(const QString &id, const std::vector<TrashedPair> &remaining);
 
     engine::Locations locations_;
     bool installedAppIcons_ = true;
@@ -243,7 +246,7 @@ private:
     std::vector<engine::AppInfo> installedApps_;
     std::optional<engine::AppInfo> selectedApp_;
     QString searchQuery_;
-    std::vector<TrashBatch> undoHistory_;
+    TrashHistory undoHistory_;
     bool showExclusions_ = false;
     std::unique_ptr<ResultsModel> results_;
     // Ticked paths that the results model does not list (a caller may tick any path).
@@ -257,21 +260,17 @@ private:
     std::shared_ptr<ScanTask> currentScanTask_;
     bool undoRunning_ = false;
     int pendingUndos_ = 0;
-    // The journal's id of each batch of undoHistory_, in step with it.
-    std::vector<QString> undoIds_;
     QString frontEnd_;
-    TrashJournal journal_;
     std::stop_source batchStop_, undoStop_;
     int busy_ = 0;
     std::vector<std::pair<QPointer<QObject>, std::function<void()>>> idleWaiters_;
     std::optional<QString> recoveryNotice_;
+    std::optional<QString> journalNotice_;
     TrashReport lastTrashReport_, lastUndoReport_;
     AppStats &stats_;
     QStringList resultNotes_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashService> trashService_;
 };
-
-inline constexpr int kMaxUndoBatches = 10;
 
 } // namespace app

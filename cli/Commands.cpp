@@ -198,6 +198,9 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
     }
     if (const auto *trashed = vm.state().as<app::State::Trashed>()) {
         writeOut(QStringLiteral("Moved %1 to the Trash.\n").arg(itemsText(std::size_t(trashed->count))).toUtf8());
+        if (vm.journalNotice())
+            fail(0, QStringLiteral("the undo journal could not be written: 'brushwick-cli undo' cannot put these "
+                                   "items back; restore them from the Trash"));
         return exitSuccess;
     }
     for (const auto &failure : report.failures)
@@ -279,6 +282,9 @@ int undoCommand(const Invocation &in) {
     if (const auto *error = vm.state().as<app::State::Error>())
         return fail(exitFailure, error->message);
     writeOut(QStringLiteral("Put back %1 from the Trash.\n").arg(itemsText(report.restored)).toUtf8());
+    if (vm.journalNotice())
+        fail(0, QStringLiteral("the undo journal could not be updated: 'brushwick-cli undo --list' may still show "
+                               "items that came back"));
     return exitSuccess;
 }
 

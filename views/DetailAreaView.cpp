@@ -66,6 +66,7 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
     connect(&vm_, &app::MainViewModel::scanProgressChanged, this, &DetailAreaView::showProgress);
     connect(&vm_, &app::MainViewModel::undoHistoryChanged, this, &DetailAreaView::showState);
     connect(&vm_, &app::MainViewModel::recoveryNoticeChanged, this, &DetailAreaView::showState);
+    connect(&vm_, &app::MainViewModel::journalNoticeChanged, this, &DetailAreaView::showState);
     connect(&vm_, &app::MainViewModel::resultNotesChanged, this,
             [this] {
                 idle_->setLeftoverNotes(vm_.resultNotes());
@@ -119,6 +120,7 @@ void DetailAreaView::showState() {
             [this](const State::Trashing &) -> QWidget * { return trashing_; },
             [this](const State::Trashed &trashed) -> QWidget * {
                 trashed_->setCounts(trashed.count, int(vm_.undoHistory().size()));
+                trashed_->setNotice(vm_.journalNotice().value_or(QString()));
                 return trashed_;
             },
             [this](const State::Error &error) -> QWidget * {

@@ -50,8 +50,15 @@ TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<v
     more_->setObjectName(QStringLiteral("moreUndoable"));
     styleText(more_, RetroColor::dim, retroFont10());
     layout->addWidget(more_, 0, Qt::AlignHCenter);
+    notice_ = new QLabel;
+    notice_->setObjectName(QStringLiteral("trashedNotice"));
+    notice_->setWordWrap(true);
+    notice_->setAlignment(Qt::AlignHCenter);
+    styleText(notice_, RetroColor::text, retroFont10());
+    layout->addWidget(notice_);
     layout->addStretch(1);
     setCounts(0, 0);
+    setNotice({});
 }
 
 QString TrashedPanelView::headline(int count) {
@@ -73,6 +80,11 @@ void TrashedPanelView::setCounts(int count, int undoBatches) {
     const QString more = moreUndoableText(undoBatches);
     more_->setText(more);
     more_->setVisible(!more.isEmpty());
+}
+
+void TrashedPanelView::setNotice(const QString &notice) {
+    notice_->setText(notice);
+    notice_->setVisible(!notice.isEmpty());
 }
 
 } // namespace views

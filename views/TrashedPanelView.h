@@ -21,10 +21,13 @@ public:
     static QString headline(int count);
     // Empty below two batches; else "1 MORE UNDOABLE OPERATION", "2 MORE UNDOABLE OPERATIONS".
     static QString moreUndoableText(int undoBatches);
+    // A line under the buttons when the batch could not be journaled; empty hides it.
+    void setNotice(const QString &notice);
 
 private:
     QLabel *headline_;
     QLabel *more_;
+    QLabel *notice_;
 };
 
 } // namespace views

@@ -13,6 +13,8 @@
 
 #include <QSignalSpy>
 
+#include <fstream>
+
 using namespace app;
 namespace fs = std::filesystem;
 
@@ -248,3 +250,25 @@ TEST_F(JournalFlowTest, TheServiceStopsWhenAskedAndSaysWhatStaysInTheTrash) {
 }
 
 } // namespace
+
+// A journal that cannot be written (a file where its folder should be) does
+// not stop the batch: the window can still undo it, and says that another
+// process cannot.
+TEST_F(JournalFlowTest, AJournalThatCannotBeWrittenIsANoticeNotAFailure) {
+    fs::create_directories(locations.stateFolder.parent_path());
+    { std::ofstream(locations.stateFolder) << "not a folder"; }
+    MainViewModel vm(locations);
+    QSignalSpy notice(&vm, &MainViewModel::journalNoticeChanged);
+    trash(vm, {prefs, cache});
+    ASSERT_TRUE(vm.state().is<State::Trashed>());
+    ASSERT_TRUE(vm.journalNotice());
+    EXPECT_TRUE(vm.journalNotice()->contains(QStringLiteral("undo journal could not be written")));
+    EXPECT_EQ(notice.count(), 1);
+    EXPECT_EQ(vm.undoHistory().size(), 1u);
+
+    undo(vm);
+    EXPECT_TRUE(fs::exists(prefs));
+    EXPECT_TRUE(fs::exists(cache));
+    EXPECT_TRUE(vm.undoHistory().empty());
+    EXPECT_FALSE(vm.journalNotice()) << "the journal never held the batch: there was nothing to update";
+}

@@ -42,7 +42,7 @@ void expectConsistent(const ResultsModel &model) {
 
 TEST(ResultsModel, SectionsItemsAndTotals) {
     ResultsModel model;
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
     model.setResults(sample(), {"/h/Prefs/com.foo.plist"});
     expectConsistent(model);
     ASSERT_EQ(model.rowCount(), 3);
@@ -174,7 +174,7 @@ TEST(ResultsFilter, SearchShowsMatchesAndTicksOnlyWhatItShows) {
     ResultsModel model;
     model.setResults(sample());
     ResultsFilter filter(&model);
-    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::Warning);
+    QAbstractItemModelTester tester(&filter, QAbstractItemModelTester::FailureReportingMode::Fatal);
 
     filter.setQuery(QStringLiteral("HELPER"));
     ASSERT_EQ(filter.rowCount(), 1) << "categories without a match are dropped";

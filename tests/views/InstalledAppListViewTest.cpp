@@ -5,6 +5,7 @@
 #include "views/InstalledAppListView.h"
 #include "views/RetroButton.h"
 
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QLabel>
@@ -23,6 +24,9 @@ protected:
         vm.refreshInstalledApps();
         view = std::make_unique<InstalledAppListView>(
             vm, [this](const std::filesystem::path &path) { revealed.push_back(path); });
+        // Every refresh, search and icon arrival below is checked against the model contract.
+        tester = std::make_unique<QAbstractItemModelTester>(&view->model(),
+                                                            QAbstractItemModelTester::FailureReportingMode::Fatal);
         view->resize(280, 600);
         view->show();
         QApplication::processEvents();
@@ -47,6 +51,7 @@ protected:
     }
 
     std::unique_ptr<InstalledAppListView> view;
+    std::unique_ptr<QAbstractItemModelTester> tester;
     std::vector<std::filesystem::path> revealed;
 };
 
