@@ -1,6 +1,6 @@
 #include "app/InstalledApps.h"
 
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "engine/linux/LinuxCatalogue.h"
 #include "platform/FileSystem.h"
 

@@ -4,7 +4,7 @@
 #include "app/InstalledApps.h"
 #include "app/RecoveredBytes.h"
 #include "app/TrashService.h"
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
 #include "engine/linux/LinuxAppFile.h"

@@ -1,6 +1,7 @@
 #include "app/TrashJournal.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 #include <deque>
 #include <limits>
 #include <utility>
@@ -224,7 +226,7 @@ constexpr char kDamagedSuffix[] = ".damaged";
 void setAside(const std::filesystem::path &path, const char *why) {
     const std::string aside = path.native() + kDamagedSuffix;
     if (::rename(path.c_str(), aside.c_str()) == 0)
-        qWarning().noquote() << QStringLiteral("%1 %2; it is kept aside as %3 and nothing in it is put back.")
+        qCWarning(logging::lcJournal).noquote() << QStringLiteral("%1 %2; it is kept aside as %3 and nothing in it is put back.")
                                     .arg(qPath(path), QString::fromLatin1(why), qPath(aside));
 }
 
@@ -326,19 +328,6 @@ bool makeFolder(const std::filesystem::path &folder) {
     return true;
 }
 
-bool writeAll(int fd, const QByteArray &bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        done += n;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -465,7 +454,8 @@ std::unique_ptr<InProgressBatch> InProgressBatch::begin(const std::filesystem::p
     const int fd = ::open(creating.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return nullptr;
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !writeAll(fd, headerJson(header) + "}\n") ||
+    const QByteArray headerLine = headerJson(header) + "}\n";
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || platform::writeAll(fd, headerLine.toStdString()) != 0 ||
         ::rename(creating.c_str(), path.c_str()) != 0) {
         ::unlink(creating.c_str());
         ::close(fd);
@@ -475,8 +465,17 @@ std::unique_ptr<InProgressBatch> InProgressBatch::begin(const std::filesystem::p
 }
 
 void InProgressBatch::note(const TrashedPair &pair) {
-    if (fd_ >= 0)
-        writeAll(fd_, pairJson(pair) + "\n");
+    if (fd_ < 0)
+        return;
+    const QByteArray line = pairJson(pair) + "\n";
+    // A record that misses a line puts back less after a crash: said, not fatal.
+    const int error = platform::writeAll(fd_, std::string_view(line.constData(), std::size_t(line.size())));
+    if (error && !noteFailed_) {
+        noteFailed_ = true;
+        qCWarning(logging::lcJournal).noquote() << QStringLiteral("Could not note a move in %1: %2")
+                                                       .arg(QString::fromStdString(path_.string()),
+                                                            QString::fromLocal8Bit(std::strerror(error)));
+    }
 }
 
 void InProgressBatch::finish() {

@@ -100,6 +100,7 @@ private:
     QString id_;
     std::filesystem::path path_;
     int fd_ = -1;
+    bool noteFailed_ = false; // said once per batch
 };
 
 // A batch whose process ended before the batch did: what it noted, held

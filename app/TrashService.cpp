@@ -5,6 +5,7 @@
 #include "platform/FileSystem.h"
 #include "platform/FreedMemory.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/Logging.h"
 #include "platform/RunningPrograms.h"
 #include "platform/TrashPairCheck.h"
 
@@ -317,7 +318,7 @@ RestoreResult TrashService::runRestore(const std::vector<TrashedPair> &batch, co
         refused[i] = verdict != platform::TrashPairCheck::Verdict::ok;
         // A reused name is ordinary; a pair pointing elsewhere is worth a line.
         if (refused[i] && verdict != platform::TrashPairCheck::Verdict::otherRecord)
-            qWarning().noquote() << QStringLiteral("Skipped putting back %1 from %2: %3")
+            qCWarning(logging::lcTrash).noquote() << QStringLiteral("Skipped putting back %1 from %2: %3")
                                         .arg(QFile::decodeName(QByteArray::fromStdString(batch[i].original)),
                                              QFile::decodeName(QByteArray::fromStdString(batch[i].trashed)),
                                              QString::fromStdString(platform::TrashPairCheck::describe(verdict)));

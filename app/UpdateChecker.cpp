@@ -1,5 +1,7 @@
 #include "app/UpdateChecker.h"
 
+#include "platform/Logging.h"
+
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -69,6 +71,7 @@ void UpdateChecker::onFinished() {
         // Our only other abort is the transfer timeout.
         outcome.error =
             error == QNetworkReply::OperationCanceledError ? updateMessages::timedOut : reply->errorString();
+        qCInfo(logging::lcUpdate).noquote() << QStringLiteral("The update check failed: %1").arg(reply->errorString());
     }
     outcome.data = body_;
     outcome.oversized = oversized_;

@@ -407,17 +407,7 @@ int trashCommand(const Invocation &in) {
     return trashFiles(*vm, items.files, in, [&] { vm->trashFiles(std::move(items.files)); });
 }
 
-// The window's editors drop blanks and tabs at both ends, nothing else.
-QString trimBlanks(const QString &text) {
-    auto blank = [](QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); };
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && blank(text[begin]))
-        ++begin;
-    while (end > begin && blank(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
-
+// Patterns are trimmed as the window's editors trim them.
 int exclusionsCommand(const Invocation &in) {
     auto &storage = engine::ExclusionStorage::shared();
     const std::string action = in.operands.empty() ? "list" : in.operands.front();
@@ -431,7 +421,7 @@ int exclusionsCommand(const Invocation &in) {
         writeOut(out);
         return exitSuccess;
     }
-    const QString pattern = trimBlanks(QString::fromLocal8Bit(in.operands[1]));
+    const QString pattern = engine::ExclusionStorage::trimmedPattern(QString::fromLocal8Bit(in.operands[1]));
     if (pattern.isEmpty())
         return exitSuccess;
     if (action == "add") {

@@ -1,6 +1,7 @@
 #include "cli/PathItems.h"
 
 #include "engine/FileItem.h"
+#include "engine/ScanContext.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
@@ -9,20 +10,6 @@
 #include <unordered_set>
 
 namespace cli {
-
-engine::FileCategory categoryOfPath(const std::filesystem::path &path, const engine::Locations &locations) {
-    engine::FileCategory best = engine::FileCategory::other;
-    std::size_t bestLength = 0;
-    for (const auto &entry : locations.categoryPaths) {
-        for (const auto &folder : entry.folders) {
-            if (platform::isPathInside(path.native(), folder.native()) && folder.native().size() > bestLength) {
-                best = entry.category;
-                bestLength = folder.native().size();
-            }
-        }
-    }
-    return best;
-}
 
 std::optional<std::filesystem::path> targetPath(const std::string &argument, ResolvedFolders *resolved) {
     const std::string text = platform::withoutTrailingSlashes(argument);
@@ -68,8 +55,10 @@ PathItems itemsForPaths(const std::vector<std::string> &arguments, const engine:
     std::vector<engine::FileCategory> categories;
     categories.reserve(targets.size());
     std::map<engine::FileCategory, std::size_t> perCategory;
-    for (const auto &target : targets)
-        ++perCategory[categories.emplace_back(categoryOfPath(target, locations))];
+    for (const auto &target : targets) {
+        const auto category = engine::categoryOfPath(locations, target).value_or(engine::FileCategory::other);
+        ++perCategory[categories.emplace_back(category)];
+    }
     for (const auto &[category, count] : perCategory)
         result.files[category].reserve(count);
     std::unordered_set<std::string_view> seen;

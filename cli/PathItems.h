@@ -10,10 +10,6 @@
 
 namespace cli {
 
-// The category of a path from the library folder it lies in (the deepest
-// matching folder wins, so Preferences/ByHost is "other"); `other` outside them.
-engine::FileCategory categoryOfPath(const std::filesystem::path &path, const engine::Locations &locations);
-
 // The place a path argument names: absolute, the parent's links and dot
 // components resolved, the last component kept as given so that a link is
 // itself the item. Nothing for "/", "." or "..", which are never moved.

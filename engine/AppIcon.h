@@ -10,4 +10,7 @@ namespace engine {
 // icon when none can be read. Reads files: call it off the main thread.
 QImage appIconImage(const AppInfo &app, int side);
 
+// The icon shown for an application without one of its own.
+QImage genericApplicationIcon();
+
 } // namespace engine

@@ -6,6 +6,16 @@
 
 namespace engine {
 
+QString ExclusionStorage::trimmedPattern(const QString &text) {
+    const auto blank = [](QChar ch) { return ch == QLatin1Char('\t') || ch.category() == QChar::Separator_Space; };
+    qsizetype begin = 0, end = text.size();
+    while (begin < end && blank(text[begin]))
+        ++begin;
+    while (end > begin && blank(text[end - 1]))
+        --end;
+    return text.mid(begin, end - begin);
+}
+
 ExclusionStorage &ExclusionStorage::shared() {
     // Created on first use and never destroyed, like every shared instance.
     static ExclusionStorage *instance = new ExclusionStorage();

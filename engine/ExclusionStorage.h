@@ -19,6 +19,10 @@ public:
 
     const QString defaultsKey = QStringLiteral("BrushwickExclusions");
 
+    // A pattern as typed, without the tabs and spaces (of any width) around
+    // it; a line break is kept, since it cannot be typed by accident.
+    static QString trimmedPattern(const QString &text);
+
     QFuture<QSet<QString>> exclusions();
     QFuture<void> addExclusion(const QString &pattern);
     QFuture<void> removeExclusion(const QString &pattern);

@@ -1,5 +1,7 @@
 #include "platform/AdminMove.h"
 
+#include "platform/FileSystem.h"
+
 #include "platform/FreedesktopTrash.h"
 #include "platform/Process.h"
 
@@ -12,10 +14,6 @@ namespace {
 bool standsAt(const std::filesystem::path &path) {
     struct stat info {};
     return ::lstat(path.c_str(), &info) == 0;
-}
-
-bool isAbsolute(const std::filesystem::path &path) {
-    return !path.native().empty() && path.native().front() == '/';
 }
 
 } // namespace
@@ -31,9 +29,9 @@ std::vector<std::string> adminMoveArguments(const std::filesystem::path &src, co
 AdminMoveOutcome moveWithAdminPrivileges(const std::filesystem::path &src, const std::filesystem::path &dest,
                                          const std::filesystem::path &program) {
     AdminMoveOutcome outcome;
-    if (!isAbsolute(src) || !isAbsolute(dest) || !standsAt(src) || standsAt(dest))
+    if (!isAbsolutePath(src) || !isAbsolutePath(dest) || !standsAt(src) || standsAt(dest))
         return outcome;
-    if (!isAbsolute(program) || ::access(program.c_str(), X_OK) != 0)
+    if (!isAbsolutePath(program) || ::access(program.c_str(), X_OK) != 0)
         return outcome;
 
     // Written as ourselves before the move, so the trashed item is never

@@ -1,5 +1,7 @@
 #include "platform/Defaults.h"
 
+#include "platform/Logging.h"
+
 #include <QSettings>
 
 namespace platform {
@@ -13,6 +15,13 @@ QSettings openStore() {
 // Lists are written with a type marker so that a list of one string or of no
 // strings reads back as a list, not as a plain string.
 constexpr auto kListTag = "list";
+
+// A stored value of the wrong shape reads as absent; said once per read.
+void ignoredValue(const QString &key, const char *expected) {
+    qCWarning(logging::lcSettings).noquote()
+        << QStringLiteral("The stored %1 is not %2; it is ignored and replaced by the next change.")
+               .arg(key, QLatin1String(expected));
+}
 } // namespace
 
 std::optional<QVariant> Defaults::value(const QString &key) {
@@ -28,18 +37,22 @@ std::optional<QStringList> Defaults::stringArray(const QString &key) {
     if (!stored)
         return std::nullopt;
     const QVariantMap wrapper = stored->toMap();
-    if (stored->typeId() != QMetaType::QVariantMap || wrapper.size() != 1 || !wrapper.contains(kListTag))
-        return std::nullopt;
     const QVariant list = wrapper.value(kListTag);
-    if (list.typeId() != QMetaType::QStringList)
+    if (stored->typeId() != QMetaType::QVariantMap || wrapper.size() != 1 || list.typeId() != QMetaType::QStringList) {
+        ignoredValue(key, "a list of texts");
         return std::nullopt;
+    }
     return list.toStringList();
 }
 
 std::optional<QByteArray> Defaults::data(const QString &key) {
     auto stored = value(key);
-    if (!stored || stored->typeId() != QMetaType::QByteArray)
+    if (!stored)
         return std::nullopt;
+    if (stored->typeId() != QMetaType::QByteArray) {
+        ignoredValue(key, "data");
+        return std::nullopt;
+    }
     return stored->toByteArray();
 }
 
@@ -55,6 +68,9 @@ void Defaults::setValue(const QString &key, const QVariant &value) {
     auto store = openStore();
     store.setValue(key, value);
     store.sync();
+    if (store.status() != QSettings::NoError)
+        qCWarning(logging::lcSettings).noquote()
+            << QStringLiteral("Could not save %1 to %2").arg(key, store.fileName());
 }
 
 void Defaults::remove(const QString &key) {

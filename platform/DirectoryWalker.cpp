@@ -1,6 +1,7 @@
 #include "platform/DirectoryWalker.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Logging.h"
 #include "platform/PackageExtensions.h"
 
 #include <dirent.h>
@@ -191,6 +192,8 @@ bool DirectoryWalker::enterNextSubfolder() {
             pushFrame(child, mode);
             return true;
         }
+        // Skipped, as a user's own unreadable folder is; said for whoever asks.
+        qCDebug(logging::lcScan) << "cannot read" << path_.c_str() << ":" << std::strerror(errno);
         if ((mode & kMeasured) && *measured_)
             (*measured_)(path_, 0);
         path_.resize(frame.pathLength);

@@ -154,6 +154,24 @@ bool hasAncestorIn(std::string_view path, const std::unordered_set<std::string_v
     return false;
 }
 
+bool isAbsolutePath(const std::filesystem::path &path) {
+    return !path.native().empty() && path.native().front() == '/';
+}
+
+int writeAll(int fd, std::string_view bytes) {
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += std::size_t(n);
+    }
+    return 0;
+}
+
 std::string_view lastPathComponent(std::string_view path) {
     const auto slash = path.rfind('/');
     return slash == std::string_view::npos ? path : path.substr(slash + 1);

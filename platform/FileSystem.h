@@ -68,6 +68,14 @@ bool isPathInside(std::string_view path, std::string_view folder);
 bool hasAncestorIn(std::string_view path, const std::unordered_set<std::string_view> &paths);
 // The text after the last slash (the whole path when it has none).
 std::string_view lastPathComponent(std::string_view path);
+// True when `path` starts at the root. Checked on its bytes: relative paths
+// in outside input (a journal, a trash record) must never be resolved
+// against the current folder.
+bool isAbsolutePath(const std::filesystem::path &path);
+
+// Writes all of `bytes` to `fd`, across short writes and signals: 0, or the
+// errno of the write that failed.
+int writeAll(int fd, std::string_view bytes);
 
 // The last component's extension: the text after the last dot, empty for a
 // name without one, a name that starts with its only dot, or one that ends in a dot.

@@ -15,10 +15,6 @@ namespace platform {
 
 namespace {
 
-bool isAbsolute(const std::filesystem::path &path) {
-    return !path.native().empty() && path.native().front() == '/';
-}
-
 
 std::string leafName(const std::string &clean) {
     const auto slash = clean.rfind('/');
@@ -128,20 +124,6 @@ std::string deletionDateNow() {
     return text;
 }
 
-int writeAll(int fd, const std::string &bytes) {
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            return errno;
-        }
-        done += std::size_t(n);
-    }
-    return 0;
-}
-
 } // namespace
 
 FreedesktopTrash::FreedesktopTrash(std::filesystem::path homeTrash, uid_t uid)
@@ -158,7 +140,7 @@ std::filesystem::path FreedesktopTrash::homeTrashFromEnvironment() {
 }
 
 int FreedesktopTrash::ensureHomeTrash() const {
-    if (!isAbsolute(homeTrash_))
+    if (!isAbsolutePath(homeTrash_))
         return EINVAL;
     if (homeReady_)
         return 0;
@@ -184,7 +166,7 @@ std::optional<std::filesystem::path> FreedesktopTrash::trashFolderFor(const std:
             *error = err;
         return std::nullopt;
     };
-    if (!isAbsolute(homeTrash_) || !isAbsolute(item))
+    if (!isAbsolutePath(homeTrash_) || !isAbsolutePath(item))
         return fail(EINVAL);
     // The item's folder decides the volume: the item itself may be a link or a mount point.
     const std::string parent = parentOf(withoutTrailingSlashes(item.native()));
@@ -249,7 +231,7 @@ TrashOutcome FreedesktopTrash::trash(const std::filesystem::path &item,
     TrashOutcome outcome;
     const std::string clean = withoutTrailingSlashes(item.native());
     const std::string leaf = leafName(clean);
-    if (!isAbsolute(homeTrash_) || !isAbsolute(item) || leaf.empty() || leaf == "." || leaf == "..") {
+    if (!isAbsolutePath(homeTrash_) || !isAbsolutePath(item) || leaf.empty() || leaf == "." || leaf == "..") {
         outcome.error = EINVAL;
         return outcome;
     }
@@ -299,7 +281,7 @@ int FreedesktopTrash::trashInto(const std::filesystem::path &root, const std::st
 }
 
 int FreedesktopTrash::restore(const std::filesystem::path &trashed, const std::filesystem::path &original) const {
-    if (!isAbsolute(trashed) || !isAbsolute(original))
+    if (!isAbsolutePath(trashed) || !isAbsolutePath(original))
         return EINVAL;
     const int err = moveNoReplace(trashed, original);
     if (err == 0)

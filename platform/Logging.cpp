@@ -7,4 +7,5 @@ Q_LOGGING_CATEGORY(lcTrash, "brushwick.trash")
 Q_LOGGING_CATEGORY(lcJournal, "brushwick.journal")
 Q_LOGGING_CATEGORY(lcSettings, "brushwick.settings")
 Q_LOGGING_CATEGORY(lcUpdate, "brushwick.update")
+Q_LOGGING_CATEGORY(lcResults, "brushwick.results")
 } // namespace logging

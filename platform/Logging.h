@@ -10,4 +10,5 @@ Q_DECLARE_LOGGING_CATEGORY(lcTrash)    // brushwick.trash: moving to the Trash a
 Q_DECLARE_LOGGING_CATEGORY(lcJournal)  // brushwick.journal: the undo journal and in-progress records
 Q_DECLARE_LOGGING_CATEGORY(lcSettings) // brushwick.settings: stored choices that do not read back
 Q_DECLARE_LOGGING_CATEGORY(lcUpdate)   // brushwick.update: the update check
+Q_DECLARE_LOGGING_CATEGORY(lcResults)  // brushwick.results: exporting and previewing found items
 } // namespace logging

@@ -8,6 +8,8 @@ set -euo pipefail
 # rsvg-convert (librsvg2-bin) draws the application icon's fixed sizes.
 packages=(
   g++ cmake ninja-build pkg-config
+  # Every preset compiles through ccache (scripts/ccache-compile).
+  ccache
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
   libplist-dev libicu-dev zlib1g-dev
   fonts-material-design-icons-iconfont fonts-dejavu-core
@@ -23,7 +25,7 @@ for option in "$@"; do
     # libclang_rt.fuzzer comes with libclang-rt-dev, which clang only recommends.
     packages+=(clang libclang-rt-dev) ;;
   --package)
-    packages+=(dpkg-dev lintian ccache) ;;
+    packages+=(dpkg-dev lintian) ;;
   *)
     echo "install-deps.sh: unknown option '$option' (--fuzz, --package)" >&2
     exit 2 ;;

@@ -15,10 +15,8 @@ bash scripts/install-deps.sh --package
 configure=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
            "-DCMAKE_EXE_LINKER_FLAGS=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
            -DBRUSHWICK_TESTS=OFF -DBRUSHWICK_BENCH=OFF)
-if command -v ccache >/dev/null; then
-  # ccache does not reuse precompiled headers without extra settings.
-  configure+=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DBRUSHWICK_PCH=OFF)
-fi
+# As the presets: ccache serves what the default build compiled.
+configure+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/scripts/ccache-compile" -DBRUSHWICK_PCH=OFF -DBRUSHWICK_TOOLS=OFF)
 cmake -S . -B "$build" "${configure[@]}" >/dev/null
 nice cmake --build "$build" --target brushwick brushwick-cli -- -j2
 

@@ -6,12 +6,12 @@
 #include "engine/Layout.h"
 #include "engine/LeftoverRulesSetting.h"
 #include "platform/LoginItem.h"
-#include "shell/AppearanceMode.h"
+#include "style/AppearanceMode.h"
 #include "shell/ApplicationFolderWatcher.h"
 #include "shell/MainMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/SystemColorScheme.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "shell/UpdateAlert.h"
 #include "shell/WebSite.h"
 #include "shell/WindowFrame.h"
@@ -29,6 +29,8 @@
 #include <QToolTip>
 
 namespace shell {
+
+using namespace style;
 
 AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options)
     : vm_(viewModel), settings_(settings), colorScheme_(new SystemColorScheme(this)),

@@ -1,13 +1,17 @@
 #include "shell/MainWindow.h"
 
 #include "app/MainViewModel.h"
-#include "shell/Theme.h"
+#include "shell/FileBrowser.h"
+#include "shell/QuickLookService.h"
+#include "style/Theme.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QToolBar>
 
 namespace shell {
+
+using namespace style;
 
 MainWindow::MainWindow(app::MainViewModel &viewModel, app::AppStats &stats, views::ContentView::Services services,
                        QWidget *parent)
@@ -18,6 +22,10 @@ MainWindow::MainWindow(app::MainViewModel &viewModel, app::AppStats &stats, view
     resize(kDefaultSize);
     setFont(retroFont13());
     setUnifiedTitleAndToolBarOnMac(true);
+    if (!services.reveal)
+        services.reveal = &revealInFileBrowser;
+    if (!services.preview)
+        services.preview = [](const std::vector<std::filesystem::path> &paths) { QuickLookService::shared().preview(paths); };
     content_ = new views::ContentView(viewModel, stats, std::move(services));
     setCentralWidget(content_);
     addToolBar(Qt::TopToolBarArea, content_->toolBar());

@@ -2,7 +2,7 @@
 
 #include "platform/QueuedContinuation.h"
 #include "shell/PreviewContent.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -16,6 +16,8 @@
 #include <QtConcurrent>
 
 namespace shell {
+
+using namespace style;
 
 // The preview window: the item's name above its image or text.
 class PreviewWindow : public QWidget {

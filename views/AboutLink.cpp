@@ -6,8 +6,8 @@
 namespace views {
 
 AboutLink::AboutLink(const QString &title, const QString &url, QWidget *parent)
-    : RetroButton(title, QString(), Kind::plain, Size::small, shell::retroFont10(), parent), url_(url) {
-    setLabelColor(shell::RetroColor::dim);
+    : RetroButton(title, QString(), Kind::plain, Size::small, style::retroFont10(), parent), url_(url) {
+    setLabelColor(style::RetroColor::dim);
     setAccessibleName(title);
     setToolTip(url);
     connect(this, &QAbstractButton::clicked, this, [this] {

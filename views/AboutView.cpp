@@ -1,6 +1,6 @@
 #include "views/AboutView.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/AboutLink.h"
 #include "views/BorderRule.h"
 #include "views/RetroButton.h"
@@ -13,7 +13,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 const QString AboutView::kCopyright = QStringLiteral("© 2026 BRUSHWICK");
 

@@ -1,14 +1,14 @@
 #include "views/AppRowView.h"
 
-#include "shell/Symbols.h"
-#include "shell/Theme.h"
+#include "style/Symbols.h"
+#include "style/Theme.h"
 #include "views/InstalledAppListModel.h"
 
 #include <QPainter>
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 constexpr int kChevronSize = 12;

@@ -1,6 +1,6 @@
 #include "views/BorderRule.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QPainter>
 
@@ -9,11 +9,11 @@ namespace views {
 BorderRule::BorderRule(int thickness, QWidget *parent) : QWidget(parent) {
     setFixedHeight(thickness);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    connect(&shell::Theme::instance(), &shell::Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&style::Theme::instance(), &style::Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
 void BorderRule::paintEvent(QPaintEvent *) {
-    QPainter(this).fillRect(rect(), shell::retroBorder());
+    QPainter(this).fillRect(rect(), style::retroBorder());
 }
 
 } // namespace views

@@ -1,6 +1,6 @@
 #include "views/BusyIndicatorView.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -38,11 +38,11 @@ void BusyIndicatorView::paintEvent(QPaintEvent *) {
     painter.setRenderHint(QPainter::Antialiasing);
     painter.translate(width() / 2.0, height() / 2.0);
     const qreal radius = qMin(width(), height()) / 2.0;
-    QPen pen(shell::retroText(), qMax(2.0, radius / 6), Qt::SolidLine, Qt::RoundCap);
+    QPen pen(style::retroText(), qMax(2.0, radius / 6), Qt::SolidLine, Qt::RoundCap);
     for (int i = 0; i < kSpokes; ++i) {
         // The newest spoke is darkest; the others fade behind it.
         const int age = (step_ - i + kSpokes) % kSpokes;
-        pen.setColor(shell::withOpacity(shell::retroText(), 1.0 - age * 0.07));
+        pen.setColor(style::withOpacity(style::retroText(), 1.0 - age * 0.07));
         painter.setPen(pen);
         painter.save();
         painter.rotate(i * 360.0 / kSpokes);

@@ -1,8 +1,8 @@
 #include "views/ContentView.h"
 
 #include "app/MainViewModel.h"
-#include "shell/Symbols.h"
-#include "shell/Theme.h"
+#include "style/Symbols.h"
+#include "style/Theme.h"
 #include "views/AppIconLoader.h"
 #include "views/DetailAreaView.h"
 #include "views/InstalledAppListView.h"
@@ -15,7 +15,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 constexpr int kToolIconSize = 16;
@@ -76,6 +76,7 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     sidebar_->setMaximumWidth(kSidebarMaximum);
     detailArea_ = new DetailAreaView(vm_, stats, services.browseFolder, services.accessSettings);
     detailArea_->setIconLoader(iconLoader_);
+    detailArea_->setFileHooks(services.reveal, services.preview);
     detailArea_->setMinimumWidth(kDetailMinimum);
 
     splitter_ = new Split;

@@ -32,8 +32,10 @@ public:
         QString browseFolder;
         // The access settings page, where the platform has one.
         std::optional<QUrl> accessSettings;
-        // Reveals a bundle in the file manager; the desktop's when empty.
+        // Reveals a bundle or a found item in the file manager.
         std::function<void(const std::filesystem::path &)> reveal;
+        // Previews found items.
+        std::function<void(const std::vector<std::filesystem::path> &)> preview;
     };
 
     ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Services services, QWidget *parent = nullptr);

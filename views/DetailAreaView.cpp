@@ -1,7 +1,7 @@
 #include "views/DetailAreaView.h"
 
 #include "app/MainViewModel.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/ErrorPanelView.h"
 #include "views/IdlePanelView.h"
 #include "views/LeftoverScanView.h"
@@ -72,7 +72,7 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
                 idle_->setLeftoverNotes(vm_.resultNotes());
                 error_->setNotes(vm_.resultNotes());
             });
-    connect(&shell::Theme::instance(), &shell::Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&style::Theme::instance(), &style::Theme::changed, this, qOverload<>(&QWidget::update));
     showState();
 }
 
@@ -141,6 +141,14 @@ void DetailAreaView::showState() {
         PanelTransition::start(stack_, leaving, leavingMotion);
 }
 
-void DetailAreaView::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), shell::retroBackground()); }
+void DetailAreaView::setFileHooks(std::function<void(const std::filesystem::path &)> reveal,
+                                  std::function<void(const std::vector<std::filesystem::path> &)> preview) {
+    for (ResultsView *results : {static_cast<ResultsView *>(scanResults_), static_cast<ResultsView *>(leftoverResults_)}) {
+        results->setReveal(reveal);
+        results->setPreview(preview);
+    }
+}
+
+void DetailAreaView::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), style::retroBackground()); }
 
 } // namespace views

@@ -4,7 +4,10 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <filesystem>
+#include <functional>
 #include <optional>
+#include <vector>
 
 class QStackedWidget;
 
@@ -37,6 +40,9 @@ public:
     QWidget *currentPanel() const;
     // Gives the results header the app icons the list reads.
     void setIconLoader(AppIconLoader *loader);
+    // How the results reveal and preview an item.
+    void setFileHooks(std::function<void(const std::filesystem::path &)> reveal,
+                      std::function<void(const std::vector<std::filesystem::path> &)> preview);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

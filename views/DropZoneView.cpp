@@ -1,7 +1,7 @@
 #include "views/DropZoneView.h"
 
-#include "shell/Symbols.h"
-#include "shell/Theme.h"
+#include "style/Symbols.h"
+#include "style/Theme.h"
 #include "views/BundleOpenDialog.h"
 
 #include <QDragEnterEvent>
@@ -13,7 +13,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 // The first URL that names a local file, if any.

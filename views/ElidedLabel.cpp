@@ -4,11 +4,11 @@
 
 namespace views {
 
-ElidedLabel::ElidedLabel(shell::RetroColor color, const QFont &font, int maximumTextWidth, QWidget *parent)
+ElidedLabel::ElidedLabel(style::RetroColor color, const QFont &font, int maximumTextWidth, QWidget *parent)
     : QWidget(parent), color_(color), maximumTextWidth_(maximumTextWidth) {
     setFont(font);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    connect(&shell::Theme::instance(), &shell::Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&style::Theme::instance(), &style::Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
 void ElidedLabel::setText(const QString &text) {
@@ -34,7 +34,7 @@ QSize ElidedLabel::minimumSizeHint() const { return QSize(0, fontMetrics().heigh
 
 void ElidedLabel::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.setPen(shell::color(color_));
+    painter.setPen(style::color(color_));
     painter.setFont(font());
     painter.drawText(rect(), Qt::AlignCenter, shownText());
 }

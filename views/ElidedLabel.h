@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QWidget>
 
@@ -10,7 +10,7 @@ namespace views {
 class ElidedLabel : public QWidget {
     Q_OBJECT
 public:
-    ElidedLabel(shell::RetroColor color, const QFont &font, int maximumTextWidth, QWidget *parent = nullptr);
+    ElidedLabel(style::RetroColor color, const QFont &font, int maximumTextWidth, QWidget *parent = nullptr);
 
     QString text() const { return text_; }
     void setText(const QString &text);
@@ -24,7 +24,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    shell::RetroColor color_;
+    style::RetroColor color_;
     int maximumTextWidth_;
     QString text_;
 };

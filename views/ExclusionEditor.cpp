@@ -2,7 +2,7 @@
 
 #include "engine/ExclusionStorage.h"
 #include "platform/QueuedContinuation.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/BorderRule.h"
 #include "views/ExclusionPatternRow.h"
 #include "views/RetroButton.h"
@@ -18,13 +18,9 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
-bool isTrimmed(QChar ch) {
-    return ch == QLatin1Char('\t') || ch.category() == QChar::Separator_Space;
-}
-
 // Plain code-point order: upper case before lower case, no locale.
 bool codePointLess(const QString &a, const QString &b) {
     const QList<uint> left = a.toUcs4(), right = b.toUcs4();
@@ -55,15 +51,6 @@ QWidget *emptyState(ExclusionEditor::Style style) {
     return block;
 }
 } // namespace
-
-QString ExclusionEditor::trimmedPattern(const QString &text) {
-    qsizetype begin = 0, end = text.size();
-    while (begin < end && isTrimmed(text[begin]))
-        ++begin;
-    while (end > begin && isTrimmed(text[end - 1]))
-        --end;
-    return text.mid(begin, end - begin);
-}
 
 ExclusionEditor::ExclusionEditor(engine::ExclusionStorage &storage, Style style, QWidget *parent)
     : QWidget(parent), storage_(storage), style_(style) {
@@ -120,7 +107,7 @@ QString ExclusionEditor::newPattern() const {
 }
 
 void ExclusionEditor::updateAddEnabled() {
-    add_->setEnabled(!trimmedPattern(field_->text()).isEmpty());
+    add_->setEnabled(!engine::ExclusionStorage::trimmedPattern(field_->text()).isEmpty());
 }
 
 void ExclusionEditor::loadExclusions() {
@@ -134,7 +121,7 @@ void ExclusionEditor::loadExclusions() {
 }
 
 void ExclusionEditor::addPattern() {
-    const QString pattern = trimmedPattern(field_->text());
+    const QString pattern = engine::ExclusionStorage::trimmedPattern(field_->text());
     if (pattern.isEmpty())
         return;
     storage_.addExclusion(pattern);

@@ -38,9 +38,6 @@ public:
     QStringList exclusions() const { return exclusions_; }
     QString newPattern() const;
 
-    // `text` without spaces and tabs at either end (line breaks stay).
-    static QString trimmedPattern(const QString &text);
-
 signals:
     // The stored patterns have been read and are shown.
     void loaded();

@@ -1,7 +1,7 @@
 #include "views/ExclusionListView.h"
 
 #include "app/MainViewModel.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/BorderRule.h"
 #include "views/ExclusionEditor.h"
 #include "views/RetroButton.h"
@@ -14,7 +14,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 ExclusionListView::ExclusionListView(app::MainViewModel &viewModel, engine::ExclusionStorage &storage, QWidget *parent)
     : QDialog(parent), vm_(viewModel), editor_(new ExclusionEditor(storage, ExclusionEditor::Style::sheet)) {

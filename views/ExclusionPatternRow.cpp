@@ -1,6 +1,6 @@
 #include "views/ExclusionPatternRow.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/RetroButton.h"
 #include "views/SymbolView.h"
 
@@ -9,7 +9,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 ExclusionPatternRow::ExclusionPatternRow(const QString &pattern, std::function<void(const QString &)> onRemove,
                                          QWidget *parent)

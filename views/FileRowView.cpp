@@ -1,8 +1,8 @@
 #include "views/FileRowView.h"
 
 #include "app/ResultsModel.h"
-#include "shell/Symbols.h"
-#include "shell/Theme.h"
+#include "style/Symbols.h"
+#include "style/Theme.h"
 #include "views/ResultsListModel.h"
 
 #include <QMouseEvent>
@@ -12,7 +12,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 using app::ResultsModel;
 
 namespace {

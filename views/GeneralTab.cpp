@@ -1,8 +1,8 @@
 #include "views/GeneralTab.h"
 
-#include "shell/AppearanceMode.h"
-#include "shell/RetroToggleStyle.h"
-#include "shell/Theme.h"
+#include "style/AppearanceMode.h"
+#include "style/RetroToggleStyle.h"
+#include "style/Theme.h"
 #include "views/SegmentedPicker.h"
 
 #include <QCheckBox>
@@ -13,7 +13,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 QString segmentText(AppearanceMode mode) {

@@ -1,6 +1,6 @@
 #include "views/IdlePanelView.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/RetroButton.h"
 #include "views/StatisticsCardView.h"
 
@@ -11,7 +11,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 // A rule of the "or" divider: 2 high, at most 60 wide.

@@ -1,8 +1,7 @@
 #include "views/InstalledAppListView.h"
 
 #include "app/MainViewModel.h"
-#include "shell/FileBrowser.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/AppRowView.h"
 #include "views/InstalledAppListModel.h"
 #include "views/LayoutWords.h"
@@ -24,7 +23,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 // A full-width rule, 2 pixels of retroBorder.
@@ -93,7 +92,7 @@ void copyText(const QString &text) {
 
 InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal reveal, AppIconLoader *icons,
                                            QWidget *parent)
-    : QWidget(parent), vm_(viewModel), reveal_(reveal ? std::move(reveal) : Reveal(&shell::revealInFileBrowser)),
+    : QWidget(parent), vm_(viewModel), reveal_(std::move(reveal)),
       model_(new InstalledAppListModel(viewModel, icons, this)) {
     setObjectName(QStringLiteral("installedAppList"));
     auto *layout = new QVBoxLayout(this);
@@ -151,7 +150,7 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
     auto *showInFinder = contextMenu_->addAction(words.showApp);
     showInFinder->setObjectName(QStringLiteral("showInFinder"));
     connect(showInFinder, &QAction::triggered, this, [this] {
-        if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
+        if (contextRow_ >= 0 && contextRow_ < model_->rowCount() && reveal_)
             reveal_(model_->app(contextRow_).path);
     });
     contextMenu_->addSeparator();

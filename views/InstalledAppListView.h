@@ -29,7 +29,7 @@ class InstalledAppListView : public QWidget {
 public:
     using Reveal = std::function<void(const std::filesystem::path &)>;
 
-    // `reveal` shows a bundle in the file manager (the desktop's by default).
+    // `reveal` shows a bundle in the file manager (the window hands in the desktop's).
     // Applications listed without icons get theirs from `icons`, when given.
     explicit InstalledAppListView(app::MainViewModel &viewModel, Reveal reveal = {}, AppIconLoader *icons = nullptr,
                                   QWidget *parent = nullptr);

@@ -1,7 +1,7 @@
 #include "views/LeftoverScanView.h"
 
 #include "app/MainViewModel.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/RetroButton.h"
 #include "views/SurfaceView.h"
 #include "views/SymbolView.h"
@@ -13,7 +13,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 LeftoverScanView::LeftoverScanView(app::MainViewModel &viewModel, QWidget *parent) : ResultsView(viewModel, parent) {
     setObjectName(QStringLiteral("leftoverScanView"));

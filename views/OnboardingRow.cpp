@@ -1,6 +1,6 @@
 #include "views/OnboardingRow.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/SymbolView.h"
 
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 OnboardingRow::OnboardingRow(const QString &icon, const QString &title, const QString &detail, QWidget *parent)
     : QWidget(parent) {

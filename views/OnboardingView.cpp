@@ -1,6 +1,6 @@
 #include "views/OnboardingView.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/LayoutWords.h"
 #include "views/OnboardingRow.h"
 #include "views/RetroButton.h"
@@ -14,7 +14,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 OnboardingView::OnboardingView(std::function<void()> onDismiss, QWidget *parent, engine::Layout homeLayout)
     : QDialog(parent), onDismiss_(std::move(onDismiss)) {

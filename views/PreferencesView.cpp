@@ -1,7 +1,7 @@
 #include "views/PreferencesView.h"
 
-#include "shell/Symbols.h"
-#include "shell/Theme.h"
+#include "style/Symbols.h"
+#include "style/Theme.h"
 #include "views/ExclusionsTab.h"
 
 #include <QTabBar>
@@ -10,7 +10,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 PreferencesView::PreferencesView(GeneralTab::Services general, engine::ExclusionStorage &storage, QWidget *parent)
     : QWidget(parent, Qt::Window), tabs_(new QTabWidget), general_(new GeneralTab(std::move(general))),

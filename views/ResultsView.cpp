@@ -5,9 +5,8 @@
 #include "app/ResultsFilter.h"
 #include "app/ResultsModel.h"
 #include "platform/ByteCountFormatter.h"
-#include "shell/FileBrowser.h"
-#include "shell/QuickLookService.h"
-#include "shell/Theme.h"
+#include "platform/Logging.h"
+#include "style/Theme.h"
 #include "views/FileRowView.h"
 #include "views/LayoutWords.h"
 #include "views/ResultsListModel.h"
@@ -36,11 +35,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-Q_LOGGING_CATEGORY(lcResults, "brushwick.results")
-
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 // Above this many items the search waits for a pause in the typing: a
@@ -164,14 +161,14 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
     auto *quickLook = contextMenu_->addAction(words.preview);
     quickLook->setObjectName(QStringLiteral("quickLook"));
     connect(quickLook, &QAction::triggered, this, [this, itemOfMenu] {
-        if (const auto *item = itemOfMenu())
+        if (const auto *item = itemOfMenu(); item && preview_)
             preview_({pathOf(*item)});
     });
     contextMenu_->addSeparator();
     auto *reveal = contextMenu_->addAction(words.revealItem);
     reveal->setObjectName(QStringLiteral("revealInFinder"));
     connect(reveal, &QAction::triggered, this, [this, itemOfMenu] {
-        if (const auto *item = itemOfMenu())
+        if (const auto *item = itemOfMenu(); item && reveal_)
             reveal_(pathOf(*item));
     });
     contextMenu_->addSeparator();
@@ -187,8 +184,6 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
         if (const auto *item = itemOfMenu())
             copyText(item->name());
     });
-    reveal_ = &shell::revealInFileBrowser;
-    preview_ = [](const std::vector<std::filesystem::path> &paths) { shell::QuickLookService::shared().preview(paths); };
 
     connect(&vm_, &app::MainViewModel::selectedFilePathsChanged, this, &ResultsView::updateTexts);
     connect(&vm_, &app::MainViewModel::resultNotesChanged, this, &ResultsView::updateNotes);
@@ -438,7 +433,7 @@ bool ResultsView::writeCsv(const QString &path, const QByteArray &text) {
     if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
         return true;
     const QString error = file.errorString();
-    qCWarning(lcResults) << "export to" << path << "failed:" << error;
+    qCWarning(logging::lcResults) << "export to" << path << "failed:" << error;
     auto *box =
         new QMessageBox(QMessageBox::Warning, tr("Export"),
                         tr("Could not export the results to \"%1\": %2").arg(path, error), QMessageBox::Ok, this);

@@ -62,6 +62,7 @@ public:
     // Writes the CSV text of every found item to `path`; a failure is shown.
     bool exportTo(const QString &path);
 
+    // The desktop's file manager and previewer, handed in by the window.
     void setReveal(Reveal reveal) { reveal_ = std::move(reveal); }
     void setPreview(Preview preview) { preview_ = std::move(preview); }
 

@@ -1,13 +1,13 @@
 #include "views/RetroButton.h"
 
-#include "shell/Symbols.h"
+#include "style/Symbols.h"
 
 #include <QEnterEvent>
 #include <QPainter>
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 constexpr int kSymbolGap = 6;

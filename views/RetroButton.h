@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QAbstractButton>
 
@@ -20,7 +20,7 @@ public:
     QString symbol() const { return symbol_; }
     Kind kind() const { return kind_; }
     // The label's colour for plain buttons (filled and bordered ones use the tint).
-    void setLabelColor(shell::RetroColor color);
+    void setLabelColor(style::RetroColor color);
     // The label (symbol and title) is at most this wide; 0 for no limit.
     void setMaximumLabelWidth(int width);
     // Extra space above and below the label inside the button.
@@ -42,7 +42,7 @@ private:
     QString symbol_;
     Kind kind_;
     Size size_;
-    shell::RetroColor labelColor_ = shell::RetroColor::text;
+    style::RetroColor labelColor_ = style::RetroColor::text;
     int maximumLabelWidth_ = 0;
     int labelPadding_ = 0;
     bool hovered_ = false;

@@ -1,6 +1,6 @@
 #include "views/RetroProgressBar.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QPainter>
 
@@ -9,7 +9,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 RetroProgressBar::RetroProgressBar(double progress, qreal width, qreal height, int segments, QWidget *parent)
     : QWidget(parent), progress_(progress), trackWidth_(width), trackHeight_(height), segments_(qMax(0, segments)) {

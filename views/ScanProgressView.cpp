@@ -1,6 +1,6 @@
 #include "views/ScanProgressView.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/ElidedLabel.h"
 #include "views/RetroButton.h"
 #include "views/RetroProgressBar.h"
@@ -10,7 +10,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 ScanProgressView::ScanProgressView(std::function<void()> onCancel, QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("scanProgressView"));

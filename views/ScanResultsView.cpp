@@ -1,7 +1,7 @@
 #include "views/ScanResultsView.h"
 
 #include "app/MainViewModel.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/AppIconLoader.h"
 #include "views/RetroButton.h"
 #include "views/SurfaceView.h"
@@ -13,7 +13,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 

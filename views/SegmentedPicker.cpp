@@ -1,6 +1,6 @@
 #include "views/SegmentedPicker.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -9,7 +9,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 // One segment: filled with retroText when chosen, outlined otherwise.

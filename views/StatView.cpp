@@ -1,13 +1,13 @@
 #include "views/StatView.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 StatView::StatView(const QString &value, const QString &label, QWidget *parent) : QWidget(parent) {
     auto *layout = new QVBoxLayout(this);

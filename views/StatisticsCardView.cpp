@@ -1,7 +1,7 @@
 #include "views/StatisticsCardView.h"
 
 #include "app/AppStats.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/StatView.h"
 
 #include <QHBoxLayout>
@@ -9,7 +9,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 namespace {
 constexpr int kMaximumWidth = 360;

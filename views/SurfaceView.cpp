@@ -1,20 +1,20 @@
 #include "views/SurfaceView.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QPainter>
 
 namespace views {
 
 SurfaceView::SurfaceView(bool outlined, QWidget *parent) : QWidget(parent), outlined_(outlined) {
-    connect(&shell::Theme::instance(), &shell::Theme::changed, this, qOverload<>(&QWidget::update));
+    connect(&style::Theme::instance(), &style::Theme::changed, this, qOverload<>(&QWidget::update));
 }
 
 void SurfaceView::paintEvent(QPaintEvent *) {
     QPainter painter(this);
-    painter.fillRect(rect(), shell::retroSurface());
+    painter.fillRect(rect(), style::retroSurface());
     if (outlined_) {
-        painter.setPen(QPen(shell::retroBorder(), 1));
+        painter.setPen(QPen(style::retroBorder(), 1));
         painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     }
 }

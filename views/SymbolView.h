@@ -1,5 +1,5 @@
 #pragma once
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QWidget>
 
@@ -11,17 +11,17 @@ class SymbolView : public QWidget {
     Q_OBJECT
 public:
     // A bare symbol `symbolSize` pixels square.
-    SymbolView(const QString &symbol, int symbolSize, shell::RetroColor color, QWidget *parent = nullptr);
+    SymbolView(const QString &symbol, int symbolSize, style::RetroColor color, QWidget *parent = nullptr);
     // A badge `side` pixels square.
-    SymbolView(const QString &symbol, int symbolSize, shell::RetroColor color, int side, shell::RetroColor fill,
+    SymbolView(const QString &symbol, int symbolSize, style::RetroColor color, int side, style::RetroColor fill,
                qreal fillOpacity, QWidget *parent = nullptr);
 
     QString symbol() const { return symbol_; }
     void setSymbol(const QString &symbol);
-    shell::RetroColor color() const { return color_; }
-    void setColor(shell::RetroColor color);
-    void setFill(shell::RetroColor fill, qreal opacity);
-    shell::RetroColor fill() const { return fill_; }
+    style::RetroColor color() const { return color_; }
+    void setColor(style::RetroColor color);
+    void setFill(style::RetroColor fill, qreal opacity);
+    style::RetroColor fill() const { return fill_; }
     qreal fillOpacity() const { return fillOpacity_; }
 
     QSize sizeHint() const override { return QSize(side_, side_); }
@@ -32,9 +32,9 @@ protected:
 private:
     QString symbol_;
     int symbolSize_;
-    shell::RetroColor color_;
+    style::RetroColor color_;
     int side_;
-    shell::RetroColor fill_ = shell::RetroColor::text;
+    style::RetroColor fill_ = style::RetroColor::text;
     qreal fillOpacity_ = 0;
 };
 

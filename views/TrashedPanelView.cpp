@@ -1,6 +1,6 @@
 #include "views/TrashedPanelView.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/RetroButton.h"
 #include "views/SymbolView.h"
 
@@ -11,7 +11,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<void()> onDone, QWidget *parent)
     : QWidget(parent) {

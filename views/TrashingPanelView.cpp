@@ -1,6 +1,6 @@
 #include "views/TrashingPanelView.h"
 
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "views/BusyIndicatorView.h"
 #include "views/ElidedLabel.h"
 
@@ -9,7 +9,7 @@
 
 namespace views {
 
-using namespace shell;
+using namespace style;
 
 TrashingPanelView::TrashingPanelView(QWidget *parent) : QWidget(parent) {
     setObjectName(QStringLiteral("trashingPanel"));

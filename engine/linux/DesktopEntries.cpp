@@ -1,6 +1,7 @@
 #include "engine/linux/DesktopEntries.h"
 
 #include "platform/FileSystem.h"
+#include "platform/Logging.h"
 
 #include <QDebug>
 #include <QFile>
@@ -59,7 +60,7 @@ DesktopEntrySet readDesktopEntries(const platform::XdgEnvironment &xdg) {
         collect(applications, std::string(), 0, found);
         if (found.size() > kMaxEntriesPerFolder) {
             found.resize(kMaxEntriesPerFolder);
-            qWarning().noquote() << QStringLiteral("%1 holds more than %2 desktop entries; the rest are left out.")
+            qCWarning(logging::lcLinux).noquote() << QStringLiteral("%1 holds more than %2 desktop entries; the rest are left out.")
                                         .arg(QFile::decodeName(QByteArray::fromStdString(applications.native())))
                                         .arg(kMaxEntriesPerFolder);
         }
@@ -79,7 +80,7 @@ DesktopEntrySet readDesktopEntries(const platform::XdgEnvironment &xdg) {
                 continue;
             bytesRead += bytes->size();
             if (bytesRead > kMaxBytesPerFolder) {
-                qWarning().noquote() << QStringLiteral("The desktop entries in %1 hold more than %2 MiB; the rest are left out.")
+                qCWarning(logging::lcLinux).noquote() << QStringLiteral("The desktop entries in %1 hold more than %2 MiB; the rest are left out.")
                                             .arg(QFile::decodeName(QByteArray::fromStdString(applications.native())))
                                             .arg(kMaxBytesPerFolder / (1024 * 1024));
                 break;

@@ -1,6 +1,6 @@
 #include "engine/linux/LinuxAppFile.h"
 
-#include "engine/BundleReader.h"
+#include "engine/AppIcon.h"
 #include "engine/linux/DesktopEntries.h"
 #include "engine/linux/ExecLine.h"
 #include "engine/linux/IconLookup.h"

@@ -1,6 +1,6 @@
 #include "engine/linux/LinuxCatalogue.h"
 
-#include "engine/BundleReader.h"
+#include "engine/AppIcon.h"
 #include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/ExecLine.h"
 #include "engine/linux/IconLookup.h"

@@ -2,7 +2,8 @@
 // are given, so a caller (a test, the window) owns its instances.
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
-#include "engine/BundleReader.h"
+#include "engine/AppIcon.h"
+#include "engine/macos/BundleReader.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
 #include "tests/support/HomeBuilder.h"

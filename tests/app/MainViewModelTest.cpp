@@ -1,7 +1,7 @@
 #include "app/AppStats.h"
 #include "app/InstalledApps.h"
 #include "app/MainViewModel.h"
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "engine/FileScanner.h"
 #include "platform/Defaults.h"
 #include "tests/support/HomeBuilder.h"

@@ -1,7 +1,7 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "app/TrashService.h"
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "tests/support/FileChecks.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"

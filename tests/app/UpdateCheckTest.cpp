@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <QSignalSpy>
 
 #include <limits>
@@ -57,7 +59,19 @@ INSTANTIATE_TEST_SUITE_P(Table, VersionComparisonTest,
                              ComparisonCase{"1.1", 1, "1.2-beta3", std::nullopt, true},
                              ComparisonCase{"v2", 0, "2.0.0.1", std::nullopt, true},
                              // A build only decides when every component is equal.
-                             ComparisonCase{"2.0", 100, "2.1", 1, true}, ComparisonCase{"", 0, "0.0", 1, true}));
+                             ComparisonCase{"2.0", 100, "2.1", 1, true}, ComparisonCase{"", 0, "0.0", 1, true}),
+                         [](const ::testing::TestParamInfo<ComparisonCase> &info) {
+                             // "Own1_2b5VsManifest1_2_0": the two versions, with their builds.
+                             std::string name = "Own" + std::string(info.param.own) + "b" +
+                                                std::to_string(info.param.ownBuild) + "VsManifest" + info.param.theirs;
+                             if (info.param.theirBuild)
+                                 name += "b" + std::to_string(*info.param.theirBuild);
+                             for (char &c : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(c)))
+                                     c = '_';
+                             }
+                             return name;
+                         });
 
 struct ComponentsCase {
     QString text;

@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 
 #include <signal.h>
+#include <string.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -790,7 +791,10 @@ TEST_P(CliInterruptTest, ASignalMidBatchPutsEverythingBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, CliInterruptTest,
-                         ::testing::Values(SignalCase{SIGINT, 130}, SignalCase{SIGTERM, 143}, SignalCase{SIGHUP, 129}));
+                         ::testing::Values(SignalCase{SIGINT, 130}, SignalCase{SIGTERM, 143}, SignalCase{SIGHUP, 129}),
+                         [](const ::testing::TestParamInfo<SignalCase> &info) {
+                             return std::string("SIG") + sigabbrev_np(info.param.signal);
+                         });
 
 TEST_F(CliUndoTest, AnUndoInterruptedMidWayKeepsTheBatch) {
     const auto files = manyFiles(4000);

@@ -1,6 +1,6 @@
 // A bundle is outside input: its Info.plist, its InfoPlist.strings and the
 // paths they name must neither take the reader down nor lead it outside.
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "platform/FileSystem.h"
 #include "platform/PropertyList.h"
 #include "tests/platform/PropertyListBytes.h"

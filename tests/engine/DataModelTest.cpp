@@ -1,4 +1,4 @@
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "engine/FileCategory.h"
 #include "engine/FileItem.h"
 #include "engine/GroupedResults.h"
@@ -7,7 +7,7 @@
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Unprivileged.h"
-#include "engine/RelatedFileScan.h"
+#include "engine/macos/RelatedFileScan.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,4 @@
 #include "engine/AppIcon.h"
-#include "engine/BundleReader.h"
 #include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/IconLookup.h"
 #include "engine/linux/LinuxCatalogue.h"

@@ -1,9 +1,9 @@
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "engine/Exclusions.h"
 #include "engine/FileItem.h"
-#include "engine/LeftoverScan.h"
+#include "engine/macos/LeftoverScan.h"
 #include "engine/Locations.h"
-#include "engine/SystemBundlePrefixes.h"
+#include "engine/macos/SystemBundlePrefixes.h"
 #include "tests/support/SampleHome.h"
 #include "tests/support/TestHome.h"
 

@@ -1,10 +1,10 @@
 // The wide scans size what they report in their own walk; every size must be
 // the one the separate measure gives, byte for byte.
-#include "engine/BundleReader.h"
-#include "engine/DeepScan.h"
+#include "engine/macos/BundleReader.h"
+#include "engine/macos/DeepScan.h"
 #include "engine/FileItem.h"
-#include "engine/LeftoverScan.h"
-#include "engine/SystemBundlePrefixes.h"
+#include "engine/macos/LeftoverScan.h"
+#include "engine/macos/SystemBundlePrefixes.h"
 #include "platform/ByteCountFormatter.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/FileSystem.h"

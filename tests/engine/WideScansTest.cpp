@@ -1,7 +1,7 @@
-#include "engine/BundleReader.h"
-#include "engine/DeepScan.h"
-#include "engine/LeftoverScan.h"
-#include "engine/SystemBundlePrefixes.h"
+#include "engine/macos/BundleReader.h"
+#include "engine/macos/DeepScan.h"
+#include "engine/macos/LeftoverScan.h"
+#include "engine/macos/SystemBundlePrefixes.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
 

@@ -1,27 +1,27 @@
 #include "ShellFixture.h"
 
-#include "shell/AppearanceMode.h"
+#include "style/AppearanceMode.h"
 #include "shell/SystemColorScheme.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
-using shell::AppearanceMode;
-using shell::RetroColor;
+using style::AppearanceMode;
+using style::RetroColor;
 
 namespace {
 QColor windowColor(const QWidget &window) { return window.palette().color(QPalette::Window); }
 } // namespace
 
 TEST(AppearanceModeTest, OnlyExactRawValuesAreModes) {
-    EXPECT_EQ(shell::allAppearanceModes.size(), 3u);
+    EXPECT_EQ(style::allAppearanceModes.size(), 3u);
     const std::vector<std::pair<const char *, std::optional<AppearanceMode>>> cases = {
         {"system", AppearanceMode::system}, {"light", AppearanceMode::light}, {"dark", AppearanceMode::dark},
         {"Dark", std::nullopt},             {"", std::nullopt},               {" dark", std::nullopt}};
     for (const auto &[raw, mode] : cases) {
-        EXPECT_EQ(shell::appearanceModeFromRaw(QString::fromLatin1(raw)), mode) << raw;
-        EXPECT_EQ(shell::effectiveAppearance(QString::fromLatin1(raw)), mode.value_or(AppearanceMode::system)) << raw;
+        EXPECT_EQ(style::appearanceModeFromRaw(QString::fromLatin1(raw)), mode) << raw;
+        EXPECT_EQ(style::effectiveAppearance(QString::fromLatin1(raw)), mode.value_or(AppearanceMode::system)) << raw;
     }
-    for (const auto mode : shell::allAppearanceModes)
-        EXPECT_EQ(shell::appearanceModeFromRaw(shell::rawValue(mode)), mode);
+    for (const auto mode : style::allAppearanceModes)
+        EXPECT_EQ(style::appearanceModeFromRaw(style::rawValue(mode)), mode);
 }
 
 class AppearanceTest : public ShellFixture {
@@ -30,7 +30,7 @@ protected:
         if (shell)
             shell->setAppearanceRaw(QStringLiteral("system"));
         ShellFixture::TearDown();
-        shell::Theme::instance().setDark(false);
+        style::Theme::instance().setDark(false);
     }
 };
 
@@ -50,9 +50,9 @@ TEST_F(AppearanceTest, StoredSettingIsReadAndApplied) {
         auto &shell = startShell();
         const char *label = c.stored.value_or("(missing)");
         EXPECT_EQ(shell.appearanceRaw(), QString::fromLatin1(c.stored.value_or("system"))) << label;
-        EXPECT_EQ(shell::Theme::instance().isDark(), c.dark) << label;
-        EXPECT_EQ(windowColor(shell.window()), shell::retroColor(RetroColor::background, c.dark)) << label;
-        EXPECT_EQ(shell.window().palette().color(QPalette::WindowText), shell::retroColor(RetroColor::text, c.dark))
+        EXPECT_EQ(style::Theme::instance().isDark(), c.dark) << label;
+        EXPECT_EQ(windowColor(shell.window()), style::retroColor(RetroColor::background, c.dark)) << label;
+        EXPECT_EQ(shell.window().palette().color(QPalette::WindowText), style::retroColor(RetroColor::text, c.dark))
             << label;
     }
 }
@@ -67,26 +67,26 @@ TEST_F(AppearanceTest, ForcedAppearanceReachesTheApplicationAndSystemReleasesIt)
 
     shell.setAppearanceRaw(QStringLiteral("system"));
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), platformWindow);
-    EXPECT_FALSE(shell::Theme::instance().isDark());
-    EXPECT_EQ(windowColor(shell.window()), shell::retroColor(RetroColor::background, false));
+    EXPECT_FALSE(style::Theme::instance().isDark());
+    EXPECT_EQ(windowColor(shell.window()), style::retroColor(RetroColor::background, false));
 }
 
 TEST_F(AppearanceTest, SystemModeFollowsTheDesktopLiveAndForcedModesDoNot) {
     auto &shell = startShell();
     shell.colorScheme().setPortalValue(1); // the desktop now prefers dark
-    EXPECT_TRUE(shell::Theme::instance().isDark());
+    EXPECT_TRUE(style::Theme::instance().isDark());
     EXPECT_EQ(windowColor(shell.window()), QColor(Qt::black));
     shell.colorScheme().setPortalValue(2);
-    EXPECT_FALSE(shell::Theme::instance().isDark());
+    EXPECT_FALSE(style::Theme::instance().isDark());
 
     shell.setAppearanceRaw(QStringLiteral("light"));
     shell.colorScheme().setPortalValue(1);
-    EXPECT_FALSE(shell::Theme::instance().isDark());
+    EXPECT_FALSE(style::Theme::instance().isDark());
     shell.setAppearanceRaw(QStringLiteral("system"));
-    EXPECT_TRUE(shell::Theme::instance().isDark());
+    EXPECT_TRUE(style::Theme::instance().isDark());
     // No preference hands the choice back to the (light) palette.
     shell.colorScheme().setPortalValue(0);
-    EXPECT_FALSE(shell::Theme::instance().isDark());
+    EXPECT_FALSE(style::Theme::instance().isDark());
 }
 
 TEST_F(AppearanceTest, WithoutAMainWindowNothingChanges) {
@@ -95,7 +95,7 @@ TEST_F(AppearanceTest, WithoutAMainWindowNothingChanges) {
     shell.window().setObjectName(QStringLiteral("elsewhere"));
     settings.setValue(QStringLiteral("BrushwickAppearance"), QStringLiteral("dark"));
     shell.applyAppearance();
-    EXPECT_FALSE(shell::Theme::instance().isDark());
+    EXPECT_FALSE(style::Theme::instance().isDark());
     EXPECT_EQ(QApplication::palette().color(QPalette::Window), application.color(QPalette::Window));
     shell.window().setObjectName(QStringLiteral("main"));
 }
@@ -104,9 +104,9 @@ TEST_F(AppearanceTest, TextColoursFollowTheAppearance) {
     auto &shell = startShell();
     auto *label = shell.window().findChild<QWidget *>(QStringLiteral("appCount"));
     ASSERT_TRUE(label);
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), shell::retroColor(RetroColor::dim, false));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), style::retroColor(RetroColor::dim, false));
     shell.setAppearanceRaw(QStringLiteral("dark"));
-    EXPECT_EQ(label->palette().color(QPalette::WindowText), shell::retroColor(RetroColor::dim, true));
+    EXPECT_EQ(label->palette().color(QPalette::WindowText), style::retroColor(RetroColor::dim, true));
     auto *title = shell.window().findChild<QWidget *>(QStringLiteral("appListTitle"));
-    EXPECT_EQ(title->palette().color(QPalette::WindowText), shell::retroColor(RetroColor::text, true));
+    EXPECT_EQ(title->palette().color(QPalette::WindowText), style::retroColor(RetroColor::text, true));
 }

@@ -3,7 +3,7 @@
 #include "app/UpdateCheck.h"
 #include "engine/Layout.h"
 #include "platform/Defaults.h"
-#include "shell/Theme.h"
+#include "style/Theme.h"
 #include "shell/UpdateAlert.h"
 #include "shell/WebSite.h"
 #include "tests/support/ManifestServer.h"
@@ -67,7 +67,7 @@ protected:
         if (shell)
             shell->setAppearanceRaw(QStringLiteral("system"));
         ShellFixture::TearDown();
-        shell::Theme::instance().setDark(false);
+        style::Theme::instance().setDark(false);
     }
 };
 
@@ -81,13 +81,13 @@ TEST_F(PreferencesShellTest, PreferencesFromTheMenuSwitchTheAppearanceAtOnce) {
     auto *picker = child(preferences, "appearancePicker");
     click(child(picker, "segment_dark"));
     EXPECT_EQ(settings.value(QStringLiteral("BrushwickAppearance")).toString(), QStringLiteral("dark"));
-    EXPECT_TRUE(shell::Theme::instance().isDark());
-    EXPECT_EQ(shell.window().palette().color(QPalette::Window), shell::retroColor(shell::RetroColor::background, true));
+    EXPECT_TRUE(style::Theme::instance().isDark());
+    EXPECT_EQ(shell.window().palette().color(QPalette::Window), style::retroColor(style::RetroColor::background, true));
     click(child(picker, "segment_light"));
     EXPECT_EQ(settings.value(QStringLiteral("BrushwickAppearance")).toString(), QStringLiteral("light"));
-    EXPECT_FALSE(shell::Theme::instance().isDark());
+    EXPECT_FALSE(style::Theme::instance().isDark());
     EXPECT_EQ(shell.window().palette().color(QPalette::Window),
-              shell::retroColor(shell::RetroColor::background, false));
+              style::retroColor(style::RetroColor::background, false));
     // A change made elsewhere shows in the open window; the menu brings back the same window.
     shell.setAppearanceRaw(QStringLiteral("system"));
     EXPECT_TRUE(child<QAbstractButton>(picker, "segment_system")->isChecked());

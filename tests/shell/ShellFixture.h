@@ -3,12 +3,13 @@
 // the test's own, and the application shell over them.
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "engine/ExclusionStorage.h"
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/ViewModelWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -52,15 +53,8 @@ protected:
         return shell->window().findChild<QAction *>(QString::fromLatin1(name));
     }
     engine::AppInfo foo() const { return *engine::appInfoFromBundle(fooPath); }
-    bool waitForState(const std::function<bool(const app::State &)> &done) {
-        return fixtures::waitUntil([&] { return done(vm.state()); });
-    }
-    engine::GroupedResults scanFoo() {
-        vm.selectApp(foo());
-        EXPECT_TRUE(waitForState([](const app::State &s) { return s.is<app::State::Scanned>(); }));
-        const auto *scanned = vm.state().as<app::State::Scanned>();
-        return scanned ? scanned->files : engine::GroupedResults{};
-    }
+    bool waitForState(const std::function<bool(const app::State &)> &done) { return fixtures::waitForState(vm, done); }
+    engine::GroupedResults scanFoo() { return fixtures::scanToResults(vm, foo()); }
 
     fixtures::TempDir dir;
     fixtures::HomeBuilder home{dir.path()};

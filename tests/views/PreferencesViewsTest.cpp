@@ -101,7 +101,7 @@ TEST_P(ExclusionEditorTest, BlankInputCannotBeAddedAndTypedTextIsTrimmed) {
     QTest::keyClick(field, Qt::Key_Return);
     EXPECT_EQ(editor->exclusions(), QStringList{QStringLiteral("Caches")});
     // Line breaks are not trimmed away.
-    EXPECT_EQ(ExclusionEditor::trimmedPattern(QStringLiteral("\t a b \n")), QStringLiteral("a b \n"));
+    EXPECT_EQ(engine::ExclusionStorage::trimmedPattern(QStringLiteral("\t a b \n")), QStringLiteral("a b \n"));
 }
 
 TEST_P(ExclusionEditorTest, NewPatternsGoLastAndAReloadSortsAndShowsEachOnce) {
@@ -164,7 +164,10 @@ TEST_P(ExclusionEditorTest, EmptyStateUntilAPatternIsShownAndPatternsFromElsewhe
 }
 
 INSTANTIATE_TEST_SUITE_P(BothEditors, ExclusionEditorTest,
-                         ::testing::Values(ExclusionEditor::Style::tab, ExclusionEditor::Style::sheet));
+                         ::testing::Values(ExclusionEditor::Style::tab, ExclusionEditor::Style::sheet),
+                         [](const ::testing::TestParamInfo<ExclusionEditor::Style> &info) {
+                             return std::string(info.param == ExclusionEditor::Style::tab ? "Tab" : "Sheet");
+                         });
 
 TEST_F(ViewFixture, ExclusionSheetClosesWithCtrlEscapeOnlyAndReadsTheStoreWhenShown) {
     engine::ExclusionStorage storage;

@@ -3,9 +3,10 @@
 // with its own statistics, for the window's views.
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/ViewModelWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -32,16 +33,9 @@ protected:
 
     engine::AppInfo foo() const { return *engine::appInfoFromBundle(fooPath); }
 
-    bool waitForState(const std::function<bool(const app::State &)> &done) {
-        return fixtures::waitUntil([&] { return done(vm.state()); });
-    }
+    bool waitForState(const std::function<bool(const app::State &)> &done) { return fixtures::waitForState(vm, done); }
     // Scans Foo Bar to its results.
-    engine::GroupedResults scanFoo() {
-        vm.selectApp(foo());
-        EXPECT_TRUE(waitForState([](const app::State &s) { return s.is<app::State::Scanned>(); }));
-        const auto *scanned = vm.state().as<app::State::Scanned>();
-        return scanned ? scanned->files : engine::GroupedResults{};
-    }
+    engine::GroupedResults scanFoo() { return fixtures::scanToResults(vm, foo()); }
     // Moves every ticked item of `files` to the Trash and waits for the outcome.
     void trash(const engine::GroupedResults &files) {
         QSignalSpy done(&vm, &app::MainViewModel::trashFinished);

@@ -8,7 +8,7 @@
 
 #include <span>
 
-namespace shell {
+namespace style {
 
 // One symbol name of the design and the glyph of the embedded icon font
 // (Material Icons) that draws it.
@@ -33,4 +33,4 @@ QString symbolFontFamily();
 QPixmap symbolPixmap(QStringView name, int pixelSize, const QColor &color, qreal devicePixelRatio = 1.0);
 QIcon symbolIcon(QStringView name, int pixelSize, const QColor &color);
 
-} // namespace shell
+} // namespace style

@@ -1,4 +1,4 @@
-#include "engine/NameVariant.h"
+#include "engine/macos/NameVariant.h"
 
 #include <algorithm>
 #include <array>

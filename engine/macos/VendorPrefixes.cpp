@@ -1,6 +1,6 @@
-#include "engine/VendorPrefixes.h"
+#include "engine/macos/VendorPrefixes.h"
 
-#include "engine/SearchKeys.h"
+#include "engine/macos/SearchKeys.h"
 
 #include <algorithm>
 #include <array>

@@ -1,10 +1,10 @@
-#include "shell/Theme.h"
+#include "style/Theme.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QWidget>
 
-namespace shell {
+namespace style {
 
 namespace {
 const char *const kColorProperty = "retroColor";
@@ -145,4 +145,4 @@ void styleText(QWidget *widget, RetroColor color, const QFont &font) {
     styleText(widget, color);
 }
 
-} // namespace shell
+} // namespace style

@@ -1,4 +1,4 @@
-#include "engine/SearchKeys.h"
+#include "engine/macos/SearchKeys.h"
 
 #include "platform/TextCase.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QProxyStyle>
 
-namespace shell {
+namespace style {
 
 // The check box drawn from symbols: a filled checked square in retroText when
 // on, an empty square in retroDim when off, 6 pixels before the label. Only
@@ -26,4 +26,4 @@ private:
     RetroToggleStyle();
 };
 
-} // namespace shell
+} // namespace style

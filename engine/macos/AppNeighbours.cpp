@@ -1,7 +1,7 @@
-#include "engine/AppNeighbours.h"
+#include "engine/macos/AppNeighbours.h"
 
-#include "engine/NameVariant.h"
-#include "engine/VendorPrefixes.h"
+#include "engine/macos/NameVariant.h"
+#include "engine/macos/VendorPrefixes.h"
 
 #include <algorithm>
 

@@ -1,8 +1,8 @@
-#include "shell/AppearanceMode.h"
+#include "style/AppearanceMode.h"
 
 #include <QSettings>
 
-namespace shell {
+namespace style {
 
 QString rawValue(AppearanceMode mode) {
     switch (mode) {
@@ -29,4 +29,4 @@ AppearanceMode effectiveAppearance(const QString &raw) {
     return appearanceModeFromRaw(raw).value_or(AppearanceMode::system);
 }
 
-} // namespace shell
+} // namespace style

@@ -1,4 +1,4 @@
-#include "shell/Symbols.h"
+#include "style/Symbols.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -6,7 +6,7 @@
 
 #include <array>
 
-namespace shell {
+namespace style {
 
 namespace {
 // Names on the left are the design's; glyphs are Material Icons code points.
@@ -88,4 +88,4 @@ QIcon symbolIcon(QStringView name, int pixelSize, const QColor &color) {
     return icon;
 }
 
-} // namespace shell
+} // namespace style

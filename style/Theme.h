@@ -6,7 +6,7 @@
 
 class QWidget;
 
-namespace shell {
+namespace style {
 
 // The five adaptive greys. Every view names its colours through these.
 enum class RetroColor { background, surface, dim, text, border };
@@ -66,4 +66,4 @@ private:
 void styleText(QWidget *widget, RetroColor color, const QFont &font);
 void styleText(QWidget *widget, RetroColor color);
 
-} // namespace shell
+} // namespace style

@@ -1,7 +1,7 @@
-#include "engine/RelatedFileScan.h"
+#include "engine/macos/RelatedFileScan.h"
 
-#include "engine/AppNeighbours.h"
-#include "engine/SearchKeys.h"
+#include "engine/macos/AppNeighbours.h"
+#include "engine/macos/SearchKeys.h"
 #include "engine/TopLevelScan.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"

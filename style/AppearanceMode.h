@@ -6,7 +6,7 @@
 
 class QSettings;
 
-namespace shell {
+namespace style {
 
 // The user's appearance choice; its identity is its raw value.
 enum class AppearanceMode { system, light, dark };
@@ -25,4 +25,4 @@ QString storedAppearanceRaw(const QSettings &settings);
 // (including unknown text) follows the system.
 AppearanceMode effectiveAppearance(const QString &raw);
 
-} // namespace shell
+} // namespace style

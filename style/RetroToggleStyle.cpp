@@ -1,14 +1,14 @@
-#include "shell/RetroToggleStyle.h"
+#include "style/RetroToggleStyle.h"
 
-#include "shell/Symbols.h"
-#include "shell/Theme.h"
+#include "style/Symbols.h"
+#include "style/Theme.h"
 
 #include <QApplication>
 #include <QPainter>
 #include <QStyleFactory>
 #include <QStyleOption>
 
-namespace shell {
+namespace style {
 
 RetroToggleStyle::RetroToggleStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {
     setParent(qApp);
@@ -53,4 +53,4 @@ QRect RetroToggleStyle::subElementRect(SubElement element, const QStyleOption *o
     return QProxyStyle::subElementRect(element, option, widget);
 }
 
-} // namespace shell
+} // namespace style

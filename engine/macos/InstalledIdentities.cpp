@@ -1,6 +1,6 @@
-#include "engine/InstalledIdentities.h"
+#include "engine/macos/InstalledIdentities.h"
 
-#include "engine/BundleReader.h"
+#include "engine/macos/BundleReader.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/TextCase.h"
 

@@ -24,7 +24,4 @@ QImage bundleIconImage(const std::filesystem::path &bundle);
 // no icon, no localisation); nothing when appInfoFromBundle would give nothing.
 std::optional<QString> bundleIdentifier(const std::filesystem::path &bundle);
 
-// The icon shown for a bundle without one of its own.
-QImage genericApplicationIcon();
-
 } // namespace engine

@@ -1,7 +1,7 @@
-#include "engine/DeepScan.h"
+#include "engine/macos/DeepScan.h"
 
-#include "engine/AppNeighbours.h"
-#include "engine/SearchKeys.h"
+#include "engine/macos/AppNeighbours.h"
+#include "engine/macos/SearchKeys.h"
 #include "engine/WideScan.h"
 #include "platform/FileSystem.h"
 

@@ -1,4 +1,4 @@
-#include "engine/SystemBundlePrefixes.h"
+#include "engine/macos/SystemBundlePrefixes.h"
 
 namespace engine {
 

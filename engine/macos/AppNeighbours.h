@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/InstalledIdentities.h"
+#include "engine/macos/InstalledIdentities.h"
 #include "engine/MatchReason.h"
-#include "engine/SearchKeys.h"
+#include "engine/macos/SearchKeys.h"
 
 #include <string>
 #include <string_view>

@@ -1,6 +1,6 @@
-#include "shell/RetroToggleStyle.h"
-#include "shell/Symbols.h"
-#include "shell/Theme.h"
+#include "style/RetroToggleStyle.h"
+#include "style/Symbols.h"
+#include "style/Theme.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
-using shell::RetroColor;
+using style::RetroColor;
 
 TEST(ThemeTest, FiveGreysInBothAppearances) {
     struct Grey {
@@ -26,7 +26,7 @@ TEST(ThemeTest, FiveGreysInBothAppearances) {
                           {RetroColor::border, 0.85, 0.18}};
     for (const auto &g : greys) {
         for (const bool dark : {false, true}) {
-            const QColor c = shell::retroColor(g.color, dark);
+            const QColor c = style::retroColor(g.color, dark);
             const double value = dark ? g.dark : g.light;
             EXPECT_NEAR(c.redF(), value, 1.0 / 255) << int(g.color) << dark;
             EXPECT_EQ(c.red(), c.green());
@@ -35,16 +35,16 @@ TEST(ThemeTest, FiveGreysInBothAppearances) {
         }
     }
     // Dim is a dark grey in both appearances; text is mirrored.
-    EXPECT_LT(shell::retroColor(RetroColor::dim, true).redF(), 0.5);
-    EXPECT_GT(shell::retroColor(RetroColor::text, true).redF(), 0.5);
-    EXPECT_EQ(shell::windowBackgroundColor(), shell::retroBackground());
+    EXPECT_LT(style::retroColor(RetroColor::dim, true).redF(), 0.5);
+    EXPECT_GT(style::retroColor(RetroColor::text, true).redF(), 0.5);
+    EXPECT_EQ(style::windowBackgroundColor(), style::retroBackground());
 }
 
 TEST(ThemeTest, NineMonospacedFontsAtTheirSizes) {
     const std::vector<std::pair<QFont, int>> fonts = {
-        {shell::retroFont26(), 26}, {shell::retroFont20(), 20}, {shell::retroFont18(), 18},
-        {shell::retroFont14(), 14}, {shell::retroFont13(), 13}, {shell::retroFont12(), 12},
-        {shell::retroFont11(), 11}, {shell::retroFont10(), 10}, {shell::retroFont9(), 9}};
+        {style::retroFont26(), 26}, {style::retroFont20(), 20}, {style::retroFont18(), 18},
+        {style::retroFont14(), 14}, {style::retroFont13(), 13}, {style::retroFont12(), 12},
+        {style::retroFont11(), 11}, {style::retroFont10(), 10}, {style::retroFont9(), 9}};
     for (const auto &[font, size] : fonts) {
         EXPECT_EQ(font.pixelSize(), size);
         // What the user sees: every glyph as wide as the next (a font may
@@ -59,15 +59,15 @@ TEST(ThemeTest, NineMonospacedFontsAtTheirSizes) {
 }
 
 TEST(SymbolsTest, EveryNameDrawsAGlyphOfTheEmbeddedFont) {
-    ASSERT_FALSE(shell::symbolFontFamily().isEmpty());
-    const QRawFont raw = QRawFont::fromFont(shell::symbolFont(24));
+    ASSERT_FALSE(style::symbolFontFamily().isEmpty());
+    const QRawFont raw = QRawFont::fromFont(style::symbolFont(24));
     ASSERT_TRUE(raw.isValid());
-    for (const auto &entry : shell::symbolTable()) {
+    for (const auto &entry : style::symbolTable()) {
         EXPECT_TRUE(raw.supportsCharacter(QChar(entry.codePoint))) << entry.name;
-        EXPECT_EQ(shell::symbolText(QString::fromLatin1(entry.name)), QString(QChar(entry.codePoint)));
+        EXPECT_EQ(style::symbolText(QString::fromLatin1(entry.name)), QString(QChar(entry.codePoint)));
     }
-    EXPECT_TRUE(shell::symbolText(u"no.such.symbol").isEmpty());
-    const QPixmap pixmap = shell::symbolPixmap(u"checkmark", 16, Qt::black, 2.0);
+    EXPECT_TRUE(style::symbolText(u"no.such.symbol").isEmpty());
+    const QPixmap pixmap = style::symbolPixmap(u"checkmark", 16, Qt::black, 2.0);
     EXPECT_EQ(pixmap.deviceIndependentSize(), QSizeF(16, 16));
     const QImage image = pixmap.toImage();
     int inked = 0;
@@ -79,13 +79,13 @@ TEST(SymbolsTest, EveryNameDrawsAGlyphOfTheEmbeddedFont) {
 
 TEST(RetroToggleStyleTest, OnlyTheBoxFlipsTheValue) {
     QCheckBox toggle(QStringLiteral("A LABEL LONG ENOUGH TO CLICK ON"));
-    toggle.setStyle(&shell::RetroToggleStyle::shared());
+    toggle.setStyle(&style::RetroToggleStyle::shared());
     toggle.resize(toggle.sizeHint());
     toggle.show();
     QStyleOptionButton option;
     option.initFrom(&toggle);
     const QRect box = toggle.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &toggle);
-    EXPECT_EQ(box.size(), QSize(shell::RetroToggleStyle::kBoxSize, shell::RetroToggleStyle::kBoxSize));
+    EXPECT_EQ(box.size(), QSize(style::RetroToggleStyle::kBoxSize, style::RetroToggleStyle::kBoxSize));
 
     QTest::mouseClick(&toggle, Qt::LeftButton, {}, QPoint(toggle.width() - 10, toggle.height() / 2));
     EXPECT_FALSE(toggle.isChecked());

@@ -1,0 +1,26 @@
+#pragma once
+// Waits on a view model, shared by the window's fixtures.
+#include "app/MainViewModel.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace fixtures {
+
+// True once the view model's state passes `done`, false at the deadline.
+inline bool waitForState(const app::MainViewModel &vm, const std::function<bool(const app::State &)> &done) {
+    return waitUntil([&] { return done(vm.state()); });
+}
+
+// Picks `app` and waits for its scan's results (none, with a failure, when
+// they do not come).
+inline engine::GroupedResults scanToResults(app::MainViewModel &vm, const engine::AppInfo &app) {
+    vm.selectApp(app);
+    EXPECT_TRUE(waitForState(vm, [](const app::State &s) { return s.is<app::State::Scanned>(); }));
+    const auto *scanned = vm.state().as<app::State::Scanned>();
+    return scanned ? scanned->files : engine::GroupedResults{};
+}
+
+} // namespace fixtures
