@@ -12,6 +12,7 @@
 #include "views/ScanResultsView.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemModelTester>
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
@@ -62,7 +63,12 @@ protected:
         vm.resultsModel().setResults(shared);
         if (ticked)
             vm.selectAll(*shared);
+        rowsTester.reset();
+        filterTester.reset();
         view = std::make_unique<views::ScanResultsView>(vm);
+        // Every search, tick and section change below is held to the model contract.
+        filterTester = std::make_unique<QAbstractItemModelTester>(view->filter(), kFatal);
+        rowsTester = std::make_unique<QAbstractItemModelTester>(view->listModel(), kFatal);
         view->resize(760, 600);
         view->show();
         view->present();
@@ -94,8 +100,10 @@ protected:
                           FileRowView::checkBoxRect(rect, section).center());
     }
 
+    static constexpr auto kFatal = QAbstractItemModelTester::FailureReportingMode::Fatal;
     std::shared_ptr<const engine::GroupedResults> shared;
     std::unique_ptr<views::ScanResultsView> view;
+    std::unique_ptr<QAbstractItemModelTester> filterTester, rowsTester;
 };
 
 TEST(ResultsViewTextTest, SingularOnlyForExactlyOne) {
