@@ -6,6 +6,7 @@
 #include "engine/Layout.h"
 #include "engine/LeftoverRulesSetting.h"
 #include "platform/LoginItem.h"
+#include "shell/AppIcon.h"
 #include "shell/AppearanceMode.h"
 #include "shell/ApplicationFolderWatcher.h"
 #include "shell/MainMenu.h"
@@ -20,6 +21,7 @@
 #include "views/ExclusionListView.h"
 #include "views/OnboardingView.h"
 #include "views/PreferencesView.h"
+#include "views/WindowPlacement.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -37,6 +39,8 @@ AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSetting
       exclusions_(options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared()),
       updates_(new app::UpdateChecker(
           {.manifestUrl = options.manifestUrl.isEmpty() ? updateManifestUrl() : options.manifestUrl}, this)) {
+    // Every window, and About, shows the application's icon.
+    QApplication::setWindowIcon(applicationIcon());
     window_ = std::make_unique<MainWindow>(viewModel, stats, std::move(options.services));
     menu_ = new MainMenu(*window_, vm_,
                          {[this] { setShowAbout(true); }, [this] { checkForUpdates(); },
@@ -101,6 +105,7 @@ void AppShell::syncOnboardingSheet() {
         onboarding_ = new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get(),
                                                 vm_.locations().layout());
         onboarding_->setAttribute(Qt::WA_DeleteOnClose);
+        views::placeOver(onboarding_, window_.get());
         onboarding_->open();
     } else if (!showOnboarding_ && onboarding_) {
         onboarding_->close();
@@ -127,6 +132,7 @@ void AppShell::setShowAbout(bool show) {
                                   [this] { checkForUpdates(); }, window_.get());
     about_->setAttribute(Qt::WA_DeleteOnClose);
     connect(about_, &QDialog::finished, this, [this] { setShowAbout(false); });
+    views::placeOver(about_, window_.get());
     about_->open();
 }
 
@@ -135,6 +141,7 @@ void AppShell::syncExclusionSheet() {
         // A fresh sheet each time: empty list and input until it has read the store.
         exclusionSheet_ = new views::ExclusionListView(vm_, exclusions_, window_.get());
         exclusionSheet_->setAttribute(Qt::WA_DeleteOnClose);
+        views::placeOver(exclusionSheet_, window_.get());
         exclusionSheet_->open();
     } else if (!vm_.showExclusions() && exclusionSheet_) {
         exclusionSheet_->close();
@@ -170,6 +177,7 @@ void AppShell::showPreferences() {
              }},
             exclusions_, window_.get());
         preferences_->setAttribute(Qt::WA_DeleteOnClose);
+        views::placeOver(preferences_, window_.get());
     }
     preferences_->show();
     preferences_->raise();

@@ -69,6 +69,13 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     toolBar_->addAction(exclusions_);
     toolBar_->addAction(scanLeftovers_);
     toolBar_->addAction(refresh_);
+    // The toolbar's buttons are reached with Tab like any other button.
+    for (QAction *action : {exclusions_, scanLeftovers_, refresh_}) {
+        if (QWidget *button = toolBar_->widgetForAction(action)) {
+            button->setFocusPolicy(Qt::TabFocus);
+            button->setAccessibleName(action->text());
+        }
+    }
 
     iconLoader_ = new AppIconLoader(this);
     sidebar_ = new InstalledAppListView(vm_, services.reveal, iconLoader_);
@@ -91,6 +98,9 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
+    // The sidebar, ending with its refresh button, comes before the detail area.
+    if (auto *refresh = sidebar_->findChild<QWidget *>(QStringLiteral("sidebarRefreshButton")))
+        QWidget::setTabOrder(refresh, detailArea_);
 
     connect(&vm_, &app::MainViewModel::stateChanged, this, &ContentView::updateEnablement);
     connect(&Theme::instance(), &Theme::changed, this, [this] {

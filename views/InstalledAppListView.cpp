@@ -145,6 +145,24 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
     layout->addWidget(new Divider);
     layout->addWidget(makeFooter());
 
+    // Ctrl+F finds an app from anywhere in the window.
+    auto *find = new QAction(tr("Find App"), this);
+    find->setObjectName(QStringLiteral("findApp"));
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    connect(find, &QAction::triggered, this, [this] {
+        search_->setFocus(Qt::ShortcutFocusReason);
+        search_->selectAll();
+    });
+    addAction(find);
+
+    // Reading order for the keyboard: search, list, then the refresh button.
+    if (auto *refresh = findChild<QWidget *>(QStringLiteral("sidebarRefreshButton"))) {
+        QWidget::setTabOrder(search_, clear_);
+        QWidget::setTabOrder(clear_, list_);
+        QWidget::setTabOrder(list_, refresh);
+    }
+
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("appContextMenu"));
     const auto words = LayoutWords::of(vm_.locations().layout());

@@ -3,6 +3,7 @@
 #include "views/BundleOpenDialog.h"
 #include "views/DetailAreaView.h"
 #include "views/DropZoneView.h"
+#include "views/ElidedLabel.h"
 #include "views/ErrorPanelView.h"
 #include "views/RetroButton.h"
 #include "views/ScanProgressView.h"
@@ -52,7 +53,7 @@ TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
     vm.selectApp(foo());
     EXPECT_EQ(panel(), QStringLiteral("scanProgressView"));
     EXPECT_EQ(text("progressLabel"), QStringLiteral("SCANNING FOR RELATED FILES..."));
-    EXPECT_EQ(text("progressAppName"), QStringLiteral("FOO BAR"));
+    EXPECT_EQ(child<views::ElidedLabel>("progressAppName")->text(), QStringLiteral("FOO BAR"));
     ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
     EXPECT_EQ(panel(), QStringLiteral("scanResultsView"));
     const auto files = vm.state().as<State::Scanned>()->files;

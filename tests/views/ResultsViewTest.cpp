@@ -5,6 +5,7 @@
 #include "tests/support/LinuxSystem.h"
 #include "views/AppIconLoader.h"
 #include "views/DetailAreaView.h"
+#include "views/ElidedLabel.h"
 #include "views/FileRowView.h"
 #include "views/LeftoverScanView.h"
 #include "views/ResultsListModel.h"
@@ -336,9 +337,9 @@ TEST_F(ResultsViewTest, HeaderCommandsAndEscape) {
     scanFoo();
     auto *results = area->findChild<views::ScanResultsView *>();
     ASSERT_TRUE(results && results->isVisible());
-    EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppName"))->text(), QStringLiteral("FOO BAR"));
-    EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppVersion"))->text(), QStringLiteral("2.1"));
-    EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppIdentifier"))->text(),
+    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppName"))->text(), QStringLiteral("FOO BAR"));
+    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppVersion"))->text(), QStringLiteral("2.1"));
+    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppIdentifier"))->text(),
               QStringLiteral("com.foo.bar"));
     EXPECT_EQ(results->proposedFileName(), QStringLiteral("Foo Bar-scan.csv"));
     // A row's tool tip is its path and why it was found.

@@ -16,7 +16,7 @@ TEST(ScanProgressViewTest, ShowsCaptionNameDetailAndBarOfItsInputs) {
     view.show();
     EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("progressLabel"))->text(),
               QStringLiteral("SCANNING FOR RELATED FILES..."));
-    auto *name = view.findChild<QLabel *>(QStringLiteral("progressAppName"));
+    auto *name = view.findChild<views::ElidedLabel *>(QStringLiteral("progressAppName"));
     EXPECT_TRUE(name->isVisible());
     EXPECT_EQ(name->text(), QStringLiteral("STRASSE APP")); // full Unicode upper-casing
     auto *detail = view.findChild<views::ElidedLabel *>(QStringLiteral("progressDetail"));
@@ -31,7 +31,7 @@ TEST(ScanProgressViewTest, LeftoverScanHasNoNameAndAbsentDetailHasNoLine) {
     ScanProgressView view([] {});
     view.setInputs({std::nullopt, std::nullopt, QStringLiteral("SCANNING FOR LEFTOVERS..."), 0});
     view.show();
-    EXPECT_FALSE(view.findChild<QLabel *>(QStringLiteral("progressAppName"))->isVisible());
+    EXPECT_FALSE(view.findChild<views::ElidedLabel *>(QStringLiteral("progressAppName"))->isVisible());
     EXPECT_FALSE(view.findChild<views::ElidedLabel *>(QStringLiteral("progressDetail"))->isVisible());
 }
 
