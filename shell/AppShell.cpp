@@ -24,10 +24,13 @@
 #include "views/WindowPlacement.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolTip>
 
 namespace shell {
@@ -105,7 +108,7 @@ void AppShell::syncOnboardingSheet() {
         onboarding_ = new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get(),
                                                 vm_.locations().layout());
         onboarding_->setAttribute(Qt::WA_DeleteOnClose);
-        views::placeOver(onboarding_, window_.get());
+        views::attachSheet(onboarding_, window_.get());
         onboarding_->open();
     } else if (!showOnboarding_ && onboarding_) {
         onboarding_->close();
@@ -132,7 +135,7 @@ void AppShell::setShowAbout(bool show) {
                                   [this] { checkForUpdates(); }, window_.get());
     about_->setAttribute(Qt::WA_DeleteOnClose);
     connect(about_, &QDialog::finished, this, [this] { setShowAbout(false); });
-    views::placeOver(about_, window_.get());
+    views::attachSheet(about_, window_.get());
     about_->open();
 }
 
@@ -141,7 +144,7 @@ void AppShell::syncExclusionSheet() {
         // A fresh sheet each time: empty list and input until it has read the store.
         exclusionSheet_ = new views::ExclusionListView(vm_, exclusions_, window_.get());
         exclusionSheet_->setAttribute(Qt::WA_DeleteOnClose);
-        views::placeOver(exclusionSheet_, window_.get());
+        views::attachSheet(exclusionSheet_, window_.get());
         exclusionSheet_->open();
     } else if (!vm_.showExclusions() && exclusionSheet_) {
         exclusionSheet_->close();
@@ -255,6 +258,16 @@ void AppShell::applyAppearance() {
     main->setPalette(palette);
     for (QMenu *menu : main->findChildren<QMenu *>())
         menu->setPalette(palette);
+    // The bars above the content follow the appearance too, whatever palette
+    // the platform hands them.
+    if (auto *window = qobject_cast<QMainWindow *>(main)) {
+        window->menuBar()->setPalette(palette);
+        window->menuBar()->update();
+    }
+    for (QToolBar *bar : main->findChildren<QToolBar *>()) {
+        bar->setPalette(palette);
+        bar->update();
+    }
     QToolTip::setPalette(palette);
 }
 

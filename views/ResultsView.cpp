@@ -68,6 +68,14 @@ public:
         setContextMenuPolicy(Qt::CustomContextMenu);
         setAttribute(Qt::WA_MacShowFocusRect, false);
     }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override {
+        // The focus mark shows from the first focus, on the first row.
+        if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+            selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        QListView::focusInEvent(event);
+    }
 };
 
 void styleScrollBar(QScrollBar *bar) {
@@ -369,6 +377,7 @@ QWidget *ResultsView::makeFooter() {
     selection->addWidget(selectedOf_);
     selection->addWidget(textLabel("footerBullet", RetroColor::dim, retroFont11(), QStringLiteral("\u2022")));
     selection->addWidget(footerSize_);
+    selection->addStretch(1); // the counts stay together when the line is wider
     selectButton_ =
         new RetroButton(tr("SELECT ALL"), QString(), RetroButton::Kind::plain, RetroButton::Size::small, retroFont11());
     selectButton_->setObjectName(QStringLiteral("selectAllButton"));

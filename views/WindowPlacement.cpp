@@ -1,6 +1,7 @@
 #include "views/WindowPlacement.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QScreen>
@@ -40,6 +41,32 @@ void placeOver(QWidget *window, const QWidget *anchor) {
     topLeft.setY(
         std::clamp(topLeft.y(), available.top(), std::max(available.top(), available.bottom() + 1 - outer.height())));
     window->move(topLeft);
+}
+
+namespace {
+class SheetFollower : public QObject {
+public:
+    SheetFollower(QWidget *sheet, QWidget *anchor) : QObject(sheet), sheet_(sheet), anchor_(anchor) {
+        anchor->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (watched == anchor_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+            placeOver(sheet_, anchor_);
+        return false;
+    }
+
+private:
+    QWidget *sheet_;
+    QWidget *anchor_;
+};
+} // namespace
+
+void attachSheet(QWidget *sheet, QWidget *anchor) {
+    placeOver(sheet, anchor);
+    if (anchor)
+        new SheetFollower(sheet, anchor);
 }
 
 void closeWithKeys(QWidget *window) {

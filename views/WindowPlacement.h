@@ -9,6 +9,11 @@ namespace views {
 // screen. Without an anchor it is centred on its own screen. Call before show.
 void placeOver(QWidget *window, const QWidget *anchor);
 
+// As placeOver, and the sheet stays centred over `anchor` while that moves or
+// is resized (the window manager may place the main window only after the
+// sheet was opened over it).
+void attachSheet(QWidget *sheet, QWidget *anchor);
+
 // Escape and Ctrl+W close `window`, as they do other desktop windows.
 void closeWithKeys(QWidget *window);
 

@@ -11,6 +11,7 @@
 #include "views/TrashedPanelView.h"
 #include "tests/support/UrlCatcher.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMimeData>
@@ -320,3 +321,17 @@ TEST_F(ViewFixture, ChoosingAFolderWalksIntoItAndChoosingABundleOpensIt) {
     EXPECT_TRUE(fixtures::waitUntil([&] { return alive.isNull(); })); // closes and goes away
 }
 
+
+TEST_F(DetailAreaViewTest, TheDropZoneIsAButtonAReaderCanPress) {
+    auto *zone = child<views::DropZoneView>("dropZone");
+    ASSERT_TRUE(zone);
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(zone);
+    ASSERT_TRUE(spoken && spoken->actionInterface());
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("DROP AN APP HERE"));
+    EXPECT_TRUE(spoken->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto *chooser = area->window()->findChild<views::BundleOpenDialog *>();
+    ASSERT_TRUE(chooser) << "pressing it opens the chooser, as a click does";
+    chooser->reject();
+}
