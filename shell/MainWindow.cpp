@@ -21,12 +21,7 @@ MainWindow::MainWindow(app::MainViewModel &viewModel, app::AppStats &stats, view
     content_ = new views::ContentView(viewModel, stats, std::move(services));
     setCentralWidget(content_);
     addToolBar(Qt::TopToolBarArea, content_->toolBar());
-    // Reading order: the toolbar's buttons, then the content below them.
-    const QList<QAction *> tools = content_->toolBar()->actions();
-    if (!tools.isEmpty()) {
-        if (QWidget *last = content_->toolBar()->widgetForAction(tools.last()))
-            QWidget::setTabOrder(last, content_);
-    }
+
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -73,6 +73,7 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     for (QAction *action : {exclusions_, scanLeftovers_, refresh_}) {
         if (QWidget *button = toolBar_->widgetForAction(action)) {
             button->setFocusPolicy(Qt::TabFocus);
+            button->setObjectName(action->objectName() + QStringLiteral("Button"));
             button->setAccessibleName(action->text());
         }
     }
@@ -98,9 +99,6 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
-    // The sidebar, ending with its refresh button, comes before the detail area.
-    if (auto *refresh = sidebar_->findChild<QWidget *>(QStringLiteral("sidebarRefreshButton")))
-        QWidget::setTabOrder(refresh, detailArea_);
 
     connect(&vm_, &app::MainViewModel::stateChanged, this, &ContentView::updateEnablement);
     connect(&Theme::instance(), &Theme::changed, this, [this] {

@@ -156,13 +156,6 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
     });
     addAction(find);
 
-    // Reading order for the keyboard: search, list, then the refresh button.
-    if (auto *refresh = findChild<QWidget *>(QStringLiteral("sidebarRefreshButton"))) {
-        QWidget::setTabOrder(search_, clear_);
-        QWidget::setTabOrder(clear_, list_);
-        QWidget::setTabOrder(list_, refresh);
-    }
-
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("appContextMenu"));
     const auto words = LayoutWords::of(vm_.locations().layout());
@@ -292,6 +285,17 @@ void InstalledAppListView::showQuery() {
 QMenu *InstalledAppListView::contextMenuFor(int row) {
     contextRow_ = row;
     return contextMenu_;
+}
+
+void InstalledAppListView::showEvent(QShowEvent *event) {
+    // Reading order for the keyboard: search, list, then the refresh button.
+    // Set once the column is in its window: moving it there rebuilds the chain.
+    if (auto *refresh = findChild<QWidget *>(QStringLiteral("sidebarRefreshButton"))) {
+        QWidget::setTabOrder(search_, clear_);
+        QWidget::setTabOrder(clear_, list_);
+        QWidget::setTabOrder(list_, refresh);
+    }
+    QWidget::showEvent(event);
 }
 
 void InstalledAppListView::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), retroBackground()); }

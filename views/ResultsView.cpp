@@ -223,6 +223,12 @@ void ResultsView::setHeader(QWidget *header) {
     updateTabOrder();
 }
 
+void ResultsView::showEvent(QShowEvent *event) {
+    // Again once in the window: moving the view there rebuilds the chain.
+    updateTabOrder();
+    QWidget::showEvent(event);
+}
+
 void ResultsView::updateTabOrder() {
     // Reading order: the header's buttons, the search, the list, the footer.
     // A header added after the blocks below would otherwise come last.

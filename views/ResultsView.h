@@ -77,6 +77,7 @@ protected:
     QAction *addCommand(const char *name, const QString &text, const QKeySequence &shortcut, std::function<void()> run);
     virtual void updateHeader() {}
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     app::MainViewModel &vm_;
     QAction *export_;
