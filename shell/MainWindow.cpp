@@ -21,7 +21,6 @@ MainWindow::MainWindow(app::MainViewModel &viewModel, app::AppStats &stats, view
     content_ = new views::ContentView(viewModel, stats, std::move(services));
     setCentralWidget(content_);
     addToolBar(Qt::TopToolBarArea, content_->toolBar());
-
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {

@@ -1,8 +1,8 @@
 #include "shell/QuickLookService.h"
 
 #include "platform/QueuedContinuation.h"
-#include "shell/PreviewContent.h"
 #include "shell/MainWindow.h"
+#include "shell/PreviewContent.h"
 #include "shell/Theme.h"
 #include "views/ElidedLabel.h"
 #include "views/WindowPlacement.h"

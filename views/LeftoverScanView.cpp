@@ -41,8 +41,8 @@ LeftoverScanView::LeftoverScanView(app::MainViewModel &viewModel, QWidget *paren
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
     // Margins, badge, spacing and the subtitle's width stay beside the buttons.
-    auto *buttons = new HeaderButtonRow(
-        header, 16 + 40 + 12 + 12 + 16 + QFontMetrics(retroFont10()).horizontalAdvance(subtitle->text()));
+    auto *buttons = new HeaderButtonRow(header, 16 + 40 + 12 + 12 + 16 +
+                                                    QFontMetrics(retroFont10()).horizontalAdvance(subtitle->text()));
     buttons->addButton(tr("EXPORT"), QStringLiteral("square.and.arrow.up"), "exportButton", export_);
     buttons->addButton(tr("DISMISS"), QStringLiteral("xmark"), "dismissButton", dismiss);
     row->addWidget(buttons);

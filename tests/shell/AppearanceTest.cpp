@@ -118,13 +118,15 @@ TEST_F(AppearanceTest, TextColoursFollowTheAppearance) {
 
 TEST_F(AppearanceTest, MenuBarAndToolbarAreDrawnInTheAppearance) {
     for (const bool dark : {false, true}) {
-        settings.setValue(QStringLiteral("BrushwickAppearance"), dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        settings.setValue(QStringLiteral("BrushwickAppearance"),
+                          dark ? QStringLiteral("dark") : QStringLiteral("light"));
         auto &shell = startShell();
         shell.window().resize(900, 600);
         QApplication::processEvents();
         const QColor background = shell::retroColor(RetroColor::background, dark);
-        for (QWidget *bar : {static_cast<QWidget *>(shell.window().menuBar()),
-                             static_cast<QWidget *>(shell.window().findChild<QToolBar *>(QStringLiteral("mainToolBar")))}) {
+        for (QWidget *bar :
+             {static_cast<QWidget *>(shell.window().menuBar()),
+              static_cast<QWidget *>(shell.window().findChild<QToolBar *>(QStringLiteral("mainToolBar")))}) {
             ASSERT_TRUE(bar);
             // An empty stretch of the bar: at its left for the toolbar (its
             // buttons sit right), at its right for the menu bar.

@@ -340,7 +340,6 @@ TEST_F(ShellFixture, ABatchCutShortIsPutBackAndToldOnceAtStart) {
     EXPECT_EQ(detail->currentPanel()->objectName(), QStringLiteral("idlePanel"));
 }
 
-
 TEST_F(ShellFixture, TabGoesThroughTheToolbarTheSidebarAndThenTheDetailArea) {
     settings.setValue(QStringLiteral("hasLaunched"), true);
     auto &shell = startShell();
@@ -348,7 +347,8 @@ TEST_F(ShellFixture, TabGoesThroughTheToolbarTheSidebarAndThenTheDetailArea) {
     QToolBar *toolBar = shell.window().content()->toolBar();
     QWidget *first = toolBar->widgetForAction(toolBar->findChild<QAction *>(QStringLiteral("showExclusions")));
     if (!first)
-        first = toolBar->widgetForAction(shell.window().content()->findChild<QAction *>(QStringLiteral("showExclusions")));
+        first =
+            toolBar->widgetForAction(shell.window().content()->findChild<QAction *>(QStringLiteral("showExclusions")));
     ASSERT_TRUE(first);
     first->setFocus(Qt::TabFocusReason);
     QStringList visited;

@@ -1,5 +1,6 @@
 #include "ViewFixture.h"
 
+#include "tests/support/UrlCatcher.h"
 #include "views/BundleOpenDialog.h"
 #include "views/DetailAreaView.h"
 #include "views/DropZoneView.h"
@@ -9,7 +10,6 @@
 #include "views/ScanProgressView.h"
 #include "views/StatView.h"
 #include "views/TrashedPanelView.h"
-#include "tests/support/UrlCatcher.h"
 
 #include <QAccessible>
 #include <QDesktopServices>
@@ -320,7 +320,6 @@ TEST_F(ViewFixture, ChoosingAFolderWalksIntoItAndChoosingABundleOpensIt) {
     EXPECT_EQ(chosen[0], fooPath);
     EXPECT_TRUE(fixtures::waitUntil([&] { return alive.isNull(); })); // closes and goes away
 }
-
 
 TEST_F(DetailAreaViewTest, TheDropZoneIsAButtonAReaderCanPress) {
     auto *zone = child<views::DropZoneView>("dropZone");

@@ -339,8 +339,10 @@ TEST_F(ResultsViewTest, HeaderCommandsAndEscape) {
     scanFoo();
     auto *results = area->findChild<views::ScanResultsView *>();
     ASSERT_TRUE(results && results->isVisible());
-    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppName"))->text(), QStringLiteral("FOO BAR"));
-    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppVersion"))->text(), QStringLiteral("2.1"));
+    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppName"))->text(),
+              QStringLiteral("FOO BAR"));
+    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppVersion"))->text(),
+              QStringLiteral("2.1"));
     EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppIdentifier"))->text(),
               QStringLiteral("com.foo.bar"));
     EXPECT_EQ(results->proposedFileName(), QStringLiteral("Foo Bar-scan.csv"));
@@ -617,7 +619,7 @@ TEST_P(ResultsAtSizeTest, LongTextsEndInAnEllipsisAndNothingOverlaps) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(WindowSizes, ResultsAtSizeTest, ::testing::Values(QSize(720, 480), QSize(1280, 800)),
-                         [](const auto &info) {
-                             return QStringLiteral("w%1h%2").arg(info.param.width()).arg(info.param.height()).toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, ResultsAtSizeTest, ::testing::Values(QSize(720, 480), QSize(1280, 800)), [](const auto &info) {
+        return QStringLiteral("w%1h%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });

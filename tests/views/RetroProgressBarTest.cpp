@@ -4,14 +4,12 @@
 
 #include <QAccessible>
 
-
 #include <cctype>
 #include <limits>
 #include <ostream>
 #include <string>
 
 using views::RetroProgressBar;
-
 
 struct SegmentCase {
     double progress;

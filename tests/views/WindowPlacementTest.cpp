@@ -12,7 +12,7 @@
 namespace {
 struct PlacementCase {
     const char *name;
-    QRect anchor;  // relative to the screen's available area
+    QRect anchor; // relative to the screen's available area
     QSize window;
 };
 
@@ -40,13 +40,12 @@ TEST_P(WindowPlacementTest, OpensCentredOverItsAnchorAndWhollyOnTheScreen) {
         EXPECT_LE(std::abs(offset.y()), 1) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, WindowPlacementTest,
-    ::testing::Values(PlacementCase{"SmallOverTheMiddle", {100, 100, 500, 400}, {300, 200}},
-                      PlacementCase{"TallerThanItsAnchor", {100, 100, 400, 200}, {300, 500}},
-                      PlacementCase{"AnchorInTheCorner", {0, 0, 200, 150}, {400, 300}},
-                      PlacementCase{"LargerThanTheScreen", {50, 50, 500, 400}, {4000, 3000}}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, WindowPlacementTest,
+                         ::testing::Values(PlacementCase{"SmallOverTheMiddle", {100, 100, 500, 400}, {300, 200}},
+                                           PlacementCase{"TallerThanItsAnchor", {100, 100, 400, 200}, {300, 500}},
+                                           PlacementCase{"AnchorInTheCorner", {0, 0, 200, 150}, {400, 300}},
+                                           PlacementCase{"LargerThanTheScreen", {50, 50, 500, 400}, {4000, 3000}}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 TEST(WindowKeysTest, EscapeAndCtrlWCloseTheWindow) {
     for (const QKeySequence &keys : {QKeySequence(Qt::Key_Escape), QKeySequence(QKeySequence::Close)}) {
