@@ -16,7 +16,7 @@ constexpr int kSpacing = 6;
 HeaderButtonRow::HeaderButtonRow(QWidget *header, int reserved, QWidget *parent)
     : QWidget(parent), header_(header), reserved_(reserved) {
     setObjectName(QStringLiteral("headerButtons"));
-    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     layout_ = new QHBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     layout_->setSpacing(kSpacing);
@@ -43,6 +43,15 @@ int HeaderButtonRow::titledWidth() const {
             width += button->titledSizeHint().width() + (width ? kSpacing : 0);
     }
     return width;
+}
+
+QSize HeaderButtonRow::minimumSizeHint() const {
+    int width = 0;
+    for (const RetroButton *button : buttons_) {
+        if (!button->isHidden())
+            width += button->symbolOnlySizeHint().width() + (width ? kSpacing : 0);
+    }
+    return QSize(width, sizeHint().height());
 }
 
 void HeaderButtonRow::fitHeader(int width) {

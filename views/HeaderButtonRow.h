@@ -26,6 +26,8 @@ public:
     bool isCompact() const { return compact_; }
     // The width the buttons need with their titles.
     int titledWidth() const;
+    // At its narrowest the row shows symbols alone: the header may be that narrow.
+    QSize minimumSizeHint() const override;
     // Chooses titles or symbols for a header `width` wide.
     void fitHeader(int width);
 

@@ -37,6 +37,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 Q_LOGGING_CATEGORY(lcResults, "brushwick.results")
 
 namespace views {
@@ -413,6 +415,11 @@ void ResultsView::fitFooter() {
     const QMargins margins = footerGrid_->contentsMargins();
     const int needed = selection_->sizeHint().width() + selectButton_->sizeHint().width() +
                        trashButton_->sizeHint().width() + 3 * footerGrid_->horizontalSpacing();
+    // The panel may be as narrow as the wrapped footer.
+    const int wrappedWidth =
+        std::max(selection_->sizeHint().width(), selectButton_->sizeHint().width() +
+                                                     footerGrid_->horizontalSpacing() + trashButton_->sizeHint().width());
+    footer_->setMinimumWidth(wrappedWidth + margins.left() + margins.right());
     const bool wrap = needed > footer_->width() - margins.left() - margins.right();
     if (wrap == footerWrapped_)
         return;

@@ -83,6 +83,11 @@ QSize RetroButton::titledSizeHint() const {
     return QSize(labelWidth(text()) + 2 * horizontalPadding(kind_, size_), controlHeight());
 }
 
+QSize RetroButton::symbolOnlySizeHint() const {
+    return QSize(labelWidth(symbol_.isEmpty() ? text() : QString()) + 2 * horizontalPadding(kind_, size_),
+                 controlHeight());
+}
+
 QSize RetroButton::sizeHint() const {
     return QSize(labelWidth() + 2 * horizontalPadding(kind_, size_), controlHeight());
 }

@@ -31,6 +31,8 @@ public:
     bool isSymbolOnly() const { return symbolOnly_ && !symbol_.isEmpty(); }
     // The size with the title shown, whichever is shown now.
     QSize titledSizeHint() const;
+    // The size with the symbol alone.
+    QSize symbolOnlySizeHint() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }

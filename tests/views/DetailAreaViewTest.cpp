@@ -166,7 +166,7 @@ TEST(ErrorPanelViewTest, NoFilesErrorShowsTheNameAndAnOkWithCtrlReturn) {
     const auto text = [&](const char *name) { return errors.findChild<QLabel *>(QString::fromLatin1(name))->text(); };
     EXPECT_TRUE(errors.isNoFilesVariant());
     EXPECT_EQ(text("errorHeadline"), QStringLiteral("NO FILES FOUND"));
-    EXPECT_EQ(text("errorAppName"), QStringLiteral("LONELY"));
+    EXPECT_EQ(errors.findChild<views::ElidedLabel *>(QStringLiteral("errorAppName"))->text(), QStringLiteral("LONELY"));
     EXPECT_EQ(text("errorExplanation"), QStringLiteral("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));
     auto *ok = errors.findChild<views::RetroButton *>(QStringLiteral("errorOk"));
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
@@ -177,7 +177,7 @@ TEST(ErrorPanelViewTest, NoFilesErrorShowsTheNameAndAnOkWithCtrlReturn) {
     // The general variant drops the shortcut and the name lines.
     errors.setMessage(QStringLiteral("Could not read app bundle"));
     EXPECT_TRUE(ok->shortcut().isEmpty());
-    EXPECT_FALSE(errors.findChild<QLabel *>(QStringLiteral("errorAppName"))->isVisible());
+    EXPECT_FALSE(errors.findChild<QWidget *>(QStringLiteral("errorAppName"))->isVisible());
     EXPECT_EQ(text("errorHeadline"), QStringLiteral("COULD NOT READ APP BUNDLE"));
 }
 
@@ -190,7 +190,7 @@ TEST(ErrorPanelViewTest, NoticeIsShownAsWrittenAndLeavesTheNoFilesTextIntact) {
     EXPECT_EQ(label("errorHeadline")->text(), QStringLiteral("MOVE TO TRASH CUT SHORT"));
     EXPECT_TRUE(label("errorExplanation")->isVisible());
     EXPECT_EQ(label("errorExplanation")->text(), notice);
-    EXPECT_FALSE(label("errorAppName")->isVisible());
+    EXPECT_FALSE(panel.findChild<QWidget *>(QStringLiteral("errorAppName"))->isVisible());
     EXPECT_FALSE(panel.findChild<QWidget *>(QStringLiteral("openAccessSettings"))->isVisible());
 
     panel.setMessage(app::MainViewModel::noRelatedFilesMessage(QStringLiteral("Foo")));
@@ -333,4 +333,19 @@ TEST_F(DetailAreaViewTest, TheDropZoneIsAButtonAReaderCanPress) {
     auto *chooser = area->window()->findChild<views::BundleOpenDialog *>();
     ASSERT_TRUE(chooser) << "pressing it opens the chooser, as a click does";
     chooser->reject();
+}
+
+TEST(ErrorPanelViewTest, ALongNameEndsInAnEllipsisAndKeepsThePanelNarrow) {
+    views::ErrorPanelView errors([] {}, std::nullopt);
+    const QString name = QString(QStringLiteral("Acme Editor Professional ")).repeated(8).left(200);
+    errors.setMessage(app::MainViewModel::noRelatedFilesMessage(name));
+    // The detail area's narrowest: the window's 720 less the sidebar.
+    EXPECT_LE(errors.minimumSizeHint().width(), 380);
+    errors.resize(439, 420);
+    errors.show();
+    auto *line = errors.findChild<views::ElidedLabel *>(QStringLiteral("errorAppName"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), name.toUpper());
+    EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026)));
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->shownText()), line->width());
 }

@@ -623,3 +623,41 @@ INSTANTIATE_TEST_SUITE_P(
     WindowSizes, ResultsAtSizeTest, ::testing::Values(QSize(720, 480), QSize(1280, 800)), [](const auto &info) {
         return QStringLiteral("w%1h%2").arg(info.param.width()).arg(info.param.height()).toStdString();
     });
+
+TEST_F(ResultsViewTest, TheLeftoverHeaderAndFooterFitANarrowPanelWith100350Items) {
+    // As many items as the footer once ran its counts over its bullet with.
+    std::vector<engine::FileItem> many;
+    many.reserve(100350);
+    for (int i = 0; i < 100350; ++i)
+        many.push_back(item("f" + std::to_string(i), "/h/Library/Caches/f" + std::to_string(i), FileCategory::caches,
+                            6500));
+    shared = std::make_shared<const engine::GroupedResults>(
+        engine::GroupedResults{{FileCategory::caches, std::move(many)}});
+    vm.resultsModel().setResults(shared);
+    vm.selectAll(*shared);
+    views::LeftoverScanView leftovers(vm);
+    leftovers.show();
+    auto *buttons = leftovers.findChild<views::HeaderButtonRow *>();
+    ASSERT_TRUE(buttons);
+    for (const auto &[width, compact] : {std::pair{439, true}, std::pair{999, false}}) {
+        leftovers.resize(width, 480);
+        QApplication::processEvents();
+        EXPECT_EQ(buttons->isCompact(), compact) << width;
+        auto *header = leftovers.findChild<QWidget *>(QStringLiteral("leftoverHeader"));
+        const QRect row(buttons->mapTo(header, QPoint(0, 0)), buttons->size());
+        EXPECT_TRUE(header->rect().contains(row)) << width;
+        EXPECT_EQ(leftovers.isFooterWrapped(), compact) << width;
+        // The counts, the bullet and the size stand side by side, none over another.
+        QList<QRect> pieces;
+        for (const char *name : {"selectedCount", "selectedOf", "footerBullet", "footerTotalSize", "selectAllButton",
+                                 "moveToTrashButton"}) {
+            auto *piece = leftovers.findChild<QWidget *>(QString::fromLatin1(name));
+            ASSERT_TRUE(piece) << name;
+            const QRect rect(piece->mapTo(&leftovers, QPoint(0, 0)), piece->size());
+            EXPECT_LE(rect.right(), leftovers.width()) << name << " at " << width;
+            for (const QRect &other : pieces)
+                EXPECT_FALSE(rect.intersects(other)) << name << " at " << width;
+            pieces << rect;
+        }
+    }
+}
