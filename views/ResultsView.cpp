@@ -417,8 +417,8 @@ void ResultsView::fitFooter() {
                        trashButton_->sizeHint().width() + 3 * footerGrid_->horizontalSpacing();
     // The panel may be as narrow as the wrapped footer.
     const int wrappedWidth =
-        std::max(selection_->sizeHint().width(), selectButton_->sizeHint().width() +
-                                                     footerGrid_->horizontalSpacing() + trashButton_->sizeHint().width());
+        std::max(selection_->sizeHint().width(), selectButton_->sizeHint().width() + footerGrid_->horizontalSpacing() +
+                                                     trashButton_->sizeHint().width());
     footer_->setMinimumWidth(wrappedWidth + margins.left() + margins.right());
     const bool wrap = needed > footer_->width() - margins.left() - margins.right();
     if (wrap == footerWrapped_)

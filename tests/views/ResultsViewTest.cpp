@@ -629,10 +629,10 @@ TEST_F(ResultsViewTest, TheLeftoverHeaderAndFooterFitANarrowPanelWith100350Items
     std::vector<engine::FileItem> many;
     many.reserve(100350);
     for (int i = 0; i < 100350; ++i)
-        many.push_back(item("f" + std::to_string(i), "/h/Library/Caches/f" + std::to_string(i), FileCategory::caches,
-                            6500));
-    shared = std::make_shared<const engine::GroupedResults>(
-        engine::GroupedResults{{FileCategory::caches, std::move(many)}});
+        many.push_back(
+            item("f" + std::to_string(i), "/h/Library/Caches/f" + std::to_string(i), FileCategory::caches, 6500));
+    shared =
+        std::make_shared<const engine::GroupedResults>(engine::GroupedResults{{FileCategory::caches, std::move(many)}});
     vm.resultsModel().setResults(shared);
     vm.selectAll(*shared);
     views::LeftoverScanView leftovers(vm);
