@@ -6,6 +6,7 @@
 #include "engine/Layout.h"
 #include "engine/LeftoverRulesSetting.h"
 #include "platform/LoginItem.h"
+#include "shell/AppIcon.h"
 #include "style/AppearanceMode.h"
 #include "shell/ApplicationFolderWatcher.h"
 #include "shell/MainMenu.h"
@@ -20,12 +21,16 @@
 #include "views/ExclusionListView.h"
 #include "views/OnboardingView.h"
 #include "views/PreferencesView.h"
+#include "views/WindowPlacement.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QToolBar>
 #include <QToolTip>
 
 namespace shell {
@@ -39,6 +44,8 @@ AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSetting
       exclusions_(options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared()),
       updates_(new app::UpdateChecker(
           {.manifestUrl = options.manifestUrl.isEmpty() ? updateManifestUrl() : options.manifestUrl}, this)) {
+    // Every window, and About, shows the application's icon.
+    QApplication::setWindowIcon(applicationIcon());
     window_ = std::make_unique<MainWindow>(viewModel, stats, std::move(options.services));
     menu_ = new MainMenu(*window_, vm_,
                          {[this] { setShowAbout(true); }, [this] { checkForUpdates(); },
@@ -103,6 +110,7 @@ void AppShell::syncOnboardingSheet() {
         onboarding_ = new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get(),
                                                 vm_.locations().layout());
         onboarding_->setAttribute(Qt::WA_DeleteOnClose);
+        views::attachSheet(onboarding_, window_.get());
         onboarding_->open();
     } else if (!showOnboarding_ && onboarding_) {
         onboarding_->close();
@@ -129,6 +137,7 @@ void AppShell::setShowAbout(bool show) {
                                   [this] { checkForUpdates(); }, window_.get());
     about_->setAttribute(Qt::WA_DeleteOnClose);
     connect(about_, &QDialog::finished, this, [this] { setShowAbout(false); });
+    views::attachSheet(about_, window_.get());
     about_->open();
 }
 
@@ -137,6 +146,7 @@ void AppShell::syncExclusionSheet() {
         // A fresh sheet each time: empty list and input until it has read the store.
         exclusionSheet_ = new views::ExclusionListView(vm_, exclusions_, window_.get());
         exclusionSheet_->setAttribute(Qt::WA_DeleteOnClose);
+        views::attachSheet(exclusionSheet_, window_.get());
         exclusionSheet_->open();
     } else if (!vm_.showExclusions() && exclusionSheet_) {
         exclusionSheet_->close();
@@ -172,6 +182,7 @@ void AppShell::showPreferences() {
              }},
             exclusions_, window_.get());
         preferences_->setAttribute(Qt::WA_DeleteOnClose);
+        views::placeOver(preferences_, window_.get());
     }
     preferences_->show();
     preferences_->raise();
@@ -249,6 +260,16 @@ void AppShell::applyAppearance() {
     main->setPalette(palette);
     for (QMenu *menu : main->findChildren<QMenu *>())
         menu->setPalette(palette);
+    // The bars above the content follow the appearance too, whatever palette
+    // the platform hands them.
+    if (auto *window = qobject_cast<QMainWindow *>(main)) {
+        window->menuBar()->setPalette(palette);
+        window->menuBar()->update();
+    }
+    for (QToolBar *bar : main->findChildren<QToolBar *>()) {
+        bar->setPalette(palette);
+        bar->update();
+    }
     QToolTip::setPalette(palette);
 }
 

@@ -1,8 +1,11 @@
 #include "shell/QuickLookService.h"
 
 #include "platform/QueuedContinuation.h"
+#include "shell/MainWindow.h"
 #include "shell/PreviewContent.h"
 #include "style/Theme.h"
+#include "views/ElidedLabel.h"
+#include "views/WindowPlacement.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -28,10 +31,10 @@ public:
         resize(720, 560);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(12, 12, 12, 12);
-        title_ = new QLabel;
+        // A long name loses its middle (the extension stays) and never widens the window.
+        title_ = new views::ElidedLabel(RetroColor::text, retroFont12(), QWIDGETSIZE_MAX);
         title_->setObjectName(QStringLiteral("previewTitle"));
-        title_->setTextFormat(Qt::PlainText);
-        styleText(title_, RetroColor::text, retroFont12());
+        title_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         note_ = new QLabel;
         note_->setObjectName(QStringLiteral("previewNote"));
         note_->setTextFormat(Qt::PlainText);
@@ -53,6 +56,7 @@ public:
         layout->addWidget(title_);
         layout->addWidget(stack_, 1);
         layout->addWidget(note_);
+        views::closeWithKeys(this);
     }
 
     void showLoading(const QString &name) {
@@ -76,7 +80,7 @@ public:
     }
 
 private:
-    QLabel *title_;
+    views::ElidedLabel *title_;
     QLabel *note_;
     QStackedWidget *stack_;
     QPlainTextEdit *text_;
@@ -99,8 +103,10 @@ void QuickLookService::preview(std::vector<std::filesystem::path> urls) {
     if (urls_.empty())
         return;
     const std::filesystem::path item = urls_.front();
-    if (!window_)
+    if (!window_) {
         window_ = new PreviewWindow;
+        views::placeOver(window_, MainWindow::find());
+    }
     window_->showLoading(QString::fromStdString(item.filename().native()));
     window_->show();
     window_->raise();

@@ -69,6 +69,14 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     toolBar_->addAction(exclusions_);
     toolBar_->addAction(scanLeftovers_);
     toolBar_->addAction(refresh_);
+    // The toolbar's buttons are reached with Tab like any other button.
+    for (QAction *action : {exclusions_, scanLeftovers_, refresh_}) {
+        if (QWidget *button = toolBar_->widgetForAction(action)) {
+            button->setFocusPolicy(Qt::TabFocus);
+            button->setObjectName(action->objectName() + QStringLiteral("Button"));
+            button->setAccessibleName(action->text());
+        }
+    }
 
     iconLoader_ = new AppIconLoader(this);
     sidebar_ = new InstalledAppListView(vm_, services.reveal, iconLoader_);

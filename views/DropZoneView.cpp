@@ -2,6 +2,7 @@
 
 #include "style/Symbols.h"
 #include "style/Theme.h"
+#include "views/AccessibleViews.h"
 #include "views/BundleOpenDialog.h"
 
 #include <QDragEnterEvent>
@@ -29,6 +30,7 @@ std::optional<QString> firstLocalFile(const QMimeData *data) {
 
 DropZoneView::DropZoneView(DropHandler onDrop, QString browseFolder, QWidget *parent, engine::Layout layout)
     : QWidget(parent), onDrop_(std::move(onDrop)), browseFolder_(std::move(browseFolder)), layout_(layout) {
+    installAccessibleViews();
     setObjectName(QStringLiteral("dropZone"));
     setAcceptDrops(true);
     setCursor(Qt::PointingHandCursor);

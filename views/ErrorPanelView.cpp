@@ -1,6 +1,7 @@
 #include "views/ErrorPanelView.h"
 
 #include "style/Theme.h"
+#include "views/ElidedLabel.h"
 #include "views/RetroButton.h"
 #include "views/SymbolView.h"
 
@@ -37,11 +38,10 @@ ErrorPanelView::ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> a
     headline_->setContentsMargins(48, 0, 48, 0);
     layout->addWidget(headline_);
 
-    appName_ = new QLabel;
+    // A long name loses its end instead of widening the panel past the window.
+    appName_ = new ElidedLabel(RetroColor::dim, retroFont11(), QWIDGETSIZE_MAX);
     appName_->setObjectName(QStringLiteral("errorAppName"));
-    appName_->setTextFormat(Qt::PlainText);
-    appName_->setAlignment(Qt::AlignCenter);
-    styleText(appName_, RetroColor::dim, retroFont11());
+    appName_->setElideMode(Qt::ElideRight);
     layout->addWidget(appName_);
 
     explanation_ = new QLabel(tr("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));

@@ -10,6 +10,7 @@ class QLabel;
 
 namespace views {
 
+class ElidedLabel;
 class RetroButton;
 class SymbolView;
 
@@ -40,7 +41,7 @@ public:
 private:
     SymbolView *badge_;
     QLabel *headline_;
-    QLabel *appName_;
+    ElidedLabel *appName_;
     QLabel *explanation_;
     QLabel *notes_;
     RetroButton *accessButton_;

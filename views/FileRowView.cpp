@@ -5,6 +5,7 @@
 #include "style/Theme.h"
 #include "views/ResultsListModel.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -32,6 +33,21 @@ void drawCheckBox(QPainter *painter, const QRect &box, Qt::CheckState state) {
 
 Qt::CheckState checkStateOf(const QModelIndex &index) {
     return index.data(Qt::CheckStateRole).value<Qt::CheckState>();
+}
+
+void toggleCheck(QAbstractItemModel *model, const QModelIndex &index) {
+    model->setData(index, checkStateOf(index) == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+}
+
+// The keyboard's place in the list, drawn the way focused buttons are.
+void drawFocusMark(QPainter *painter, const QStyleOptionViewItem &option) {
+    if (!(option.state & QStyle::State_HasFocus))
+        return;
+    painter->save();
+    painter->setPen(QPen(retroDim(), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
+    painter->restore();
 }
 } // namespace
 
@@ -92,6 +108,7 @@ void FileRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         paintSection(painter, option, index);
     else
         paintItem(painter, option, index);
+    drawFocusMark(painter, option);
     painter->restore();
 }
 
@@ -196,6 +213,15 @@ void FileRowView::paintItem(QPainter *painter, const QStyleOptionViewItem &optio
 bool FileRowView::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                               const QModelIndex &index) {
     const auto type = event->type();
+    if (type == QEvent::KeyPress) {
+        // Space ticks the focused row or section, as a click on its box does.
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key != Qt::Key_Space && key != Qt::Key_Select) ||
+            static_cast<QKeyEvent *>(event)->modifiers() & ~Qt::KeypadModifier)
+            return false;
+        toggleCheck(model, index);
+        return true;
+    }
     if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
         return false;
     const auto *mouse = static_cast<QMouseEvent *>(event);
@@ -208,8 +234,7 @@ bool FileRowView::editorEvent(QEvent *event, QAbstractItemModel *model, const QS
     if (type != QEvent::MouseButtonRelease)
         return true;
     if (onBox) {
-        const Qt::CheckState state = checkStateOf(index);
-        model->setData(index, state == Qt::Checked ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+        toggleCheck(model, index);
     } else if (auto *list = qobject_cast<ResultsListModel *>(model)) {
         list->toggleExpanded(index);
     }

@@ -144,6 +144,17 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
     layout->addWidget(new Divider);
     layout->addWidget(makeFooter());
 
+    // Ctrl+F finds an app from anywhere in the window.
+    auto *find = new QAction(tr("Find App"), this);
+    find->setObjectName(QStringLiteral("findApp"));
+    find->setShortcut(QKeySequence::Find);
+    find->setShortcutContext(Qt::WindowShortcut);
+    connect(find, &QAction::triggered, this, [this] {
+        search_->setFocus(Qt::ShortcutFocusReason);
+        search_->selectAll();
+    });
+    addAction(find);
+
     contextMenu_ = new QMenu(this);
     contextMenu_->setObjectName(QStringLiteral("appContextMenu"));
     const auto words = LayoutWords::of(vm_.locations().layout());
@@ -273,6 +284,17 @@ void InstalledAppListView::showQuery() {
 QMenu *InstalledAppListView::contextMenuFor(int row) {
     contextRow_ = row;
     return contextMenu_;
+}
+
+void InstalledAppListView::showEvent(QShowEvent *event) {
+    // Reading order for the keyboard: search, list, then the refresh button.
+    // Set once the column is in its window: moving it there rebuilds the chain.
+    if (auto *refresh = findChild<QWidget *>(QStringLiteral("sidebarRefreshButton"))) {
+        QWidget::setTabOrder(search_, clear_);
+        QWidget::setTabOrder(clear_, list_);
+        QWidget::setTabOrder(list_, refresh);
+    }
+    QWidget::showEvent(event);
 }
 
 void InstalledAppListView::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), retroBackground()); }

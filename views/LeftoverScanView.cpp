@@ -2,11 +2,13 @@
 
 #include "app/MainViewModel.h"
 #include "style/Theme.h"
+#include "views/HeaderButtonRow.h"
 #include "views/RetroButton.h"
 #include "views/SurfaceView.h"
 #include "views/SymbolView.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -38,19 +40,12 @@ LeftoverScanView::LeftoverScanView(app::MainViewModel &viewModel, QWidget *paren
     texts->addWidget(title);
     texts->addWidget(subtitle);
     row->addLayout(texts, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
-    auto *exportButton = new RetroButton(tr("EXPORT"), QStringLiteral("square.and.arrow.up"),
-                                         RetroButton::Kind::bordered, RetroButton::Size::small, retroFont11());
-    exportButton->setObjectName(QStringLiteral("exportButton"));
-    connect(exportButton, &QAbstractButton::clicked, export_, &QAction::trigger);
-    auto *dismissButton = new RetroButton(tr("DISMISS"), QStringLiteral("xmark"), RetroButton::Kind::bordered,
-                                          RetroButton::Size::small, retroFont11());
-    dismissButton->setObjectName(QStringLiteral("dismissButton"));
-    connect(dismissButton, &QAbstractButton::clicked, dismiss, &QAction::trigger);
-    buttons->addWidget(exportButton);
-    buttons->addWidget(dismissButton);
-    row->addLayout(buttons);
+    // Margins, badge, spacing and the subtitle's width stay beside the buttons.
+    auto *buttons = new HeaderButtonRow(header, 16 + 40 + 12 + 12 + 16 +
+                                                    QFontMetrics(retroFont10()).horizontalAdvance(subtitle->text()));
+    buttons->addButton(tr("EXPORT"), QStringLiteral("square.and.arrow.up"), "exportButton", export_);
+    buttons->addButton(tr("DISMISS"), QStringLiteral("xmark"), "dismissButton", dismiss);
+    row->addWidget(buttons);
     setHeader(header);
 }
 

@@ -3,6 +3,7 @@
 #include "style/Symbols.h"
 #include "style/Theme.h"
 #include "views/ExclusionsTab.h"
+#include "views/WindowPlacement.h"
 
 #include <QTabBar>
 #include <QTabWidget>
@@ -20,6 +21,7 @@ PreferencesView::PreferencesView(GeneralTab::Services general, engine::Exclusion
     setAttribute(Qt::WA_WindowPropagation);
     setFixedSize(kSize);
     setFont(retroFont13());
+    closeWithKeys(this);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Window);
 

@@ -135,8 +135,12 @@ QVariant ResultsListModel::data(const QModelIndex &index, int role) const {
         return item < 0;
     if (role == MaxSizeRole)
         return qint64(resultsModel()->maxSize());
-    if (item >= 0)
-        return filter_->index(item, 0, filterSection).data(role);
+    if (item >= 0) {
+        const QModelIndex row = filter_->index(item, 0, filterSection);
+        if (role == Qt::AccessibleDescriptionRole)
+            return itemDescription(row);
+        return row.data(role);
+    }
     switch (role) {
     case ExpandedRole:
         return isExpanded(section.category);
@@ -148,9 +152,23 @@ QVariant ResultsListModel::data(const QModelIndex &index, int role) const {
         return platform::formatByteCount(section.size);
     case Qt::ToolTipRole:
         return {};
+    case Qt::AccessibleDescriptionRole:
+        return (section.visible == 1 ? tr("1 file") : tr("%1 files").arg(section.visible)) + QStringLiteral(", ") +
+               platform::formatByteCount(section.size) + QStringLiteral(", ") +
+               (isExpanded(section.category) ? tr("expanded") : tr("collapsed"));
     default:
         return filterSection.data(role);
     }
+}
+
+QString ResultsListModel::itemDescription(const QModelIndex &row) {
+    // What the row shows beside its name: the size and the folder it is in.
+    QString path = row.data(ResultsModel::PathTextRole).toString();
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash > 0 ? path.left(slash) : slash == 0 ? QStringLiteral("/") : path;
+    return tr("%1, in %2").arg(row.data(ResultsModel::SizeTextRole).toString(), folder);
 }
 
 bool ResultsListModel::setData(const QModelIndex &index, const QVariant &value, int role) {

@@ -61,6 +61,8 @@ private:
     };
     void rebuild();
     void relayout();
+    // A row's size and folder, for a screen reader.
+    static QString itemDescription(const QModelIndex &row);
     // The section holding flat row `row`, and the item's row inside it (-1: the header).
     std::pair<int, int> locate(int row) const;
 

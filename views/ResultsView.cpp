@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -34,6 +35,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace views {
 
@@ -63,6 +66,14 @@ public:
         setAutoFillBackground(false);
         setContextMenuPolicy(Qt::CustomContextMenu);
         setAttribute(Qt::WA_MacShowFocusRect, false);
+    }
+
+protected:
+    void focusInEvent(QFocusEvent *event) override {
+        // The focus mark shows from the first focus, on the first row.
+        if (!currentIndex().isValid() && model() && model()->rowCount() > 0)
+            selectionModel()->setCurrentIndex(model()->index(0, 0), QItemSelectionModel::NoUpdate);
+        QListView::focusInEvent(event);
     }
 };
 
@@ -140,6 +151,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
     list_->setItemDelegate(new FileRowView(list_));
     styleScrollBar(list_->verticalScrollBar());
     connect(list_, &QWidget::customContextMenuRequested, this, &ResultsView::showContextMenu);
+    connect(list_, &QAbstractItemView::activated, this, &ResultsView::activateRow);
     listArea_ = new QStackedWidget;
     listArea_->addWidget(list_);
     noMatch_ = makeNoMatch();
@@ -204,6 +216,45 @@ void ResultsView::updateNotes() {
 
 void ResultsView::setHeader(QWidget *header) {
     headerSlot_->addWidget(header);
+    header_ = header;
+    updateTabOrder();
+}
+
+void ResultsView::showEvent(QShowEvent *event) {
+    // Again once in the window: moving the view there rebuilds the chain.
+    updateTabOrder();
+    QWidget::showEvent(event);
+}
+
+void ResultsView::updateTabOrder() {
+    // Reading order: the header's buttons, the search, the list, the footer.
+    // A header added after the blocks below would otherwise come last.
+    QList<QWidget *> order;
+    if (header_) {
+        for (QWidget *child : header_->findChildren<QWidget *>()) {
+            if (child->focusPolicy() & Qt::TabFocus)
+                order << child;
+        }
+    }
+    order << search_ << clearSearch_ << list_ << selectButton_ << trashButton_;
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+}
+
+void ResultsView::activateRow(const QModelIndex &row) {
+    // Return: a section opens or closes, a file is previewed. Clicks have
+    // their own meaning (and may activate on some desktops): not here.
+    if (!row.isValid() || QGuiApplication::mouseButtons() != Qt::NoButton)
+        return;
+    if (rows_->isSection(row)) {
+        const QPersistentModelIndex kept(row);
+        rows_->toggleExpanded(row);
+        if (kept.isValid())
+            list_->setCurrentIndex(kept);
+        return;
+    }
+    if (const auto *item = model_.item(rows_->sourceIndex(row)))
+        preview_({pathOf(*item)});
 }
 
 QAction *ResultsView::addCommand(const char *name, const QString &text, const QKeySequence &shortcut,
@@ -311,10 +362,16 @@ QWidget *ResultsView::makeNoMatch() {
 QWidget *ResultsView::makeFooter() {
     auto *block = new SurfaceView;
     block->setObjectName(QStringLiteral("resultsFooter"));
-    auto *layout = new QHBoxLayout(block);
-    layout->setContentsMargins(16, 10, 16, 10);
-    layout->setSpacing(12);
-    auto *selection = new QHBoxLayout;
+    footer_ = block;
+    footerGrid_ = new QGridLayout(block);
+    footerGrid_->setContentsMargins(16, 10, 16, 10);
+    footerGrid_->setHorizontalSpacing(12);
+    footerGrid_->setVerticalSpacing(8);
+    footerGrid_->setColumnStretch(2, 1);
+    selection_ = new QWidget;
+    selection_->setObjectName(QStringLiteral("selectionSummary"));
+    auto *selection = new QHBoxLayout(selection_);
+    selection->setContentsMargins(0, 0, 0, 0);
     selection->setSpacing(4);
     selectedCount_ = textLabel("selectedCount", RetroColor::text, retroFont11());
     selectedOf_ = textLabel("selectedOf", RetroColor::dim, retroFont11());
@@ -323,7 +380,7 @@ QWidget *ResultsView::makeFooter() {
     selection->addWidget(selectedOf_);
     selection->addWidget(textLabel("footerBullet", RetroColor::dim, retroFont11(), QStringLiteral("\u2022")));
     selection->addWidget(footerSize_);
-    layout->addLayout(selection);
+    selection->addStretch(1); // the counts stay together when the line is wider
     selectButton_ =
         new RetroButton(tr("SELECT ALL"), QString(), RetroButton::Kind::plain, RetroButton::Size::small, retroFont11());
     selectButton_->setObjectName(QStringLiteral("selectAllButton"));
@@ -337,13 +394,49 @@ QWidget *ResultsView::makeFooter() {
             vm_.deselectAll();
         }
     });
-    layout->addWidget(selectButton_);
-    layout->addStretch(1);
     trashButton_ = new RetroButton(tr("MOVE TO TRASH"), QStringLiteral("trash"), RetroButton::Kind::filled,
                                    RetroButton::Size::small, retroFont11());
     trashButton_->setObjectName(QStringLiteral("moveToTrashButton"));
-    layout->addWidget(trashButton_);
+    footerGrid_->addWidget(selection_, 0, 0);
+    footerGrid_->addWidget(selectButton_, 0, 1);
+    footerGrid_->addWidget(trashButton_, 0, 3);
+    block->installEventFilter(this);
     return block;
+}
+
+void ResultsView::fitFooter() {
+    // One line while the counts and both buttons fit; otherwise the counts
+    // keep the first line and the buttons move below them.
+    const QMargins margins = footerGrid_->contentsMargins();
+    const int needed = selection_->sizeHint().width() + selectButton_->sizeHint().width() +
+                       trashButton_->sizeHint().width() + 3 * footerGrid_->horizontalSpacing();
+    // The panel may be as narrow as the wrapped footer.
+    const int wrappedWidth =
+        std::max(selection_->sizeHint().width(), selectButton_->sizeHint().width() + footerGrid_->horizontalSpacing() +
+                                                     trashButton_->sizeHint().width());
+    footer_->setMinimumWidth(wrappedWidth + margins.left() + margins.right());
+    const bool wrap = needed > footer_->width() - margins.left() - margins.right();
+    if (wrap == footerWrapped_)
+        return;
+    footerWrapped_ = wrap;
+    footerGrid_->removeWidget(selection_);
+    footerGrid_->removeWidget(selectButton_);
+    footerGrid_->removeWidget(trashButton_);
+    if (wrap) {
+        footerGrid_->addWidget(selection_, 0, 0, 1, 4);
+        footerGrid_->addWidget(selectButton_, 1, 0, 1, 2, Qt::AlignLeft);
+        footerGrid_->addWidget(trashButton_, 1, 3);
+    } else {
+        footerGrid_->addWidget(selection_, 0, 0);
+        footerGrid_->addWidget(selectButton_, 0, 1);
+        footerGrid_->addWidget(trashButton_, 0, 3);
+    }
+}
+
+bool ResultsView::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == footer_ && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        fitFooter();
+    return QWidget::eventFilter(watched, event);
 }
 
 void ResultsView::present() {
@@ -391,6 +484,7 @@ void ResultsView::updateTexts() {
     footerSize_->setText(sizeText);
     selectButton_->setText(ticked < visible ? tr("SELECT ALL") : tr("DESELECT ALL"));
     selectButton_->updateGeometry();
+    fitFooter();
     // The trash button counts every ticked item, also those the search hides.
     const bool anyTicked = model_.tickedCount() > 0;
     trash_->setEnabled(anyTicked);

@@ -7,6 +7,7 @@
 #include <vector>
 
 class QAction;
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -62,6 +63,9 @@ public:
     // Writes the CSV text of every found item to `path`; a failure is shown.
     bool exportTo(const QString &path);
 
+    // Whether the footer puts its buttons on a second line (a narrow panel).
+    bool isFooterWrapped() const { return footerWrapped_; }
+
     // The desktop's file manager and previewer, handed in by the window.
     void setReveal(Reveal reveal) { reveal_ = std::move(reveal); }
     void setPreview(Preview preview) { preview_ = std::move(preview); }
@@ -73,6 +77,8 @@ protected:
     // A named command of the view with its shortcut (none when empty).
     QAction *addCommand(const char *name, const QString &text, const QKeySequence &shortcut, std::function<void()> run);
     virtual void updateHeader() {}
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
     app::MainViewModel &vm_;
     QAction *export_;
@@ -89,6 +95,9 @@ private:
     void exportCsv();
     bool writeCsv(const QString &path, const QByteArray &text);
     void showContextMenu(const QPoint &at);
+    void activateRow(const QModelIndex &row);
+    void updateTabOrder();
+    void fitFooter();
 
     app::ResultsModel &model_;
     app::ResultsFilter *filter_;
@@ -104,6 +113,11 @@ private:
     QStackedWidget *listArea_;
     QListView *list_;
     QWidget *noMatch_;
+    QWidget *footer_;
+    QGridLayout *footerGrid_;
+    QWidget *selection_;
+    bool footerWrapped_ = false;
+    QWidget *header_ = nullptr;
     QLabel *selectedCount_;
     QLabel *selectedOf_;
     QLabel *footerSize_;

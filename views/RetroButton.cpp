@@ -44,6 +44,19 @@ void RetroButton::setLabelPadding(int vertical) {
     updateGeometry();
 }
 
+void RetroButton::setSymbolOnly(bool symbolOnly) {
+    if (symbolOnly_ == symbolOnly)
+        return;
+    const bool hadTip = isSymbolOnly();
+    symbolOnly_ = symbolOnly;
+    if (isSymbolOnly() && toolTip().isEmpty())
+        setToolTip(text());
+    else if (hadTip && !isSymbolOnly() && toolTip() == text())
+        setToolTip(QString());
+    updateGeometry();
+    update();
+}
+
 int RetroButton::symbolSize() const {
     // A symbol reads as tall as the text beside it when its box is a third larger.
     return symbol_.isEmpty() ? 0 : qRound(font().pixelSize() * 1.35);
@@ -57,13 +70,22 @@ int RetroButton::controlHeight() const {
     return qMax(minimum, label + 8);
 }
 
-int RetroButton::labelWidth() const {
-    int width = fontMetrics().horizontalAdvance(text());
+int RetroButton::labelWidth(const QString &title) const {
+    int width = fontMetrics().horizontalAdvance(title);
     if (!symbol_.isEmpty())
-        width += symbolSize() + (text().isEmpty() ? 0 : kSymbolGap);
+        width += symbolSize() + (title.isEmpty() ? 0 : kSymbolGap);
     if (maximumLabelWidth_ > 0)
         width = qMin(width, maximumLabelWidth_);
     return width;
+}
+
+QSize RetroButton::titledSizeHint() const {
+    return QSize(labelWidth(text()) + 2 * horizontalPadding(kind_, size_), controlHeight());
+}
+
+QSize RetroButton::symbolOnlySizeHint() const {
+    return QSize(labelWidth(symbol_.isEmpty() ? text() : QString()) + 2 * horizontalPadding(kind_, size_),
+                 controlHeight());
 }
 
 QSize RetroButton::sizeHint() const {
@@ -126,7 +148,7 @@ void RetroButton::paintEvent(QPaintEvent *) {
     }
     painter.setFont(font());
     const qreal textWidth = width - (x - (this->width() - width) / 2.0);
-    const QString shown = fontMetrics().elidedText(text(), Qt::ElideRight, int(textWidth) + 1);
+    const QString shown = fontMetrics().elidedText(shownTitle(), Qt::ElideRight, int(textWidth) + 1);
     painter.drawText(QRectF(x, 0, textWidth + 1, height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
 }
 

@@ -25,6 +25,14 @@ public:
     void setMaximumLabelWidth(int width);
     // Extra space above and below the label inside the button.
     void setLabelPadding(int vertical);
+    // Shows the symbol alone where room is short; the title stays the
+    // button's text, its accessible name and, meanwhile, its tool tip.
+    void setSymbolOnly(bool symbolOnly);
+    bool isSymbolOnly() const { return symbolOnly_ && !symbol_.isEmpty(); }
+    // The size with the title shown, whichever is shown now.
+    QSize titledSizeHint() const;
+    // The size with the symbol alone.
+    QSize symbolOnlySizeHint() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -37,7 +45,9 @@ protected:
 private:
     int symbolSize() const;
     int controlHeight() const;
-    int labelWidth() const;
+    int labelWidth() const { return labelWidth(shownTitle()); }
+    int labelWidth(const QString &title) const;
+    QString shownTitle() const { return isSymbolOnly() ? QString() : text(); }
 
     QString symbol_;
     Kind kind_;
@@ -46,6 +56,7 @@ private:
     int maximumLabelWidth_ = 0;
     int labelPadding_ = 0;
     bool hovered_ = false;
+    bool symbolOnly_ = false;
 };
 
 } // namespace views

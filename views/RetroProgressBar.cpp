@@ -1,7 +1,9 @@
 #include "views/RetroProgressBar.h"
 
 #include "style/Theme.h"
+#include "views/AccessibleViews.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include <algorithm>
@@ -13,6 +15,7 @@ using namespace style;
 
 RetroProgressBar::RetroProgressBar(double progress, qreal width, qreal height, int segments, QWidget *parent)
     : QWidget(parent), progress_(progress), trackWidth_(width), trackHeight_(height), segments_(qMax(0, segments)) {
+    installAccessibleViews();
     setObjectName(QStringLiteral("retroProgressBar"));
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     connect(&Theme::instance(), &Theme::changed, this, qOverload<>(&QWidget::update));
@@ -21,8 +24,14 @@ RetroProgressBar::RetroProgressBar(double progress, qreal width, qreal height, i
 void RetroProgressBar::setProgress(double progress) {
     if (progress_ == progress)
         return;
+    const QString before = percentText();
     progress_ = progress;
     update();
+    // A reader hears each new percentage, not every fraction in between.
+    if (percentText() != before) {
+        QAccessibleValueChangeEvent event(this, percentText().chopped(1).toDouble());
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 bool RetroProgressBar::isSegmentLit(double progress, int index, int segments) {

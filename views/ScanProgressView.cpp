@@ -27,10 +27,10 @@ ScanProgressView::ScanProgressView(std::function<void()> onCancel, QWidget *pare
     label_->setObjectName(QStringLiteral("progressLabel"));
     label_->setTextFormat(Qt::PlainText);
     styleText(label_, RetroColor::text, retroFont14());
-    appName_ = new QLabel;
+    // A long name loses its end rather than running off the panel.
+    appName_ = new ElidedLabel(RetroColor::dim, retroFont11(), QWIDGETSIZE_MAX);
     appName_->setObjectName(QStringLiteral("progressAppName"));
-    appName_->setTextFormat(Qt::PlainText);
-    styleText(appName_, RetroColor::dim, retroFont11());
+    appName_->setElideMode(Qt::ElideRight);
     detail_ = new ElidedLabel(RetroColor::dim, retroFont10(), 280);
     detail_->setObjectName(QStringLiteral("progressDetail"));
     header->addWidget(label_, 0, Qt::AlignHCenter);
@@ -56,6 +56,7 @@ void ScanProgressView::setInputs(const Inputs &inputs) {
     inputs_ = inputs;
     bar_->setProgress(inputs.progress);
     label_->setText(inputs.label);
+    bar_->setAccessibleName(inputs.label);
     appName_->setVisible(inputs.appName.has_value());
     appName_->setText(inputs.appName.value_or(QString()).toUpper());
     detail_->setVisible(inputs.detail.has_value());

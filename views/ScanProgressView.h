@@ -39,7 +39,7 @@ private:
     Inputs inputs_;
     RetroProgressBar *bar_;
     QLabel *label_;
-    QLabel *appName_;
+    ElidedLabel *appName_;
     ElidedLabel *detail_;
     RetroButton *cancel_ = nullptr;
 };

@@ -3,6 +3,8 @@
 #include "app/MainViewModel.h"
 #include "style/Theme.h"
 #include "views/AppIconLoader.h"
+#include "views/ElidedLabel.h"
+#include "views/HeaderButtonRow.h"
 #include "views/RetroButton.h"
 #include "views/SurfaceView.h"
 
@@ -17,18 +19,16 @@ using namespace style;
 
 namespace {
 
-RetroButton *headerButton(const QString &title, const QString &symbol, const char *name, QAction *action) {
-    auto *button = new RetroButton(title, symbol, RetroButton::Kind::bordered, RetroButton::Size::small, retroFont11());
-    button->setObjectName(QString::fromLatin1(name));
-    QObject::connect(button, &QAbstractButton::clicked, action, &QAction::trigger);
-    return button;
-}
+// What the header keeps beside its buttons before they drop their titles:
+// margins, icon, spacing and room for the name's first letters.
+constexpr int kReservedBesideButtons = 16 + 52 + 16 + 16 + 200 + 16;
 
-QLabel *headerLabel(const char *name, RetroColor color, const QFont &font) {
-    auto *label = new QLabel;
+// A line of the header: a long name loses its end, never a glyph's half.
+ElidedLabel *headerLabel(const char *name, RetroColor color, const QFont &font) {
+    auto *label = new ElidedLabel(color, font, QWIDGETSIZE_MAX);
     label->setObjectName(QString::fromLatin1(name));
-    label->setTextFormat(Qt::PlainText);
-    styleText(label, color, font);
+    label->setElideMode(Qt::ElideRight);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return label;
 }
 } // namespace
@@ -58,17 +58,14 @@ ScanResultsView::ScanResultsView(app::MainViewModel &viewModel, QWidget *parent)
     version_ = headerLabel("resultsAppVersion", RetroColor::dim, retroFont12());
     identifier_ = headerLabel("resultsAppIdentifier", RetroColor::dim, retroFont11());
     line->addWidget(version_);
-    line->addWidget(identifier_);
-    line->addStretch(1);
+    line->addWidget(identifier_, 1);
     texts->addLayout(line);
     row->addLayout(texts, 1);
-    auto *buttons = new QHBoxLayout;
-    buttons->setSpacing(6);
-    buttons->addWidget(
-        headerButton(tr("DEEP SCAN"), QStringLiteral("magnifyingglass.circle"), "deepScanButton", deepScan));
-    buttons->addWidget(headerButton(tr("EXPORT"), QStringLiteral("square.and.arrow.up"), "exportButton", export_));
-    buttons->addWidget(headerButton(tr("BACK"), QStringLiteral("arrow.left"), "backButton", back));
-    row->addLayout(buttons);
+    auto *buttons = new HeaderButtonRow(header, kReservedBesideButtons);
+    buttons->addButton(tr("DEEP SCAN"), QStringLiteral("magnifyingglass.circle"), "deepScanButton", deepScan);
+    buttons->addButton(tr("EXPORT"), QStringLiteral("square.and.arrow.up"), "exportButton", export_);
+    buttons->addButton(tr("BACK"), QStringLiteral("arrow.left"), "backButton", back);
+    row->addWidget(buttons);
     setHeader(header);
 }
 

@@ -6,6 +6,7 @@ class QLabel;
 namespace views {
 
 class AppIconLoader;
+class ElidedLabel;
 class RetroButton;
 
 // The panel of the scanned state: the application's header (icon, name,
@@ -27,9 +28,9 @@ protected:
 private:
     AppIconLoader *iconLoader_ = nullptr;
     QLabel *icon_;
-    QLabel *name_;
-    QLabel *version_;
-    QLabel *identifier_;
+    ElidedLabel *name_;
+    ElidedLabel *version_;
+    ElidedLabel *identifier_;
 };
 
 } // namespace views

@@ -4,6 +4,11 @@
 #include "shell/SystemColorScheme.h"
 #include "style/Theme.h"
 
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <cstdlib>
+
 using style::AppearanceMode;
 using style::RetroColor;
 
@@ -109,4 +114,28 @@ TEST_F(AppearanceTest, TextColoursFollowTheAppearance) {
     EXPECT_EQ(label->palette().color(QPalette::WindowText), style::retroColor(RetroColor::dim, true));
     auto *title = shell.window().findChild<QWidget *>(QStringLiteral("appListTitle"));
     EXPECT_EQ(title->palette().color(QPalette::WindowText), style::retroColor(RetroColor::text, true));
+}
+
+TEST_F(AppearanceTest, MenuBarAndToolbarAreDrawnInTheAppearance) {
+    for (const bool dark : {false, true}) {
+        settings.setValue(QStringLiteral("BrushwickAppearance"),
+                          dark ? QStringLiteral("dark") : QStringLiteral("light"));
+        auto &shell = startShell();
+        shell.window().resize(900, 600);
+        QApplication::processEvents();
+        const QColor background = style::retroColor(RetroColor::background, dark);
+        for (QWidget *bar :
+             {static_cast<QWidget *>(shell.window().menuBar()),
+              static_cast<QWidget *>(shell.window().findChild<QToolBar *>(QStringLiteral("mainToolBar")))}) {
+            ASSERT_TRUE(bar);
+            // An empty stretch of the bar: at its left for the toolbar (its
+            // buttons sit right), at its right for the menu bar.
+            const QImage image = bar->grab().toImage();
+            const bool menu = qobject_cast<QMenuBar *>(bar);
+            const QColor sample = image.pixelColor(menu ? image.width() - 20 : 20, image.height() / 2);
+            EXPECT_LT(std::abs(sample.lightness() - background.lightness()), 40)
+                << bar->metaObject()->className() << (dark ? " dark " : " light ") << sample.name().toStdString()
+                << " vs " << background.name().toStdString();
+        }
+    }
 }

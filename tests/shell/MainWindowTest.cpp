@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 
 using app::State;
 
@@ -339,3 +340,48 @@ TEST_F(ShellFixture, ABatchCutShortIsPutBackAndToldOnceAtStart) {
     EXPECT_EQ(detail->currentPanel()->objectName(), QStringLiteral("idlePanel"));
 }
 
+TEST_F(ShellFixture, TabGoesThroughTheToolbarTheSidebarAndThenTheDetailArea) {
+    settings.setValue(QStringLiteral("hasLaunched"), true);
+    auto &shell = startShell();
+    QApplication::setActiveWindow(&shell.window());
+    QToolBar *toolBar = shell.window().content()->toolBar();
+    QWidget *first = toolBar->widgetForAction(toolBar->findChild<QAction *>(QStringLiteral("showExclusions")));
+    if (!first)
+        first =
+            toolBar->widgetForAction(shell.window().content()->findChild<QAction *>(QStringLiteral("showExclusions")));
+    ASSERT_TRUE(first);
+    first->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << i;
+        auto *tool = qobject_cast<QToolButton *>(focus);
+        visited << (tool && tool->defaultAction() ? tool->defaultAction()->objectName() : focus->objectName());
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (QStringList{"showExclusions", "scanLeftovers", "refresh", "appSearch", "appList",
+                                    "sidebarRefreshButton", "dropZone", "scanForLeftoverFiles"}));
+    // Ctrl+F finds an app from anywhere in the window.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("appSearch"));
+}
+
+TEST_F(ShellFixture, InTheWindowTheResultsHeaderButtonsComeBeforeTheSearchAndTheFooter) {
+    settings.setValue(QStringLiteral("hasLaunched"), true);
+    auto &shell = startShell();
+    QApplication::setActiveWindow(&shell.window());
+    scanFoo();
+    auto *deepScan = shell.window().findChild<QWidget *>(QStringLiteral("deepScanButton"));
+    ASSERT_TRUE(deepScan && deepScan->isVisible());
+    deepScan->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 8; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus) << i;
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, (QStringList{"deepScanButton", "exportButton", "backButton", "fileSearch", "resultsList",
+                                    "selectAllButton", "moveToTrashButton", "showExclusionsButton"}))
+        << "then the toolbar's first button";
+}

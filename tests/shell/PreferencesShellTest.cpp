@@ -3,6 +3,8 @@
 #include "app/UpdateCheck.h"
 #include "engine/Layout.h"
 #include "platform/Defaults.h"
+#include "shell/AppIcon.h"
+#include "shell/QuickLookService.h"
 #include "style/Theme.h"
 #include "shell/UpdateAlert.h"
 #include "shell/WebSite.h"
@@ -18,10 +20,12 @@
 #include "views/PreferencesView.h"
 
 #include <QAbstractButton>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -304,4 +308,74 @@ TEST(UpdateAlertTest, TextsAndButtonsOfTheThreeOutcomes) {
     EXPECT_EQ(domain, shell::updateManifestUrl().host());
     EXPECT_EQ(shell::updateManifestUrl().path(), QStringLiteral("/brushwick/version.json"));
     EXPECT_EQ(shell::updateManifestUrl().scheme(), QStringLiteral("https"));
+}
+
+TEST_F(PreferencesShellTest, SettingsAndThePreviewCloseWithEscapeAndCtrlW) {
+    auto &shell = startShell();
+    const auto text = dir.path() / "note.txt";
+    home.file("note.txt", 20);
+    struct Case {
+        const char *window;
+        QKeySequence keys;
+    };
+    const Case cases[] = {{"preferences", QKeySequence(Qt::Key_Escape)},
+                          {"preferences", QKeySequence(Qt::CTRL | Qt::Key_W)},
+                          {"previewWindow", QKeySequence(Qt::Key_Escape)},
+                          {"previewWindow", QKeySequence(Qt::CTRL | Qt::Key_W)}};
+    for (const auto &c : cases) {
+        const bool preferences = QLatin1String(c.window) == QLatin1String("preferences");
+        QPointer<QWidget> window;
+        if (preferences) {
+            action("preferences")->trigger();
+            window = shell.preferences();
+        } else {
+            shell::QuickLookService::shared().preview({text});
+            window = shell::QuickLookService::shared().window();
+        }
+        ASSERT_TRUE(window) << c.window;
+        ASSERT_TRUE(window->isVisible()) << c.window;
+        QApplication::setActiveWindow(window);
+        QTest::keySequence(window, c.keys);
+        EXPECT_TRUE(fixtures::waitUntil([&] { return window.isNull() || !window->isVisible(); }))
+            << c.window << " " << c.keys.toString().toStdString();
+    }
+}
+
+TEST_F(PreferencesShellTest, EveryWindowCarriesTheAppIconAndAboutShowsIt) {
+    auto &shell = startShell();
+    // The theme has no icon of ours here: the built-in one stands in.
+    EXPECT_FALSE(QIcon(shell::builtInIconPath()).pixmap(64, 64).isNull());
+    EXPECT_FALSE(QApplication::windowIcon().isNull());
+    EXPECT_FALSE(shell.window().windowIcon().pixmap(32, 32).isNull());
+    action("about")->trigger();
+    QPointer<views::AboutView> about = shell.aboutSheet();
+    ASSERT_TRUE(about);
+    auto *icon = child<QLabel>(about, "aboutIcon");
+    ASSERT_TRUE(icon) << "About shows the app's icon";
+    EXPECT_FALSE(icon->pixmap().isNull());
+    about->close();
+}
+
+TEST_F(PreferencesShellTest, SecondaryWindowsOpenCentredOverTheMainWindowAndOnTheScreen) {
+    auto &shell = startShell();
+    shell.window().setGeometry(QRect(60, 40, 720, 480));
+    QApplication::processEvents();
+    const QRect screen = shell.window().screen()->availableGeometry();
+    action("about")->trigger();
+    action("preferences")->trigger();
+    vm.setShowExclusions(true);
+    for (QWidget *window : {static_cast<QWidget *>(shell.aboutSheet()), static_cast<QWidget *>(shell.preferences()),
+                            static_cast<QWidget *>(shell.exclusionSheet())}) {
+        ASSERT_TRUE(window);
+        const QRect frame = window->frameGeometry();
+        EXPECT_TRUE(screen.contains(frame)) << window->objectName().toStdString();
+        // Centred unless the screen's edge moved it.
+        const QPoint offset = frame.center() - shell.window().frameGeometry().center();
+        EXPECT_LE(std::abs(offset.x()), 2) << window->objectName().toStdString();
+        if (frame.top() > screen.top() && frame.bottom() < screen.bottom())
+            EXPECT_LE(std::abs(offset.y()), 2) << window->objectName().toStdString();
+    }
+    vm.setShowExclusions(false);
+    shell.aboutSheet()->close();
+    shell.preferences()->close();
 }

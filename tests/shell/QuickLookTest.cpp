@@ -2,6 +2,7 @@
 #include "shell/PreviewContent.h"
 #include "shell/QuickLookService.h"
 #include "tests/support/TestHome.h"
+#include "views/ElidedLabel.h"
 
 #include <gtest/gtest.h>
 
@@ -103,7 +104,8 @@ TEST_F(PreviewContentTest, ServiceShowsTextInItsWindowAndHandsDocumentsToTheView
     service.preview({dir.path() / "a.txt"});
     ASSERT_TRUE(fixtures::waitUntil([&] { return shown.count() == 1; }));
     ASSERT_TRUE(service.window());
-    EXPECT_EQ(service.window()->findChild<QLabel *>(QStringLiteral("previewTitle"))->text(), QStringLiteral("a.txt"));
+    EXPECT_EQ(service.window()->findChild<views::ElidedLabel *>(QStringLiteral("previewTitle"))->text(),
+              QStringLiteral("a.txt"));
     EXPECT_EQ(service.window()->findChild<QPlainTextEdit *>(QStringLiteral("previewText"))->toPlainText(),
               QStringLiteral("first"));
     EXPECT_TRUE(viewer.urls.isEmpty());

@@ -1,15 +1,17 @@
 #include "ViewFixture.h"
 
+#include "tests/support/UrlCatcher.h"
 #include "views/BundleOpenDialog.h"
 #include "views/DetailAreaView.h"
 #include "views/DropZoneView.h"
+#include "views/ElidedLabel.h"
 #include "views/ErrorPanelView.h"
 #include "views/RetroButton.h"
 #include "views/ScanProgressView.h"
 #include "views/StatView.h"
 #include "views/TrashedPanelView.h"
-#include "tests/support/UrlCatcher.h"
 
+#include <QAccessible>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMimeData>
@@ -52,7 +54,7 @@ TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
     vm.selectApp(foo());
     EXPECT_EQ(panel(), QStringLiteral("scanProgressView"));
     EXPECT_EQ(text("progressLabel"), QStringLiteral("SCANNING FOR RELATED FILES..."));
-    EXPECT_EQ(text("progressAppName"), QStringLiteral("FOO BAR"));
+    EXPECT_EQ(child<views::ElidedLabel>("progressAppName")->text(), QStringLiteral("FOO BAR"));
     ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
     EXPECT_EQ(panel(), QStringLiteral("scanResultsView"));
     const auto files = vm.state().as<State::Scanned>()->files;
@@ -164,7 +166,7 @@ TEST(ErrorPanelViewTest, NoFilesErrorShowsTheNameAndAnOkWithCtrlReturn) {
     const auto text = [&](const char *name) { return errors.findChild<QLabel *>(QString::fromLatin1(name))->text(); };
     EXPECT_TRUE(errors.isNoFilesVariant());
     EXPECT_EQ(text("errorHeadline"), QStringLiteral("NO FILES FOUND"));
-    EXPECT_EQ(text("errorAppName"), QStringLiteral("LONELY"));
+    EXPECT_EQ(errors.findChild<views::ElidedLabel *>(QStringLiteral("errorAppName"))->text(), QStringLiteral("LONELY"));
     EXPECT_EQ(text("errorExplanation"), QStringLiteral("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));
     auto *ok = errors.findChild<views::RetroButton *>(QStringLiteral("errorOk"));
     EXPECT_EQ(ok->text(), QStringLiteral("OK"));
@@ -175,7 +177,7 @@ TEST(ErrorPanelViewTest, NoFilesErrorShowsTheNameAndAnOkWithCtrlReturn) {
     // The general variant drops the shortcut and the name lines.
     errors.setMessage(QStringLiteral("Could not read app bundle"));
     EXPECT_TRUE(ok->shortcut().isEmpty());
-    EXPECT_FALSE(errors.findChild<QLabel *>(QStringLiteral("errorAppName"))->isVisible());
+    EXPECT_FALSE(errors.findChild<QWidget *>(QStringLiteral("errorAppName"))->isVisible());
     EXPECT_EQ(text("errorHeadline"), QStringLiteral("COULD NOT READ APP BUNDLE"));
 }
 
@@ -188,7 +190,7 @@ TEST(ErrorPanelViewTest, NoticeIsShownAsWrittenAndLeavesTheNoFilesTextIntact) {
     EXPECT_EQ(label("errorHeadline")->text(), QStringLiteral("MOVE TO TRASH CUT SHORT"));
     EXPECT_TRUE(label("errorExplanation")->isVisible());
     EXPECT_EQ(label("errorExplanation")->text(), notice);
-    EXPECT_FALSE(label("errorAppName")->isVisible());
+    EXPECT_FALSE(panel.findChild<QWidget *>(QStringLiteral("errorAppName"))->isVisible());
     EXPECT_FALSE(panel.findChild<QWidget *>(QStringLiteral("openAccessSettings"))->isVisible());
 
     panel.setMessage(app::MainViewModel::noRelatedFilesMessage(QStringLiteral("Foo")));
@@ -319,3 +321,31 @@ TEST_F(ViewFixture, ChoosingAFolderWalksIntoItAndChoosingABundleOpensIt) {
     EXPECT_TRUE(fixtures::waitUntil([&] { return alive.isNull(); })); // closes and goes away
 }
 
+TEST_F(DetailAreaViewTest, TheDropZoneIsAButtonAReaderCanPress) {
+    auto *zone = child<views::DropZoneView>("dropZone");
+    ASSERT_TRUE(zone);
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(zone);
+    ASSERT_TRUE(spoken && spoken->actionInterface());
+    EXPECT_EQ(spoken->role(), QAccessible::Button);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("DROP AN APP HERE"));
+    EXPECT_TRUE(spoken->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    spoken->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    auto *chooser = area->window()->findChild<views::BundleOpenDialog *>();
+    ASSERT_TRUE(chooser) << "pressing it opens the chooser, as a click does";
+    chooser->reject();
+}
+
+TEST(ErrorPanelViewTest, ALongNameEndsInAnEllipsisAndKeepsThePanelNarrow) {
+    views::ErrorPanelView errors([] {}, std::nullopt);
+    const QString name = QString(QStringLiteral("Acme Editor Professional ")).repeated(8).left(200);
+    errors.setMessage(app::MainViewModel::noRelatedFilesMessage(name));
+    // The detail area's narrowest: the window's 720 less the sidebar.
+    EXPECT_LE(errors.minimumSizeHint().width(), 380);
+    errors.resize(439, 420);
+    errors.show();
+    auto *line = errors.findChild<views::ElidedLabel *>(QStringLiteral("errorAppName"));
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text(), name.toUpper());
+    EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026)));
+    EXPECT_LE(line->fontMetrics().horizontalAdvance(line->shownText()), line->width());
+}

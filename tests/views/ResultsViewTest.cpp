@@ -5,7 +5,9 @@
 #include "tests/support/LinuxSystem.h"
 #include "views/AppIconLoader.h"
 #include "views/DetailAreaView.h"
+#include "views/ElidedLabel.h"
 #include "views/FileRowView.h"
+#include "views/HeaderButtonRow.h"
 #include "views/LeftoverScanView.h"
 #include "views/ResultsListModel.h"
 #include "views/RetroButton.h"
@@ -13,6 +15,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QFileDialog>
@@ -344,9 +347,11 @@ TEST_F(ResultsViewTest, HeaderCommandsAndEscape) {
     scanFoo();
     auto *results = area->findChild<views::ScanResultsView *>();
     ASSERT_TRUE(results && results->isVisible());
-    EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppName"))->text(), QStringLiteral("FOO BAR"));
-    EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppVersion"))->text(), QStringLiteral("2.1"));
-    EXPECT_EQ(results->findChild<QLabel *>(QStringLiteral("resultsAppIdentifier"))->text(),
+    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppName"))->text(),
+              QStringLiteral("FOO BAR"));
+    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppVersion"))->text(),
+              QStringLiteral("2.1"));
+    EXPECT_EQ(results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppIdentifier"))->text(),
               QStringLiteral("com.foo.bar"));
     EXPECT_EQ(results->proposedFileName(), QStringLiteral("Foo Bar-scan.csv"));
     // A row's tool tip is its path and why it was found.
@@ -475,4 +480,192 @@ TEST(ResultsNotesTest, TheHeaderShowsTheAppsIconOnceTheLoaderHasReadIt) {
     EXPECT_TRUE(icon->isVisible()) << "the place is kept while the icon is read";
     ASSERT_TRUE(fixtures::waitUntil([&] { return !icon->pixmap().isNull(); }));
     EXPECT_EQ(icon->pixmap().toImage().pixel(10, 10), QColor(Qt::green).rgb());
+}
+
+TEST_F(ResultsViewTest, SpaceTicksTheFocusedRowOrSection) {
+    showThree();
+    view->list()->setFocus(Qt::TabFocusReason);
+    struct Case {
+        const char *what;
+        std::function<QModelIndex()> index;
+        int tickedAfterFirst;
+    };
+    const Case cases[] = {
+        {"a row", [&] { return row(FileCategory::preferences, 0); }, 2},
+        {"a section", [&] { return rows()->sectionRow(FileCategory::preferences); }, 1},
+        {"a one-item section", [&] { return rows()->sectionRow(FileCategory::caches); }, 2},
+    };
+    for (const auto &c : cases) {
+        ASSERT_EQ(vm.resultsModel().tickedCount(), 3) << c.what;
+        view->list()->setCurrentIndex(c.index());
+        QTest::keyClick(view->list(), Qt::Key_Space);
+        EXPECT_EQ(vm.resultsModel().tickedCount(), c.tickedAfterFirst) << c.what;
+        EXPECT_EQ(c.index().data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Unchecked) << c.what;
+        // A second Space ticks again: a partly ticked section becomes whole.
+        QTest::keyClick(view->list(), Qt::Key_Space);
+        EXPECT_EQ(vm.resultsModel().tickedCount(), 3) << c.what;
+        expectConsistent();
+    }
+}
+
+TEST_F(ResultsViewTest, ReturnOpensAndClosesASectionAndPreviewsAFile) {
+    showThree();
+    std::vector<std::filesystem::path> previewed;
+    view->setPreview([&](const std::vector<std::filesystem::path> &paths) { previewed = paths; });
+    QApplication::setActiveWindow(view.get());
+    ASSERT_FALSE(view->list()->currentIndex().isValid());
+    view->list()->setFocus(Qt::TabFocusReason);
+    // The focus mark is there from the first focus: the list has a current row.
+    EXPECT_TRUE(view->list()->currentIndex().isValid());
+
+    view->list()->setCurrentIndex(rows()->sectionRow(FileCategory::preferences));
+    QTest::keyClick(view->list(), Qt::Key_Return);
+    EXPECT_FALSE(rows()->isExpanded(FileCategory::preferences));
+    EXPECT_EQ(view->list()->currentIndex(), rows()->sectionRow(FileCategory::preferences)) << "the focus stays";
+    QTest::keyClick(view->list(), Qt::Key_Enter);
+    EXPECT_TRUE(rows()->isExpanded(FileCategory::preferences));
+    EXPECT_TRUE(previewed.empty());
+
+    view->list()->setCurrentIndex(row(FileCategory::preferences, 1));
+    QTest::keyClick(view->list(), Qt::Key_Return);
+    EXPECT_EQ(previewed, (std::vector<std::filesystem::path>{"/h/Library/Preferences/beta.plist"}));
+    EXPECT_EQ(vm.resultsModel().tickedCount(), 3) << "Return previews, it does not tick";
+}
+
+TEST_F(ResultsViewTest, TabFollowsTheReadingOrder) {
+    auto area = std::make_unique<views::DetailAreaView>(vm, *stats, QString(), std::nullopt);
+    area->resize(900, 600);
+    area->show();
+    QApplication::setActiveWindow(area.get());
+    scanFoo();
+    auto *results = area->findChild<views::ScanResultsView *>();
+    ASSERT_TRUE(results && results->isVisible());
+    results->findChild<QWidget *>(QStringLiteral("deepScanButton"))->setFocus(Qt::TabFocusReason);
+    QStringList visited;
+    for (int i = 0; i < 7; ++i) {
+        QWidget *focus = QApplication::focusWidget();
+        ASSERT_TRUE(focus);
+        visited << focus->objectName();
+        QTest::keyClick(focus, Qt::Key_Tab);
+    }
+    // The header's buttons, the search (its clear button is hidden), the list, the footer.
+    EXPECT_EQ(visited, (QStringList{"deepScanButton", "exportButton", "backButton", "fileSearch", "resultsList",
+                                    "selectAllButton", "moveToTrashButton"}));
+}
+
+TEST_F(ResultsViewTest, ARowTellsAScreenReaderItsNameTickSizeAndFolder) {
+    showThree();
+    QAccessibleInterface *list = QAccessible::queryAccessibleInterface(view->list());
+    ASSERT_TRUE(list && list->tableInterface());
+    const QModelIndex gamma = row(FileCategory::caches, 0);
+    QAccessibleInterface *cell = list->tableInterface()->cellAt(gamma.row(), 0);
+    ASSERT_TRUE(cell);
+    EXPECT_EQ(cell->text(QAccessible::Name), QStringLiteral("gamma"));
+    EXPECT_TRUE(cell->state().checked);
+    EXPECT_EQ(cell->text(QAccessible::Description), QStringLiteral("400 bytes, in /h/Library/Caches"));
+    QAccessibleInterface *section = list->tableInterface()->cellAt(rows()->sectionRow(FileCategory::caches).row(), 0);
+    ASSERT_TRUE(section);
+    EXPECT_EQ(section->text(QAccessible::Description), QStringLiteral("1 file, 400 bytes, expanded"));
+}
+
+// A 200-character name at the window's smallest size and at a roomy one.
+class ResultsAtSizeTest : public ViewFixture, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(ResultsAtSizeTest, LongTextsEndInAnEllipsisAndNothingOverlaps) {
+    const QString longName = QString(QStringLiteral("Acme Editor Professional Studio ")).repeated(7).left(200);
+    const auto bundle = home.bundle(
+        "Applications/Long.app",
+        {.identifier = QStringLiteral("com.acme.editor.professional.studio.ultimate.edition.with.a.long.identifier"),
+         .displayName = longName,
+         .version = QStringLiteral("12.4.1-beta.7 (build 2026.12.17)")});
+    home.file("Library/Preferences/com.acme.editor.professional.studio.ultimate.edition.with.a.long.identifier.plist",
+              10);
+    // The detail area as the main window gives it at this size.
+    const int detailWidth = GetParam().width() - 280 - 1;
+    views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
+    area.resize(detailWidth, GetParam().height() - 60);
+    area.show();
+    vm.selectApp(*engine::appInfoFromBundle(bundle));
+    ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
+    auto *results = area.findChild<views::ScanResultsView *>();
+    ASSERT_TRUE(results && results->isVisible());
+    QApplication::processEvents();
+
+    auto *name = results->findChild<views::ElidedLabel *>(QStringLiteral("resultsAppName"));
+    EXPECT_EQ(name->text(), longName.toUpper());
+    EXPECT_TRUE(name->shownText().endsWith(QChar(0x2026))) << name->shownText().toStdString();
+    EXPECT_LE(name->fontMetrics().horizontalAdvance(name->shownText()), name->width());
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(name);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->text(QAccessible::Name), longName.toUpper()) << "a reader hears the whole name";
+
+    // No two visible pieces of the header or the footer overlap, and each lies inside its block.
+    for (const char *block : {"scanResultsHeader", "resultsFooter"}) {
+        auto *container = results->findChild<QWidget *>(QString::fromLatin1(block));
+        ASSERT_TRUE(container);
+        QList<QPair<QString, QRect>> pieces;
+        for (QWidget *piece : container->findChildren<QWidget *>()) {
+            const bool leaf = piece->findChildren<QWidget *>().isEmpty();
+            if (!leaf || !piece->isVisible())
+                continue;
+            const QRect rect(piece->mapTo(container, QPoint(0, 0)), piece->size());
+            EXPECT_TRUE(container->rect().contains(rect)) << block << " " << piece->objectName().toStdString();
+            for (const auto &[other, otherRect] : pieces)
+                EXPECT_FALSE(rect.intersects(otherRect))
+                    << block << ": " << piece->objectName().toStdString() << " over " << other.toStdString();
+            pieces.push_back({piece->objectName(), rect});
+        }
+    }
+    // Buttons keep their titles where there is room, and show symbols alone where there is not.
+    auto *buttons = results->findChild<views::HeaderButtonRow *>();
+    ASSERT_TRUE(buttons);
+    EXPECT_EQ(buttons->isCompact(), GetParam().width() < 1000);
+    for (views::RetroButton *button : buttons->buttons()) {
+        EXPECT_EQ(button->isSymbolOnly(), buttons->isCompact());
+        if (button->isSymbolOnly())
+            EXPECT_EQ(button->toolTip(), button->text()) << "the title is the tool tip";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WindowSizes, ResultsAtSizeTest, ::testing::Values(QSize(720, 480), QSize(1280, 800)), [](const auto &info) {
+        return QStringLiteral("w%1h%2").arg(info.param.width()).arg(info.param.height()).toStdString();
+    });
+
+TEST_F(ResultsViewTest, TheLeftoverHeaderAndFooterFitANarrowPanelWith100350Items) {
+    // As many items as the footer once ran its counts over its bullet with.
+    std::vector<engine::FileItem> many;
+    many.reserve(100350);
+    for (int i = 0; i < 100350; ++i)
+        many.push_back(
+            item("f" + std::to_string(i), "/h/Library/Caches/f" + std::to_string(i), FileCategory::caches, 6500));
+    shared =
+        std::make_shared<const engine::GroupedResults>(engine::GroupedResults{{FileCategory::caches, std::move(many)}});
+    vm.resultsModel().setResults(shared);
+    vm.selectAll(*shared);
+    views::LeftoverScanView leftovers(vm);
+    leftovers.show();
+    auto *buttons = leftovers.findChild<views::HeaderButtonRow *>();
+    ASSERT_TRUE(buttons);
+    for (const auto &[width, compact] : {std::pair{439, true}, std::pair{999, false}}) {
+        leftovers.resize(width, 480);
+        QApplication::processEvents();
+        EXPECT_EQ(buttons->isCompact(), compact) << width;
+        auto *header = leftovers.findChild<QWidget *>(QStringLiteral("leftoverHeader"));
+        const QRect row(buttons->mapTo(header, QPoint(0, 0)), buttons->size());
+        EXPECT_TRUE(header->rect().contains(row)) << width;
+        EXPECT_EQ(leftovers.isFooterWrapped(), compact) << width;
+        // The counts, the bullet and the size stand side by side, none over another.
+        QList<QRect> pieces;
+        for (const char *name : {"selectedCount", "selectedOf", "footerBullet", "footerTotalSize", "selectAllButton",
+                                 "moveToTrashButton"}) {
+            auto *piece = leftovers.findChild<QWidget *>(QString::fromLatin1(name));
+            ASSERT_TRUE(piece) << name;
+            const QRect rect(piece->mapTo(&leftovers, QPoint(0, 0)), piece->size());
+            EXPECT_LE(rect.right(), leftovers.width()) << name << " at " << width;
+            for (const QRect &other : pieces)
+                EXPECT_FALSE(rect.intersects(other)) << name << " at " << width;
+            pieces << rect;
+        }
+    }
 }

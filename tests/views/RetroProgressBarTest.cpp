@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+
 #include <cctype>
 #include <limits>
 #include <ostream>
@@ -71,4 +73,26 @@ TEST(RetroProgressBarTest, ValuesThePanelNeverPassesStillDrawCalmly) {
     EXPECT_EQ(RetroProgressBar::segmentSize(200, 16, 0), QSizeF(0, 0));
     negative.resize(negative.sizeHint());
     negative.grab(); // paints without a segment to draw
+}
+
+TEST(RetroProgressBarAccessibilityTest, AReaderHearsTheValueAndThePercentage) {
+    RetroProgressBar bar(0.29, 200, 16, 20);
+    bar.setAccessibleName(QStringLiteral("SCANNING FOR RELATED FILES..."));
+    QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(&bar);
+    ASSERT_TRUE(spoken);
+    EXPECT_EQ(spoken->role(), QAccessible::ProgressBar);
+    EXPECT_EQ(spoken->text(QAccessible::Name), QStringLiteral("SCANNING FOR RELATED FILES..."));
+    ASSERT_TRUE(spoken->valueInterface());
+    const struct {
+        double progress;
+        double value;
+        const char *text;
+    } cases[] = {{0.29, 28, "28%"}, {0.0, 0, "0%"}, {1.0, 100, "100%"}};
+    for (const auto &c : cases) {
+        bar.setProgress(c.progress);
+        EXPECT_EQ(spoken->valueInterface()->currentValue().toDouble(), c.value) << c.progress;
+        EXPECT_EQ(spoken->text(QAccessible::Value), QString::fromLatin1(c.text)) << c.progress;
+    }
+    EXPECT_EQ(spoken->valueInterface()->maximumValue().toDouble(), 100.0);
+    EXPECT_EQ(spoken->valueInterface()->minimumValue().toDouble(), 0.0);
 }

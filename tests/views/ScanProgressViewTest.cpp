@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QLabel>
 
 using views::ScanProgressView;
@@ -16,7 +17,7 @@ TEST(ScanProgressViewTest, ShowsCaptionNameDetailAndBarOfItsInputs) {
     view.show();
     EXPECT_EQ(view.findChild<QLabel *>(QStringLiteral("progressLabel"))->text(),
               QStringLiteral("SCANNING FOR RELATED FILES..."));
-    auto *name = view.findChild<QLabel *>(QStringLiteral("progressAppName"));
+    auto *name = view.findChild<views::ElidedLabel *>(QStringLiteral("progressAppName"));
     EXPECT_TRUE(name->isVisible());
     EXPECT_EQ(name->text(), QStringLiteral("STRASSE APP")); // full Unicode upper-casing
     auto *detail = view.findChild<views::ElidedLabel *>(QStringLiteral("progressDetail"));
@@ -31,7 +32,7 @@ TEST(ScanProgressViewTest, LeftoverScanHasNoNameAndAbsentDetailHasNoLine) {
     ScanProgressView view([] {});
     view.setInputs({std::nullopt, std::nullopt, QStringLiteral("SCANNING FOR LEFTOVERS..."), 0});
     view.show();
-    EXPECT_FALSE(view.findChild<QLabel *>(QStringLiteral("progressAppName"))->isVisible());
+    EXPECT_FALSE(view.findChild<views::ElidedLabel *>(QStringLiteral("progressAppName"))->isVisible());
     EXPECT_FALSE(view.findChild<views::ElidedLabel *>(QStringLiteral("progressDetail"))->isVisible());
 }
 
@@ -62,4 +63,29 @@ TEST(ScanProgressViewTest, LongDetailKeepsItsEndsAndLosesItsMiddle) {
     EXPECT_TRUE(shown.endsWith(QStringLiteral(".plist")));
     EXPECT_TRUE(shown.contains(QChar(0x2026)));
     EXPECT_LE(detail->fontMetrics().horizontalAdvance(shown), 280);
+}
+
+TEST(ScanProgressViewTest, ALongNameEndsInAnEllipsisInsideThePanelAndIsSpokenWhole) {
+    ScanProgressView view([] {});
+    const QString name = QString(QStringLiteral("Acme Editor Professional ")).repeated(8).left(200);
+    view.setInputs({name, QStringLiteral("~/Library"), QStringLiteral("SCANNING FOR RELATED FILES..."), 0.42});
+    // The detail area at the window's smallest size.
+    view.resize(439, 420);
+    view.show();
+    auto *shown = view.findChild<views::ElidedLabel *>(QStringLiteral("progressAppName"));
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(shown->shownText().endsWith(QChar(0x2026)));
+    EXPECT_TRUE(view.rect().contains(QRect(shown->mapTo(&view, QPoint(0, 0)), shown->size())));
+    EXPECT_LE(shown->fontMetrics().horizontalAdvance(shown->shownText()), shown->width());
+    for (const char *line : {"progressAppName", "progressDetail"}) {
+        auto *label = view.findChild<views::ElidedLabel *>(QString::fromLatin1(line));
+        QAccessibleInterface *spoken = QAccessible::queryAccessibleInterface(label);
+        ASSERT_TRUE(spoken) << line;
+        EXPECT_EQ(spoken->role(), QAccessible::StaticText) << line;
+        EXPECT_EQ(spoken->text(QAccessible::Name), label->text()) << line;
+    }
+    QAccessibleInterface *bar = QAccessible::queryAccessibleInterface(view.findChild<views::RetroProgressBar *>());
+    ASSERT_TRUE(bar && bar->valueInterface());
+    EXPECT_EQ(bar->text(QAccessible::Name), QStringLiteral("SCANNING FOR RELATED FILES..."));
+    EXPECT_EQ(bar->text(QAccessible::Value), QStringLiteral("42%"));
 }
