@@ -4,6 +4,7 @@
 #include "app/InstalledApps.h"
 #include "app/RecoveredBytes.h"
 #include "app/TrashService.h"
+#include "app/Uninstaller.h"
 #include "engine/BundleReader.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
@@ -99,6 +100,7 @@ MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions o
             undoIds_.push_back(batch.id);
         }
     }
+    uninstaller_ = std::make_unique<Uninstaller>(*this);
     recoverInterruptedBatches();
 }
 
@@ -760,6 +762,8 @@ void MainViewModel::finishTrash(TrashResult result, bool interrupted, bool undoa
         pushUndoBatch(std::move(result.trashed), batchId);
     done(State{State::Trashed{count}});
 }
+
+void MainViewModel::showError(const QString &message) { setState(State{State::Error{message}}); }
 
 void MainViewModel::undoLastTrash() {
     if (undoHistory_.empty()) {

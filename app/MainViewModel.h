@@ -29,6 +29,7 @@ namespace app {
 
 class AppStats;
 class TrashService;
+class Uninstaller;
 
 // One undo batch: what a trash batch moved and where to.
 using TrashBatch = std::vector<TrashedPair>;
@@ -107,6 +108,8 @@ public:
     engine::FileScanner &scanner() { return *scanner_; }
     TrashService &trashService() { return *trashService_; }
     AppStats &stats() const { return stats_; }
+    // Removes a packaged app with its files (Linux layout).
+    Uninstaller &uninstaller() { return *uninstaller_; }
     const engine::Locations &locations() const { return locations_; }
     // The per-item failures of the last finished trash batch (for the command line's report).
     const std::vector<TrashFailure> &lastTrashFailures() const { return lastTrashReport_.failures; }
@@ -162,6 +165,8 @@ public:
     // line's own list of paths, which no selection needs to hold twice.
     void trashFiles(engine::GroupedResults files);
     void undoLastTrash();
+    // Shows `message` as the error state (a flow beside the view model's own, such as an uninstall).
+    void showError(const QString &message);
 
     // True while a trash batch or its roll-back, an undo, or the start's
     // roll-back of a dead process's batch runs.
@@ -270,6 +275,7 @@ private:
     QStringList resultNotes_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashService> trashService_;
+    std::unique_ptr<Uninstaller> uninstaller_; // last: it uses the services above
 };
 
 inline constexpr int kMaxUndoBatches = 10;
