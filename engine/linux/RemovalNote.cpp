@@ -8,8 +8,9 @@ std::optional<QString> removalNote(const AppInfo &app) {
     const auto &facts = *app.linuxFacts;
     switch (facts.origin) {
     case AppOrigin::package:
-        return QStringLiteral("\u201c%1\u201d belongs to the package %2, and the package manager removes it (for "
-                              "example: sudo apt remove %2). Only its files in your home are listed here.")
+        return QStringLiteral("\u201c%1\u201d belongs to the package %2: UNINSTALL (or brushwick-cli uninstall) "
+                              "removes the package together with the files ticked here, through the package manager "
+                              "(for example: sudo apt remove %2 removes the package alone).")
             .arg(app.name, QString::fromStdString(facts.packageName));
     case AppOrigin::flatpak:
         return QStringLiteral("\u201c%1\u201d is a Flatpak app: remove the app with your software manager (or: "
