@@ -212,7 +212,17 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
             finish(std::move(report));
             return;
         }
-        // All or nothing: the files come back when the package stays.
+        // All or nothing: the files come back when the package stays. Only
+        // our own batch: one moved since then is left alone, and so are ours.
+        const auto batches = TrashJournal(vm_.locations().stateFolder).batches();
+        if (batches.empty() || batches.back().id != batchId || vm_.isTrashBusy()) {
+            report.message = QStringLiteral("The package %1 was not removed. %2 Its files are still in the Trash: "
+                                            "another move to the Trash came after them, so undo that one first.")
+                                 .arg(plan.packageName, why);
+            vm_.showError(report.message);
+            finish(std::move(report));
+            return;
+        }
         setPhase(Phase::puttingBack);
         setProgressText(QStringLiteral("Putting the files back..."));
         auto back = std::make_shared<QMetaObject::Connection>();

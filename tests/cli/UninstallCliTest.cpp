@@ -126,6 +126,7 @@ struct UsageCase {
     QStringList args;
     int exitCode;
     const char *message;
+    friend void PrintTo(const UsageCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class UninstallCliUsage : public UninstallCli, public ::testing::WithParamInterface<UsageCase> {};

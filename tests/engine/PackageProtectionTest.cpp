@@ -12,6 +12,7 @@ struct ProtectionCase {
     const char *name;
     const char *package;
     const char *reason; // empty: may be removed
+    friend void PrintTo(const ProtectionCase &c, std::ostream *os) { *os << c.name; }
 };
 
 class PackageProtection : public ::testing::TestWithParam<ProtectionCase> {};
