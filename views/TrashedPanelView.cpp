@@ -34,10 +34,11 @@ TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<v
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
     note_->setAlignment(Qt::AlignHCenter);
-    note_->setMaximumWidth(460);
+    note_->setContentsMargins(48, 0, 48, 0);
     styleText(note_, RetroColor::text, retroFont11());
     note_->hide();
-    layout->addWidget(note_, 0, Qt::AlignHCenter);
+    // Full width: a wrapped label given an alignment in the layout keeps one line's height.
+    layout->addWidget(note_);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
