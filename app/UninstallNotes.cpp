@@ -23,7 +23,7 @@ QJsonObject readNotes(const std::filesystem::path &file) {
 
 UninstallNotes::UninstallNotes(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-bool UninstallNotes::add(const QString &batchId, const QString &packageName) {
+bool UninstallNotes::add(const QString &batchId, const QString &packageName, const QString &reinstall) {
     QJsonObject notes = readNotes(file());
     // Only batches the journal still holds can be undone; the rest go.
     const TrashJournal journal(folder_);
@@ -31,7 +31,7 @@ bool UninstallNotes::add(const QString &batchId, const QString &packageName) {
         if (!journal.contains(id))
             notes.remove(id);
     }
-    notes.insert(batchId, packageName);
+    notes.insert(batchId, QJsonObject{{QStringLiteral("package"), packageName}, {QStringLiteral("reinstall"), reinstall}});
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     QSaveFile out(QString::fromStdString(file().native()));
@@ -42,7 +42,14 @@ bool UninstallNotes::add(const QString &batchId, const QString &packageName) {
 }
 
 std::optional<QString> UninstallNotes::packageOf(const QString &batchId) const {
-    const QJsonValue value = readNotes(file()).value(batchId);
+    const QJsonValue value = readNotes(file()).value(batchId).toObject().value(QStringLiteral("package"));
+    if (!value.isString())
+        return std::nullopt;
+    return value.toString();
+}
+
+std::optional<QString> UninstallNotes::reinstallOf(const QString &batchId) const {
+    const QJsonValue value = readNotes(file()).value(batchId).toObject().value(QStringLiteral("reinstall"));
     if (!value.isString())
         return std::nullopt;
     return value.toString();

@@ -14,8 +14,10 @@ class UninstallNotes {
 public:
     explicit UninstallNotes(std::filesystem::path folder);
 
-    bool add(const QString &batchId, const QString &packageName);
+    // `reinstall`: the command that brings the package back.
+    bool add(const QString &batchId, const QString &packageName, const QString &reinstall);
     std::optional<QString> packageOf(const QString &batchId) const;
+    std::optional<QString> reinstallOf(const QString &batchId) const;
 
     // The command that installs `packageName` again on this system.
     static QString reinstallCommand(const QString &packageName);

@@ -39,14 +39,36 @@ void judge(UninstallPlan &plan, const std::optional<std::filesystem::path> &dpkg
 } // namespace
 
 Uninstaller::Uninstaller(MainViewModel &vm, std::chrono::milliseconds deadline, QObject *parent)
-    : QObject(parent), vm_(vm), deadline_(deadline), client_(deadline) {}
+    : QObject(parent), vm_(vm), deadline_(deadline), client_(deadline),
+      snapd_(QStringLiteral("/run/snapd.socket"), deadline) {}
 
 Uninstaller::~Uninstaller() = default;
 
 bool Uninstaller::canUninstall(const engine::AppInfo &app) {
-    return app.linuxFacts && app.linuxFacts->origin == engine::AppOrigin::package &&
-           !app.linuxFacts->packageName.empty();
+    if (!app.linuxFacts)
+        return false;
+    const auto &facts = *app.linuxFacts;
+    return (facts.origin == engine::AppOrigin::package && !facts.packageName.empty()) ||
+           (facts.origin == engine::AppOrigin::snap && !facts.snapName.empty());
 }
+
+namespace {
+// snapd's outcome in PackageKit's terms, so that one flow handles both.
+platform::PackageKitOutcome fromSnapd(const platform::SnapdOutcome &outcome) {
+    using F = platform::SnapdOutcome::Failure;
+    using P = platform::PackageKitFailure;
+    P failure = P::none;
+    switch (outcome.failure) {
+    case F::none: failure = P::none; break;
+    case F::noSnapd: failure = P::noPackageKit; break;
+    case F::notInstalled: failure = P::notInstalled; break;
+    case F::notAuthorized: failure = P::notAuthorized; break;
+    case F::failed: failure = P::failed; break;
+    case F::timedOut: failure = P::timedOut; break;
+    }
+    return {failure, outcome.message, {}};
+}
+} // namespace
 
 void Uninstaller::setPhase(Phase phase) {
     if (phase_ == phase)
@@ -72,8 +94,32 @@ void Uninstaller::plan(const engine::AppInfo &app) {
         QMetaObject::invokeMethod(this, &Uninstaller::planned, Qt::QueuedConnection);
         return;
     }
-    plan.packageName = QString::fromStdString(app.linuxFacts->packageName);
+    plan.origin = app.linuxFacts->origin;
     setPhase(Phase::planning);
+    if (plan.origin == engine::AppOrigin::snap) {
+        plan.packageName = QString::fromStdString(app.linuxFacts->snapName);
+        const auto snapd = snapd_;
+        auto checked = executor_.run([snapd, plan]() mutable {
+            const auto outcome = fromSnapd(snapd.checkInstalled(plan.packageName));
+            if (!outcome.ok()) {
+                plan.failure = outcome.failure;
+                plan.error = outcome.failure == platform::PackageKitFailure::notInstalled
+                                 ? QStringLiteral("The snap %1 is no longer installed.").arg(plan.packageName)
+                                 : outcome.message;
+                return plan;
+            }
+            // A snap is removed alone: snapd takes nothing else with it.
+            plan.packages = {plan.packageName};
+            return plan;
+        });
+        platform::whenFinished(checked, this, [this](UninstallPlan done) {
+            lastPlan_ = std::move(done);
+            setPhase(Phase::idle);
+            emit planned();
+        });
+        return;
+    }
+    plan.packageName = QString::fromStdString(app.linuxFacts->packageName);
     std::optional<std::filesystem::path> admin;
     if (const auto &roots = vm_.locations().linuxRoots)
         admin = roots->system.dpkgAdmin;
@@ -171,21 +217,28 @@ void Uninstaller::interrupt() {
 }
 
 void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, const QString &batchId) {
-    setProgressText(QStringLiteral("Removing the package %1...").arg(plan.packageName));
+    // "package vim", "snap hello": what the messages name.
+    const QString thing = (plan.origin == engine::AppOrigin::snap ? QStringLiteral("snap ") : QStringLiteral("package ")) +
+                          plan.packageName;
+    setProgressText(QStringLiteral("Removing the %1...").arg(thing));
     QPointer<Uninstaller> self(this);
-    const QString name = plan.packageName;
-    const auto progress = [self, name](int percent) {
+    const auto progress = [self, thing](int percent) {
         QMetaObject::invokeMethod(
             self.data(),
-            [self, name, percent] {
+            [self, thing, percent] {
                 if (self)
-                    self->setProgressText(QStringLiteral("Removing the package %1 (%2%)...").arg(name).arg(percent));
+                    self->setProgressText(QStringLiteral("Removing the %1 (%2%)...").arg(thing).arg(percent));
             },
             Qt::QueuedConnection);
     };
     const auto client = client_;
-    auto removed = executor_.run([client, id = plan.packageId, progress] { return client.remove(id, progress); });
-    platform::whenFinished(removed, this, [this, plan, trashedCount, batchId](platform::PackageKitOutcome outcome) {
+    const auto snapd = snapd_;
+    auto removed = executor_.run([client, snapd, plan, progress] {
+        if (plan.origin == engine::AppOrigin::snap)
+            return fromSnapd(snapd.remove(plan.packageName));
+        return client.remove(plan.packageId, progress);
+    });
+    platform::whenFinished(removed, this, [this, plan, thing, trashedCount, batchId](platform::PackageKitOutcome outcome) {
         UninstallReport report;
         report.packageName = plan.packageName;
         report.trashedCount = trashedCount;
@@ -193,22 +246,28 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
         if (outcome.ok()) {
             report.removed = true;
             if (!batchId.isEmpty())
-                UninstallNotes(vm_.locations().stateFolder).add(batchId, plan.packageName);
+                UninstallNotes(vm_.locations().stateFolder)
+                    .add(batchId, plan.packageName,
+                         plan.origin == engine::AppOrigin::snap
+                             ? QStringLiteral("snap install %1").arg(plan.packageName)
+                             : UninstallNotes::reinstallCommand(plan.packageName));
             report.message = trashedCount > 0
-                                 ? QStringLiteral("Removed the package %1 and moved %2 to the Trash. Undo puts the "
-                                                  "files back; the package must be installed again.")
-                                       .arg(plan.packageName, itemsText(trashedCount))
-                                 : QStringLiteral("Removed the package %1.").arg(plan.packageName);
+                                 ? QStringLiteral("Removed the %1 and moved %2 to the Trash. Undo puts the files back; "
+                                                  "the %3 must be installed again.")
+                                       .arg(thing, itemsText(trashedCount),
+                                            plan.origin == engine::AppOrigin::snap ? QStringLiteral("snap")
+                                                                                   : QStringLiteral("package"))
+                                 : QStringLiteral("Removed the %1.").arg(thing);
             // Its desktop entries are gone with it.
             vm_.refreshInstalledApps();
             finish(std::move(report));
             return;
         }
         const QString why = outcome.failure == platform::PackageKitFailure::notInstalled
-                                ? QStringLiteral("The package %1 is no longer installed.").arg(plan.packageName)
+                                ? QStringLiteral("The %1 is no longer installed.").arg(thing)
                                 : outcome.message;
         if (trashedCount == 0) {
-            report.message = QStringLiteral("The package %1 was not removed. %2").arg(plan.packageName, why);
+            report.message = QStringLiteral("The %1 was not removed. %2").arg(thing, why);
             finish(std::move(report));
             return;
         }
@@ -216,9 +275,9 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
         // our own batch: one moved since then is left alone, and so are ours.
         const auto batches = TrashJournal(vm_.locations().stateFolder).batches();
         if (batches.empty() || batches.back().id != batchId || vm_.isTrashBusy()) {
-            report.message = QStringLiteral("The package %1 was not removed. %2 Its files are still in the Trash: "
-                                            "another move to the Trash came after them, so undo that one first.")
-                                 .arg(plan.packageName, why);
+            report.message = QStringLiteral("The %1 was not removed. %2 Its files are still in the Trash: another move "
+                                            "to the Trash came after them, so undo that one first.")
+                                 .arg(thing, why);
             vm_.showError(report.message);
             finish(std::move(report));
             return;
@@ -226,12 +285,12 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
         setPhase(Phase::puttingBack);
         setProgressText(QStringLiteral("Putting the files back..."));
         auto back = std::make_shared<QMetaObject::Connection>();
-        *back = connect(&vm_, &MainViewModel::undoFinished, this, [this, report, why, back]() mutable {
+        *back = connect(&vm_, &MainViewModel::undoFinished, this, [this, report, thing, why, back]() mutable {
             disconnect(*back);
             const bool allBack = vm_.lastUndoReport().skipped.empty() && !vm_.state().is<State::Error>();
             report.filesPutBack = allBack;
-            report.message = QStringLiteral("The package %1 was not removed. %2 %3")
-                                 .arg(report.packageName, why,
+            report.message = QStringLiteral("The %1 was not removed. %2 %3")
+                                 .arg(thing, why,
                                       allBack ? QStringLiteral("The files were put back.")
                                               : QStringLiteral("Some files could not be put back; they are in the Trash."));
             vm_.showError(report.message);

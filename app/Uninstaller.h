@@ -2,6 +2,7 @@
 #include "engine/AppInfo.h"
 #include "engine/GroupedResults.h"
 #include "platform/PackageKitClient.h"
+#include "platform/SnapdClient.h"
 #include "platform/SerialExecutor.h"
 
 #include <QObject>
@@ -18,7 +19,11 @@ class MainViewModel;
 // What removing an application would take, learned before anything moves.
 struct UninstallPlan {
     engine::AppInfo app;
-    QString packageName; // from our own catalogue (the dpkg database), never typed text
+    // Who removes it: PackageKit for a package, snapd for a snap.
+    engine::AppOrigin origin = engine::AppOrigin::package;
+    // The package or snap name, from our own catalogue (the dpkg database, the
+    // snap listing), never typed text.
+    QString packageName;
     QString packageId;   // PackageKit's id of the installed package
     // Every package the removal would take, the app's own first.
     QStringList packages;
@@ -57,12 +62,14 @@ public:
                          QObject *parent = nullptr);
     ~Uninstaller() override;
 
-    // Whether Brushwick removes `app` itself: an app a package installed, in
-    // the Linux layout. Other apps keep their removal note.
+    // Whether Brushwick removes `app` itself: an app a package installed, or a
+    // snap, in the Linux layout. Other apps keep their removal note.
     static bool canUninstall(const engine::AppInfo &app);
 
     // Speaks to PackageKit on the bus at `address` instead of the system bus (tests).
     void useBus(const QString &address) { client_ = platform::PackageKitClient(deadline_, address); }
+    // Speaks to snapd on the socket at `path` instead of /run/snapd.socket (tests).
+    void useSnapd(const QString &path) { snapd_ = platform::SnapdClient(path, deadline_); }
 
     // Simulates the removal; `planned` follows with lastPlan() set.
     void plan(const engine::AppInfo &app);
@@ -96,6 +103,7 @@ private:
     MainViewModel &vm_;
     std::chrono::milliseconds deadline_;
     platform::PackageKitClient client_;
+    platform::SnapdClient snapd_;
     Phase phase_ = Phase::idle;
     bool interruptRequested_ = false;
     std::optional<UninstallPlan> lastPlan_;

@@ -238,10 +238,10 @@ std::optional<QByteArray> whyNotBack(const platform::TrashPairCheck &check, cons
 }
 
 // Undo brings files back, never a removed package.
-QString reinstallLine(const QString &package) {
+QString reinstallLine(const std::pair<QString, QString> &package) {
     return QStringLiteral("note: these files went with the package %1, which was removed; the files are back, and the "
                           "package must be installed again: %2")
-        .arg(package, app::UninstallNotes::reinstallCommand(package));
+        .arg(package.first, package.second);
 }
 
 int undoCommand(const Invocation &in) {
@@ -256,9 +256,13 @@ int undoCommand(const Invocation &in) {
     // Read in place: a copy of a large batch would double what the undo holds.
     const std::size_t batchSize = vm.undoHistory().back().size();
     // The newest batch is the journal's newest: it may have gone with a package.
-    std::optional<QString> removedPackage;
-    if (const auto batches = app::TrashJournal(vm.locations().stateFolder).batches(); !batches.empty())
-        removedPackage = app::UninstallNotes(vm.locations().stateFolder).packageOf(batches.back().id);
+    std::optional<std::pair<QString, QString>> removedPackage; // name, reinstall command
+    if (const auto batches = app::TrashJournal(vm.locations().stateFolder).batches(); !batches.empty()) {
+        const app::UninstallNotes notes(vm.locations().stateFolder);
+        if (const auto name = notes.packageOf(batches.back().id))
+            removedPackage = std::pair{*name, notes.reinstallOf(batches.back().id)
+                                                  .value_or(app::UninstallNotes::reinstallCommand(*name))};
+    }
 
     if (in.dryRun) {
         QByteArray out;

@@ -24,10 +24,10 @@ Exit status: 0, also when nothing matches; 2 for a usage error.
     case Command::uninstall:
         return R"(Usage: brushwick-cli uninstall APP [--yes] [--dry-run] [--keep-files]
 
-Removes an application a package installed, together with its files in your
-home, as one step. First the package manager (PackageKit) simulates the
-removal: Brushwick refuses when other packages depend on it or when it is
-essential to the system. Then the files go to the Trash as one batch, and
+Removes an application a package installed (through PackageKit) or a snap
+(through snapd), together with its files in your home, as one step. First
+PackageKit simulates the removal: Brushwick refuses when other packages
+depend on it or when it is essential to the system. Then the files go to the Trash as one batch, and
 the package is removed; when the removal fails or authorisation is refused,
 the files are put back. Authorisation is the system's (polkit): Brushwick
 never asks for a password itself.
@@ -125,7 +125,7 @@ Commands:
   trash [--yes] [--dry-run] PATH...  move files to the Trash
   undo [--list] [--yes] [--dry-run]  put the newest batch back
   uninstall APP [--yes] [--dry-run] [--keep-files]
-                                   remove a packaged app and its files
+                                   remove a package's app or a snap, and its files
   exclusions [list|add P|remove P] show or change the exclusion patterns
   stats                            show the usage totals
 

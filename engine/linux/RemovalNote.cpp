@@ -17,8 +17,8 @@ std::optional<QString> removalNote(const AppInfo &app) {
                               "flatpak uninstall %2). Only its data in your home is listed here.")
             .arg(app.name, QString::fromStdString(facts.flatpakId));
     case AppOrigin::snap:
-        return QStringLiteral("\u201c%1\u201d is a snap: remove the app with your software manager (or: snap remove "
-                              "%2). Only its data in your home is listed here.")
+        return QStringLiteral("\u201c%1\u201d is a snap: UNINSTALL (or brushwick-cli uninstall) removes it through "
+                              "snapd together with the data ticked here (or: snap remove %2 removes the snap alone).")
             .arg(app.name, QString::fromStdString(facts.snapName));
     case AppOrigin::systemEntry:
         return QStringLiteral("\u201c%1\u201d is installed outside your home, and no package says it owns it: remove "

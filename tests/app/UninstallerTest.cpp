@@ -195,7 +195,7 @@ TEST(Uninstaller, WithoutASystemBusItSaysSoAndMovesNothing) {
     EXPECT_TRUE(fs::exists(settings));
 }
 
-TEST(Uninstaller, OnlyAPackagesAppIsRemovedThisWay) {
+TEST(Uninstaller, OnlyAPackagesAppOrASnapIsRemovedThisWay) {
     engine::AppInfo bundle;
     EXPECT_FALSE(app::Uninstaller::canUninstall(bundle));
     engine::AppInfo packaged;
@@ -206,4 +206,7 @@ TEST(Uninstaller, OnlyAPackagesAppIsRemovedThisWay) {
     engine::AppInfo flatpak;
     flatpak.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::flatpak, .flatpakId = "org.example.App"};
     EXPECT_FALSE(app::Uninstaller::canUninstall(flatpak));
+    engine::AppInfo snap;
+    snap.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::snap, .snapName = "hello"};
+    EXPECT_TRUE(app::Uninstaller::canUninstall(snap));
 }
