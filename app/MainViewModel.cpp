@@ -4,6 +4,7 @@
 #include "app/InstalledApps.h"
 #include "app/RecoveredBytes.h"
 #include "app/TrashService.h"
+#include "app/Uninstaller.h"
 #include "engine/macos/BundleReader.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
@@ -99,6 +100,7 @@ MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions o
     });
     if (options.undoHistoryFromJournal)
         undoHistory_.loadJournal();
+    uninstaller_ = std::make_unique<Uninstaller>(*this);
     recoverInterruptedBatches();
 }
 
@@ -754,6 +756,8 @@ void MainViewModel::finishTrash(TrashResult result, bool interrupted, bool undoa
         pushUndoBatch({batchId, std::move(result.trashed)});
     done(State{State::Trashed{count}});
 }
+
+void MainViewModel::showError(const QString &message) { setState(State{State::Error{message}}); }
 
 void MainViewModel::undoLastTrash() {
     if (undoHistory_.empty()) {

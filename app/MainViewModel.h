@@ -30,6 +30,7 @@ namespace app {
 
 class AppStats;
 class TrashService;
+class Uninstaller;
 
 // A running scan: cancelling it stops the scanner at its next entry and makes
 // the main thread drop its result and its late progress reports.
@@ -105,6 +106,8 @@ public:
     engine::FileScanner &scanner() { return *scanner_; }
     TrashService &trashService() { return *trashService_; }
     AppStats &stats() const { return stats_; }
+    // Removes a packaged app with its files (Linux layout).
+    Uninstaller &uninstaller() { return *uninstaller_; }
     const engine::Locations &locations() const { return locations_; }
     // The per-item failures of the last finished trash batch (for the command line's report).
     const std::vector<TrashFailure> &lastTrashFailures() const { return lastTrashReport_.failures; }
@@ -164,6 +167,8 @@ public:
     // line's own list of paths, which no selection needs to hold twice.
     void trashFiles(engine::GroupedResults files);
     void undoLastTrash();
+    // Shows `message` as the error state (a flow beside the view model's own, such as an uninstall).
+    void showError(const QString &message);
 
     // True while a trash batch or its roll-back, an undo, or the start's
     // roll-back of a dead process's batch runs.
@@ -271,6 +276,7 @@ private:
     QStringList resultNotes_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashService> trashService_;
+    std::unique_ptr<Uninstaller> uninstaller_; // last: it uses the services above
 };
 
 } // namespace app

@@ -64,7 +64,8 @@ void ResultsFilter::rebuild() {
     for (int s = 0; s < sourceSections; ++s) {
         const QModelIndex source = model_->index(s, 0);
         const int rows = model_->rowCount(source);
-        Section section{s};
+        Section section;
+        section.sourceRow = s;
         if (query_.isEmpty()) {
             section.count = rows;
             section.size = source.data(ResultsModel::SizeRole).toLongLong();

@@ -15,8 +15,8 @@ struct CommandRule {
     bool takesSearch = false;
 };
 
-const std::array<CommandRule, 7> &rules() {
-    static const std::array<CommandRule, 7> table = {{
+const std::array<CommandRule, 8> &rules() {
+    static const std::array<CommandRule, 8> table = {{
         {Command::apps, "apps", {}, true},
         {Command::scan, "scan", {"--deep", "--csv", "--json", "--trash", "--yes", "--dry-run"}},
         {Command::leftovers, "leftovers", {"--csv", "--json"}},
@@ -24,6 +24,7 @@ const std::array<CommandRule, 7> &rules() {
         {Command::undo, "undo", {"--list", "--yes", "--dry-run"}},
         {Command::exclusions, "exclusions", {}},
         {Command::stats, "stats", {}},
+        {Command::uninstall, "uninstall", {"--yes", "--dry-run", "--keep-files"}},
     }};
     return table;
 }
@@ -43,6 +44,8 @@ void applyFlag(Invocation &invocation, const std::string &flag) {
         invocation.dryRun = true;
     else if (flag == "--list")
         invocation.list = true;
+    else if (flag == "--keep-files")
+        invocation.keepFiles = true;
 }
 
 // Checks that concern the whole command once every argument is read.
@@ -62,6 +65,11 @@ std::optional<std::string> validate(const Invocation &in, bool csv, bool json) {
             return "--yes and --dry-run go with --trash";
         if (in.trash && (csv || json))
             return "--trash cannot be combined with --csv or --json";
+        break;
+    case Command::uninstall:
+        if (count != 1)
+            return count == 0 ? std::string("uninstall needs one application")
+                              : "unexpected argument '" + in.operands[1] + "'";
         break;
     case Command::trash:
         if (count == 0)

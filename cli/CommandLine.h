@@ -8,7 +8,7 @@
 
 namespace cli {
 
-enum class Command { none, apps, scan, leftovers, trash, undo, exclusions, stats };
+enum class Command { none, apps, scan, leftovers, trash, undo, exclusions, stats, uninstall };
 enum class Format { table, csv, json };
 
 // What the user asked for. Operands keep the exact bytes they were given, so
@@ -24,6 +24,7 @@ struct Invocation {
     bool yes = false;
     bool dryRun = false;
     bool list = false; // undo --list
+    bool keepFiles = false; // uninstall --keep-files
     Format format = Format::table;
     // --layout: the home's layout, overriding the stored setting.
     std::optional<engine::LayoutChoice> layout;

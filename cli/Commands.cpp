@@ -3,6 +3,8 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "app/TrashJournal.h"
+#include "app/UninstallNotes.h"
+#include "app/Uninstaller.h"
 #include "cli/AppResolver.h"
 #include "cli/AwaitViewModel.h"
 #include "cli/Confirmation.h"
@@ -12,6 +14,7 @@
 #include "cli/PathItems.h"
 #include "cli/ProgressBar.h"
 #include "engine/ExclusionStorage.h"
+#include "engine/linux/RemovalNote.h"
 #include "platform/ByteCountFormatter.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
@@ -237,6 +240,13 @@ std::optional<QByteArray> whyNotBack(const platform::TrashPairCheck &check, cons
     return std::nullopt;
 }
 
+// Undo brings files back, never a removed package.
+QString reinstallLine(const std::pair<QString, QString> &package) {
+    return QStringLiteral("note: these files went with the package %1, which was removed; the files are back, and the "
+                          "package must be installed again: %2")
+        .arg(package.first, package.second);
+}
+
 int undoCommand(const Invocation &in) {
     auto session = openSession(in, true);
     if (session.stopStatus)
@@ -248,6 +258,14 @@ int undoCommand(const Invocation &in) {
         return fail(exitFailure, QStringLiteral("nothing to undo"));
     // Read in place: a copy of a large batch would double what the undo holds.
     const std::size_t batchSize = vm.undoHistory().back().size();
+    // The newest batch (the journal's newest) may have gone with a package.
+    std::optional<std::pair<QString, QString>> removedPackage; // name, reinstall command
+    {
+        const QString &id = vm.undoHistory().peek()->id;
+        const app::UninstallNotes notes(vm.locations().stateFolder);
+        if (const auto name = notes.packageOf(id))
+            removedPackage = std::pair{*name, notes.reinstallOf(id).value_or(app::UninstallNotes::reinstallCommand(*name))};
+    }
 
     if (in.dryRun) {
         QByteArray out;
@@ -263,6 +281,8 @@ int undoCommand(const Invocation &in) {
         }
         writeOut(out);
         writeOut(QStringLiteral("Dry run: %1 would come back from the Trash; nothing moved.\n").arg(itemsText(count)).toUtf8());
+        if (removedPackage)
+            fail(0, reinstallLine(*removedPackage));
         return count > 0 ? exitSuccess : exitFailure;
     }
     const auto consent = askConsent(QStringLiteral("Put back %1 from the Trash?").arg(itemsText(batchSize)), in.yes);
@@ -282,6 +302,8 @@ int undoCommand(const Invocation &in) {
     if (const auto *error = vm.state().as<app::State::Error>())
         return fail(exitFailure, error->message);
     writeOut(QStringLiteral("Put back %1 from the Trash.\n").arg(itemsText(report.restored)).toUtf8());
+    if (removedPackage)
+        fail(0, reinstallLine(*removedPackage));
     if (vm.journalNotice())
         fail(0, QStringLiteral("the undo journal could not be updated: 'brushwick-cli undo --list' may still show "
                                "items that came back"));
@@ -395,6 +417,120 @@ int leftoversCommand(const Invocation &in) {
     return exitSuccess;
 }
 
+// --- Uninstall: a package's app with its files, through app::Uninstaller.
+
+template <class Signal>
+void awaitUninstaller(app::Uninstaller &uninstaller, Signal signal) {
+    bool fired = false;
+    const auto connection = QObject::connect(&uninstaller, signal, [&] { fired = true; });
+    awaitSignal(&uninstaller, signal, [&] { return fired; });
+    QObject::disconnect(connection);
+}
+
+int uninstallCommand(const Invocation &in) {
+    auto session = openSession(in);
+    if (session.stopStatus)
+        return session.stopStatus;
+    auto &vm = *session.vm;
+    if (vm.locations().layout() != engine::Layout::linuxDesktop)
+        return fail(exitFailure, QStringLiteral("uninstall works in the Linux layout; here an application is removed "
+                                                "by moving its bundle to the Trash (brushwick-cli scan APP --trash)"));
+    vm.refreshInstalledApps();
+    const auto choice = resolveApp(in.operands.front(), vm.installedApps(), vm.locations().layout());
+    if (!choice.error.empty())
+        return fail(exitUsage, choice.error);
+    if (!choice.app)
+        return fail(exitUsage, QStringLiteral("uninstall needs an installed application, not a path"));
+    const engine::AppInfo app = *choice.app;
+    if (!app::Uninstaller::canUninstall(app)) {
+        const auto note = engine::removalNote(app);
+        return fail(exitFailure, note ? QStringLiteral("Brushwick cannot remove this application itself. ") + *note
+                                      : QStringLiteral("\u201c%1\u201d is not installed by a package: its own files "
+                                                       "are removed with `brushwick-cli scan APP --trash`")
+                                            .arg(app.name));
+    }
+
+    // Its files in the home, as the window offers them ticked.
+    engine::GroupedResults files;
+    if (!in.keepFiles) {
+        ProgressBar bar(vm);
+        vm.selectApp(app);
+        awaitSignal(&vm, &app::MainViewModel::stateChanged, [&] { return !scanning(vm); });
+        bar.finish();
+        if (const auto *scanned = vm.state().as<app::State::Scanned>()) {
+            for (const auto &[category, items] : *scanned->files) {
+                for (const auto &item : items) {
+                    if (!engine::startsUnticked(item.match))
+                        files[category].push_back(item);
+                }
+            }
+        }
+    }
+
+    auto &uninstaller = vm.uninstaller();
+    uninstaller.plan(app);
+    awaitUninstaller(uninstaller, &app::Uninstaller::planned);
+    const app::UninstallPlan plan = *uninstaller.lastPlan();
+    if (plan.error)
+        return fail(exitFailure, *plan.error);
+
+    QByteArray out = QStringLiteral("Packages to remove: %1\n").arg(plan.packages.join(QStringLiteral(", "))).toUtf8();
+    for (const auto &[category, items] : files) {
+        for (const auto &item : items)
+            out += pathBytes(item.url) + "\n";
+    }
+    if (!writeOut(out))
+        return outputFailed();
+    if (plan.refusal)
+        return fail(exitFailure, *plan.refusal);
+    const std::size_t count = engine::itemCount(files);
+    const QString filesText = count == 0 ? QStringLiteral("no files")
+                                         : QStringLiteral("%1 (%2)").arg(itemsText(count),
+                                                                         platform::formatByteCount(engine::totalSize(files)));
+    if (in.dryRun) {
+        writeOut(QStringLiteral("Dry run: the package %1 would be removed and %2 moved to the Trash; nothing "
+                                "changed.\n")
+                     .arg(plan.packageName, filesText)
+                     .toUtf8());
+        return exitSuccess;
+    }
+    const auto consent = askConsent(QStringLiteral("Remove the package %1 and move %2 to the Trash? The files can be "
+                                                   "put back; the package removal cannot be undone.")
+                                        .arg(plan.packageName, filesText),
+                                    in.yes);
+    if (consent == Consent::noTerminal)
+        return fail(exitUsage, QStringLiteral("standard input is not a terminal; pass --yes to uninstall"));
+    if (consent == Consent::declined)
+        return fail(exitFailure, QStringLiteral("nothing removed"));
+
+    // Ctrl-C while the files move puts them back; once the package manager
+    // runs, its transaction is not cut short.
+    InterruptWatcher watcher;
+    QObject::connect(&watcher, &InterruptWatcher::interrupted, [&](int, bool) {
+        if (uninstaller.isRemoving())
+            fail(0, QStringLiteral("the package manager is removing %1 and cannot be stopped half way; please wait")
+                        .arg(plan.packageName));
+        else
+            uninstaller.interrupt();
+    });
+    QObject::connect(&uninstaller, &app::Uninstaller::progressChanged, [&] {
+        if (!uninstaller.progressText().isEmpty())
+            fail(0, uninstaller.progressText());
+    });
+    uninstaller.uninstall(plan, std::move(files), in.keepFiles);
+    awaitUninstaller(uninstaller, &app::Uninstaller::finished);
+    const app::UninstallReport report = *uninstaller.lastReport();
+    if (report.removed) {
+        writeOut(report.message.toUtf8() + "\n");
+        return exitSuccess;
+    }
+    if (report.interrupted && watcher.firstSignal()) {
+        fail(0, report.message);
+        return InterruptWatcher::exitStatus(watcher.firstSignal());
+    }
+    return fail(exitFailure, report.message);
+}
+
 int trashCommand(const Invocation &in) {
     auto session = openSession(in);
     if (session.stopStatus)
@@ -477,6 +613,8 @@ int runInvocation(const Invocation &in) {
         return exclusionsCommand(in);
     case Command::stats:
         return statsCommand();
+    case Command::uninstall:
+        return uninstallCommand(in);
     case Command::none:
         break;
     }

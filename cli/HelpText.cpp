@@ -21,6 +21,28 @@ of its desktop entry, sorted by name without regard to case.
 
 Exit status: 0, also when nothing matches; 2 for a usage error.
 )";
+    case Command::uninstall:
+        return R"(Usage: brushwick-cli uninstall APP [--yes] [--dry-run] [--keep-files]
+
+Removes an application a package installed (through PackageKit) or a snap
+(through snapd), together with its files in your home, as one step. First
+PackageKit simulates the removal: Brushwick refuses when other packages
+depend on it or when it is essential to the system. Then the files go to the Trash as one batch, and
+the package is removed; when the removal fails or authorisation is refused,
+the files are put back. Authorisation is the system's (polkit): Brushwick
+never asks for a password itself.
+
+  --dry-run     print the packages and the files that would go; change nothing
+  --yes         do not ask for confirmation
+  --keep-files  remove only the package; leave its files in your home
+
+`brushwick-cli undo` puts the files back; the package must be installed
+again with the system's package manager (for example: apt install NAME).
+
+Exit status: 0 when removed (or for a dry run that would remove it), 1 when
+refused or failed, 2 for a usage error, 130 (143, 129) when Ctrl-C stopped
+the move to the Trash before the package manager started.
+)";
     case Command::scan:
         return R"(Usage: brushwick-cli scan APP [--deep] [--csv | --json]
        brushwick-cli scan APP [--deep] --trash [--yes] [--dry-run]
@@ -102,6 +124,8 @@ Commands:
   leftovers [--csv|--json]         list files of removed applications
   trash [--yes] [--dry-run] PATH...  move files to the Trash
   undo [--list] [--yes] [--dry-run]  put the newest batch back
+  uninstall APP [--yes] [--dry-run] [--keep-files]
+                                   remove a package's app or a snap, and its files
   exclusions [list|add P|remove P] show or change the exclusion patterns
   stats                            show the usage totals
 
@@ -245,6 +269,15 @@ ignored. Use -- before a pattern that starts with "-".
 
 Exit status: 0 on success; 1 when the pattern to remove is not in the list;
 2 for a usage error.
+)";
+    case Command::uninstall:
+        return R"(Usage: brushwick-cli uninstall APP [--yes] [--dry-run] [--keep-files]
+
+Removes an application a package installed, with its files: this works in
+the Linux layout (--layout linux). In this layout an application is removed
+by moving its bundle to the Trash: brushwick-cli scan APP --trash.
+
+Exit status: 1 in this layout; 2 for a usage error.
 )";
     case Command::stats:
         return R"(Usage: brushwick-cli stats

@@ -18,6 +18,9 @@ packages=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   trash-cli libglib2.0-bin util-linux e2fsprogs xvfb xauth desktop-file-utils
   strace librsvg2-bin appstream man-db groff-base bash-completion
+  # Uninstalling a package's app: the tests start a system bus and polkitd when
+  # none runs, let the bus start packagekitd, and build their package with dpkg-deb.
+  dbus polkitd packagekit packagekit-tools dpkg-dev
 )
 for option in "$@"; do
   case "$option" in

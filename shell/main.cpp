@@ -61,7 +61,8 @@ int main(int argc, char **argv) {
     shell::AppShell shell(viewModel, stats, settings,
                           {.services = {.browseFolder = browseFolder(locations),
                                         .accessSettings = shell::fullDiskAccessSettingsUrl(),
-                                        .reveal = {}}});
+                                        .reveal = {},
+                                        .preview = {}}});
     shell.start();
     // Logging out is a quit: a trash batch stops and rolls back before the session ends.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &viewModel, [&](QSessionManager &) {

@@ -1,6 +1,7 @@
 #include "views/DetailAreaView.h"
 
 #include "app/MainViewModel.h"
+#include "app/Uninstaller.h"
 #include "style/Theme.h"
 #include "views/ErrorPanelView.h"
 #include "views/IdlePanelView.h"
@@ -62,6 +63,21 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
         stack_->addWidget(panel);
 
     connect(&vm_, &app::MainViewModel::stateChanged, this, &DetailAreaView::showState);
+    // The trashed panel tells what went with an uninstall's batch, and only with it.
+    auto &uninstaller = vm_.uninstaller();
+    connect(&uninstaller, &app::Uninstaller::progressChanged, this, &DetailAreaView::showState);
+    connect(&uninstaller, &app::Uninstaller::busyChanged, this, &DetailAreaView::showState);
+    connect(&uninstaller, &app::Uninstaller::finished, this, [this] {
+        const auto &report = vm_.uninstaller().lastReport();
+        uninstallNote_ = report && report->removed && report->trashedCount > 0 ? report->message : QString();
+        showState();
+    });
+    const auto forgetNote = [this] {
+        if (!vm_.uninstaller().isBusy())
+            uninstallNote_.clear();
+    };
+    connect(&vm_, &app::MainViewModel::trashFinished, this, forgetNote);
+    connect(&vm_, &app::MainViewModel::undoFinished, this, forgetNote);
     connect(&vm_, &app::MainViewModel::currentOperationDetailChanged, this, &DetailAreaView::showProgress);
     connect(&vm_, &app::MainViewModel::scanProgressChanged, this, &DetailAreaView::showProgress);
     connect(&vm_, &app::MainViewModel::undoHistoryChanged, this, &DetailAreaView::showState);
@@ -120,6 +136,9 @@ void DetailAreaView::showState() {
             [this](const State::Trashing &) -> QWidget * { return trashing_; },
             [this](const State::Trashed &trashed) -> QWidget * {
                 trashed_->setCounts(trashed.count, int(vm_.undoHistory().size()));
+                const auto &uninstaller = vm_.uninstaller();
+                trashed_->setNote(uninstaller.isRemoving() ? uninstaller.progressText() : uninstallNote_);
+                trashed_->setUndoEnabled(!uninstaller.isBusy());
                 trashed_->setNotice(vm_.journalNotice().value_or(QString()));
                 return trashed_;
             },

@@ -61,6 +61,8 @@ private:
     TrashedPanelView *trashed_;
     ErrorPanelView *error_;
     int shownKind_ = -1;
+    // What went with the uninstall's batch on show (the removed package).
+    QString uninstallNote_;
     // How the panel on show leaves when the next one comes.
     PanelMotion leavingMotion_ = PanelMotion::fade;
 };

@@ -1,6 +1,8 @@
 #include "views/ScanResultsView.h"
 
 #include "app/MainViewModel.h"
+#include "app/Uninstaller.h"
+#include "platform/ByteCountFormatter.h"
 #include "style/Theme.h"
 #include "views/AppIconLoader.h"
 #include "views/ElidedLabel.h"
@@ -11,7 +13,11 @@
 #include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace views {
 
@@ -38,6 +44,7 @@ ScanResultsView::ScanResultsView(app::MainViewModel &viewModel, QWidget *parent)
     auto *deepScan =
         addCommand("deepScan", tr("Deep Scan"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { vm_.startDeepScan(); });
     auto *back = addCommand("back", tr("Back"), QKeySequence(Qt::Key_Escape), [this] { vm_.reset(); });
+    uninstall_ = addCommand("uninstall", tr("Uninstall"), QKeySequence(), [this] { planUninstall(); });
 
     auto *header = new SurfaceView;
     header->setObjectName(QStringLiteral("scanResultsHeader"));
@@ -64,9 +71,107 @@ ScanResultsView::ScanResultsView(app::MainViewModel &viewModel, QWidget *parent)
     auto *buttons = new HeaderButtonRow(header, kReservedBesideButtons);
     buttons->addButton(tr("DEEP SCAN"), QStringLiteral("magnifyingglass.circle"), "deepScanButton", deepScan);
     buttons->addButton(tr("EXPORT"), QStringLiteral("square.and.arrow.up"), "exportButton", export_);
+    uninstallButton_ = buttons->addButton(tr("UNINSTALL"), QStringLiteral("trash"), "uninstallButton", uninstall_);
     buttons->addButton(tr("BACK"), QStringLiteral("arrow.left"), "backButton", back);
     row->addWidget(buttons);
     setHeader(header);
+
+    auto &uninstaller = vm_.uninstaller();
+    connect(&uninstaller, &app::Uninstaller::planned, this, [this] {
+        if (std::exchange(awaitingPlan_, false))
+            confirmUninstall();
+    });
+    connect(&uninstaller, &app::Uninstaller::busyChanged, this, &ScanResultsView::updateHeader);
+    connect(&uninstaller, &app::Uninstaller::finished, this, &ScanResultsView::uninstallFinished);
+    updateHeader();
+}
+
+QString ScanResultsView::uninstallTitle(const QString &appName) {
+    return tr("UNINSTALL %1?").arg(appName.toUpper());
+}
+
+QString ScanResultsView::uninstallDetails(const QStringList &packages, int files, const QString &size) {
+    QString text = tr("The package manager removes the package %1.").arg(packages.join(QStringLiteral(", ")));
+    text += QLatin1Char('\n');
+    text += files == 0 ? tr("No files of yours are ticked: they stay where they are.")
+            : files == 1 ? tr("1 ticked item (%1) moves to the Trash.").arg(size)
+                         : tr("%1 ticked items (%2) move to the Trash.").arg(files).arg(size);
+    text += QStringLiteral("\n\n");
+    text += tr("Undo puts the files back; removing the package cannot be undone.");
+    return text;
+}
+
+void ScanResultsView::planUninstall() {
+    const auto *scanned = vm_.state().as<app::State::Scanned>();
+    auto &uninstaller = vm_.uninstaller();
+    if (!scanned || !app::Uninstaller::canUninstall(scanned->app) || uninstaller.isBusy() || awaitingPlan_)
+        return;
+    awaitingPlan_ = true;
+    uninstaller.plan(scanned->app);
+    updateHeader();
+}
+
+void ScanResultsView::confirmUninstall() {
+    const auto *scanned = vm_.state().as<app::State::Scanned>();
+    const auto &plan = vm_.uninstaller().lastPlan();
+    updateHeader();
+    // The results moved on while the package manager was asked.
+    if (!scanned || !plan || plan->app.bundleIdentifier != scanned->app.bundleIdentifier)
+        return;
+    if (!plan->canProceed()) {
+        auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot Uninstall"),
+                                    tr("BRUSHWICK CANNOT UNINSTALL %1").arg(plan->app.name.toUpper()), QMessageBox::Ok,
+                                    this);
+        box->setObjectName(QStringLiteral("uninstallRefused"));
+        box->setInformativeText(plan->refusal ? *plan->refusal : plan->error.value_or(QString()));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->open();
+        return;
+    }
+    engine::GroupedResults ticked;
+    for (const auto &[category, items] : *scanned->files) {
+        for (const auto &item : items) {
+            if (vm_.isSelected(item.pathKey()))
+                ticked[category].push_back(item);
+        }
+    }
+    const int count = int(engine::itemCount(ticked));
+    auto *box = new QMessageBox(this);
+    box->setObjectName(QStringLiteral("uninstallConfirmation"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setIcon(QMessageBox::NoIcon);
+    box->setWindowTitle(tr("Uninstall"));
+    box->setText(uninstallTitle(plan->app.name));
+    box->setInformativeText(
+        uninstallDetails(plan->packages, count, platform::formatByteCount(engine::totalSize(ticked))));
+    auto *go = box->addButton(tr("UNINSTALL"), QMessageBox::DestructiveRole);
+    go->setObjectName(QStringLiteral("confirmUninstall"));
+    auto *cancel = box->addButton(tr("CANCEL"), QMessageBox::RejectRole);
+    cancel->setObjectName(QStringLiteral("cancelUninstall"));
+    box->setDefaultButton(cancel);
+    connect(go, &QAbstractButton::clicked, this, [this, plan = *plan, ticked = std::move(ticked)]() mutable {
+        const auto *now = vm_.state().as<app::State::Scanned>();
+        if (!now || now->app.bundleIdentifier != plan.app.bundleIdentifier)
+            return;
+        ownUninstall_ = true;
+        vm_.uninstaller().uninstall(plan, std::move(ticked));
+    });
+    box->open();
+}
+
+void ScanResultsView::uninstallFinished() {
+    if (!std::exchange(ownUninstall_, false))
+        return;
+    const auto &report = vm_.uninstaller().lastReport();
+    // A move to the Trash shows its own panel and a failure its error; what
+    // is left is a removal with no files, or one that never started.
+    if (!report || report->trashedCount > 0 || vm_.state().is<app::State::Error>())
+        return;
+    auto *box = new QMessageBox(report->removed ? QMessageBox::Information : QMessageBox::Warning, tr("Uninstall"),
+                                report->message, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("uninstallOutcome"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
 }
 
 QString ScanResultsView::proposedFileName() const {
@@ -87,6 +192,11 @@ void ScanResultsView::setIconLoader(AppIconLoader *loader) {
 
 void ScanResultsView::updateHeader() {
     const auto *scanned = vm_.state().as<app::State::Scanned>();
+    // Only where Brushwick removes the app itself; elsewhere the note says who does.
+    const bool removable = scanned && app::Uninstaller::canUninstall(scanned->app);
+    uninstall_->setEnabled(removable && !vm_.uninstaller().isBusy() && !awaitingPlan_);
+    uninstallButton_->setVisible(removable);
+    uninstallButton_->setEnabled(uninstall_->isEnabled());
     if (!scanned)
         return;
     const engine::AppInfo &app = scanned->app;

@@ -11,8 +11,9 @@ class RetroButton;
 
 // The panel of the scanned state: the application's header (icon, name,
 // version, identifier) with DEEP SCAN (Ctrl+D), EXPORT (Ctrl+E) and BACK
-// (Escape), over the shared results blocks. Commands: "deepScan", "export",
-// "back", "moveToTrash".
+// (Escape), and UNINSTALL for an app a package installed (Linux layout), over
+// the shared results blocks. Commands: "deepScan", "export", "back",
+// "moveToTrash", "uninstall".
 class ScanResultsView : public ResultsView {
     Q_OBJECT
 public:
@@ -22,11 +23,24 @@ public:
     // Where the header's icon comes from when the app carries none.
     void setIconLoader(AppIconLoader *loader);
 
+    // Texts of the uninstall confirmation.
+    static QString uninstallTitle(const QString &appName);
+    static QString uninstallDetails(const QStringList &packages, int files, const QString &size);
+
 protected:
     void updateHeader() override;
 
 private:
+    // Asks the package manager what the removal takes, then confirms or says why not.
+    void planUninstall();
+    void confirmUninstall();
+    void uninstallFinished();
+
     AppIconLoader *iconLoader_ = nullptr;
+    QAction *uninstall_;
+    RetroButton *uninstallButton_;
+    bool awaitingPlan_ = false;
+    bool ownUninstall_ = false;
     QLabel *icon_;
     ElidedLabel *name_;
     ElidedLabel *version_;

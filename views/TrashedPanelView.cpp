@@ -29,6 +29,16 @@ TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<v
     hint->setObjectName(QStringLiteral("trashedHint"));
     styleText(hint, RetroColor::dim, retroFont11());
     layout->addWidget(hint, 0, Qt::AlignHCenter);
+    note_ = new QLabel;
+    note_->setObjectName(QStringLiteral("trashedNote"));
+    note_->setTextFormat(Qt::PlainText);
+    note_->setWordWrap(true);
+    note_->setAlignment(Qt::AlignHCenter);
+    note_->setContentsMargins(48, 0, 48, 0);
+    styleText(note_, RetroColor::text, retroFont11());
+    note_->hide();
+    // Full width: a wrapped label given an alignment in the layout keeps one line's height.
+    layout->addWidget(note_);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -37,6 +47,7 @@ TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<v
                                  RetroButton::Size::large, retroFont13());
     undo->setObjectName(QStringLiteral("undoButton"));
     connect(undo, &QAbstractButton::clicked, this, [onUndo] { onUndo(); });
+    undo_ = undo;
     auto *done = new RetroButton(tr("DONE"), QStringLiteral("checkmark"), RetroButton::Kind::filled,
                                  RetroButton::Size::large, retroFont13());
     done->setObjectName(QStringLiteral("doneButton"));
@@ -74,6 +85,13 @@ QString TrashedPanelView::moreUndoableText(int undoBatches) {
     return more == 1 ? QCoreApplication::translate("TrashedPanelView", "%1 MORE UNDOABLE OPERATION").arg(more)
                      : QCoreApplication::translate("TrashedPanelView", "%1 MORE UNDOABLE OPERATIONS").arg(more);
 }
+
+void TrashedPanelView::setNote(const QString &note) {
+    note_->setText(note);
+    note_->setVisible(!note.isEmpty());
+}
+
+void TrashedPanelView::setUndoEnabled(bool enabled) { undo_->setEnabled(enabled); }
 
 void TrashedPanelView::setCounts(int count, int undoBatches) {
     headline_->setText(headline(count));

@@ -16,6 +16,10 @@ public:
 
     // `count` items moved by the batch shown; `undoBatches` batches in the history.
     void setCounts(int count, int undoBatches);
+    // What else went with the batch (a removed package), or its removal under
+    // way; hidden when empty. UNDO waits while a removal runs.
+    void setNote(const QString &note);
+    void setUndoEnabled(bool enabled);
 
     // "1 FILE MOVED TO TRASH", "2 FILES MOVED TO TRASH".
     static QString headline(int count);
@@ -28,6 +32,8 @@ private:
     QLabel *headline_;
     QLabel *more_;
     QLabel *notice_;
+    QLabel *note_;
+    QWidget *undo_;
 };
 
 } // namespace views

@@ -8,16 +8,17 @@ std::optional<QString> removalNote(const AppInfo &app) {
     const auto &facts = *app.linuxFacts;
     switch (facts.origin) {
     case AppOrigin::package:
-        return QStringLiteral("\u201c%1\u201d belongs to the package %2, and the package manager removes it (for "
-                              "example: sudo apt remove %2). Only its files in your home are listed here.")
+        return QStringLiteral("\u201c%1\u201d belongs to the package %2: UNINSTALL (or brushwick-cli uninstall) "
+                              "removes the package together with the files ticked here, through the package manager "
+                              "(for example: sudo apt remove %2 removes the package alone).")
             .arg(app.name, QString::fromStdString(facts.packageName));
     case AppOrigin::flatpak:
         return QStringLiteral("\u201c%1\u201d is a Flatpak app: remove the app with your software manager (or: "
                               "flatpak uninstall %2). Only its data in your home is listed here.")
             .arg(app.name, QString::fromStdString(facts.flatpakId));
     case AppOrigin::snap:
-        return QStringLiteral("\u201c%1\u201d is a snap: remove the app with your software manager (or: snap remove "
-                              "%2). Only its data in your home is listed here.")
+        return QStringLiteral("\u201c%1\u201d is a snap: UNINSTALL (or brushwick-cli uninstall) removes it through "
+                              "snapd together with the data ticked here (or: snap remove %2 removes the snap alone).")
             .arg(app.name, QString::fromStdString(facts.snapName));
     case AppOrigin::systemEntry:
         return QStringLiteral("\u201c%1\u201d is installed outside your home, and no package says it owns it: remove "

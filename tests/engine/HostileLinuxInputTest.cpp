@@ -83,8 +83,9 @@ TEST(HostileLinuxInput, IconsThatAreNoFilesOrReferElsewhereAreNeverFollowed) {
             writeText(c.file, c.svg);
         const auto image = IconLookup::read({c.file}, 32);
         EXPECT_EQ(image.has_value(), c.drawn) << c.name;
-        if (image)
+        if (image) {
             EXPECT_EQ(image->pixel(16, 16), QColor(Qt::blue).rgb()) << c.name;
+        }
     }
     // A refused candidate gives way to the next one.
     const auto next = IconLookup::read({fifo, dir.path() / "fifo-image.svg", png}, 32);

@@ -21,7 +21,7 @@ brushwick-cli exclusions add node_modules >/dev/null
 # Each case: the words typed (the last one is being completed) | what is offered, sorted, joined by ",".
 cases=(
   "brushwick-cli sc|scan"
-  "brushwick-cli |apps,exclusions,leftovers,scan,stats,trash,undo"
+  "brushwick-cli |apps,exclusions,leftovers,scan,stats,trash,undo,uninstall"
   "brushwick-cli --|--help,--layout,--version"
   "brushwick-cli --layout |automatic,linux,macos"
   "brushwick-cli --layout linux s|scan,stats"
@@ -31,6 +31,8 @@ cases=(
   "brushwick-cli scan --d|--deep,--dry-run"
   "brushwick-cli leftovers --|--csv,--help,--json,--layout"
   "brushwick-cli undo --|--dry-run,--help,--layout,--list,--yes"
+  "brushwick-cli uninstall --|--dry-run,--help,--keep-files,--layout,--yes"
+  "brushwick-cli --layout linux uninstall Zep|Zeppelin"
   "brushwick-cli apps --search |"
   "brushwick-cli scan Ze|Zebra Notes,Zeppelin"
   "brushwick-cli scan Zeb|Zebra Notes"

@@ -1,0 +1,212 @@
+// Removing a packaged application with its files: the real view model over a
+// home of its own, the machine's real dpkg, PackageKit, polkit and D-Bus.
+#include "app/MainViewModel.h"
+#include "app/TrashJournal.h"
+#include "app/UninstallNotes.h"
+#include "app/Uninstaller.h"
+#include "tests/support/PackageKitSystem.h"
+#include "tests/support/TestHome.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kApp = "brushwick-test-fixture-app";
+const std::string kPlugin = "brushwick-test-fixture-plugin";
+
+bool settled(const app::MainViewModel &vm) {
+    return !vm.state().is<app::State::Scanning>() && !vm.state().is<app::State::LeftoverScanning>() && !vm.isTrashBusy();
+}
+
+// Waits for the uninstaller's next `signal`; PackageKit's own transactions take seconds.
+template <class Signal>
+bool awaitUninstaller(app::Uninstaller &uninstaller, Signal signal) {
+    bool fired = false;
+    const auto connection = QObject::connect(&uninstaller, signal, [&] { fired = true; });
+    const bool done = fixtures::waitUntil([&] { return fired; }, 180000);
+    QObject::disconnect(connection);
+    return done;
+}
+
+void write(const fs::path &path, const std::string &text) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path) << text;
+}
+
+// A home of its own with the fixture app's settings and cache.
+struct Home {
+    fixtures::TempDir tmp;
+    fs::path home = tmp.path() / "home";
+    fs::path settings = home / ".config" / kApp;
+    fs::path cache = home / ".cache" / kApp;
+    Home() {
+        write(settings / "settings.ini", "colour=blue\n");
+        write(cache / "thumbs", "cached");
+    }
+};
+
+class UninstallerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const auto why = fixtures::PackageKitSystem::whyUnavailable())
+            GTEST_SKIP() << *why;
+        // Per test: its packages are gone and its daemons stopped before the next starts.
+        system_ = std::make_unique<fixtures::PackageKitSystem>();
+        ASSERT_TRUE(system_->startError().empty()) << system_->startError();
+        ASSERT_EQ(system_->install(fixtures::PackageKitSystem::appPackage(kApp)), "");
+    }
+
+    // The fixture app as the catalogue lists it, scanned: its files are the results.
+    const app::State::Scanned *scanApp(app::MainViewModel &vm) {
+        vm.refreshInstalledApps();
+        for (const auto &app : vm.installedApps()) {
+            if (app.linuxFacts && app.linuxFacts->packageName == kApp) {
+                vm.selectApp(app);
+                EXPECT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+                return vm.state().as<app::State::Scanned>();
+            }
+        }
+        ADD_FAILURE() << "the catalogue does not list " << kApp;
+        return nullptr;
+    }
+
+    void TearDown() override { system_.reset(); }
+
+    std::unique_ptr<fixtures::PackageKitSystem> system_;
+};
+
+TEST_F(UninstallerTest, RemovesThePackageAndTrashesItsFilesThenUndoBringsTheFilesBack) {
+    Home home;
+    app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(home.home));
+    const auto *scanned = scanApp(vm);
+    ASSERT_TRUE(scanned);
+    ASSERT_TRUE(app::Uninstaller::canUninstall(scanned->app));
+    const auto files = *scanned->files;
+    ASSERT_EQ(engine::itemCount(files), 2u);
+
+    auto &uninstaller = vm.uninstaller();
+    uninstaller.plan(scanned->app);
+    ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
+    const auto plan = *uninstaller.lastPlan();
+    ASSERT_TRUE(plan.canProceed()) << plan.error.value_or(plan.refusal.value_or(QString())).toStdString();
+    EXPECT_EQ(plan.packages, QStringList{QString::fromStdString(kApp)});
+    EXPECT_TRUE(fixtures::PackageKitSystem::isInstalled(kApp)) << "a simulation removes nothing";
+
+    uninstaller.uninstall(plan, files);
+    ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
+    const auto report = *uninstaller.lastReport();
+    EXPECT_TRUE(report.removed) << report.message.toStdString();
+    EXPECT_EQ(report.trashedCount, 2);
+    EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(kApp));
+    EXPECT_FALSE(fs::exists(home.settings));
+    EXPECT_FALSE(fs::exists(home.cache));
+    ASSERT_TRUE(vm.state().is<app::State::Trashed>());
+
+    const auto batches = app::TrashJournal(vm.locations().stateFolder).batches();
+    ASSERT_FALSE(batches.empty());
+    EXPECT_EQ(app::UninstallNotes(vm.locations().stateFolder).packageOf(batches.back().id),
+              QString::fromStdString(kApp));
+
+    vm.undoLastTrash();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy() && vm.undoHistory().empty(); }));
+    EXPECT_TRUE(fs::exists(home.settings / "settings.ini"));
+    EXPECT_TRUE(fs::exists(home.cache / "thumbs"));
+}
+
+TEST_F(UninstallerTest, RefusesWhenAnotherPackageDependsOnIt) {
+    ASSERT_EQ(system_->install({kPlugin, kApp, {{"/usr/share/" + kPlugin + "/README", "plugin\n", false}}}), "");
+    Home home;
+    app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(home.home));
+    const auto *scanned = scanApp(vm);
+    ASSERT_TRUE(scanned);
+    const auto files = *scanned->files;
+
+    auto &uninstaller = vm.uninstaller();
+    uninstaller.plan(scanned->app);
+    ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
+    const auto plan = *uninstaller.lastPlan();
+    ASSERT_TRUE(plan.refusal) << plan.error.value_or(QString()).toStdString();
+    EXPECT_TRUE(plan.refusal->contains(QString::fromStdString(kPlugin))) << plan.refusal->toStdString();
+    EXPECT_TRUE(plan.packages.contains(QString::fromStdString(kPlugin)));
+
+    uninstaller.uninstall(plan, files);
+    ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
+    EXPECT_FALSE(uninstaller.lastReport()->removed);
+    EXPECT_TRUE(fixtures::PackageKitSystem::isInstalled(kApp));
+    EXPECT_TRUE(fixtures::PackageKitSystem::isInstalled(kPlugin));
+    EXPECT_TRUE(fs::exists(home.settings / "settings.ini")) << "a refusal moves nothing";
+}
+
+TEST_F(UninstallerTest, APackageRemovedBehindOurBackPutsTheFilesBackWithAClearMessage) {
+    Home home;
+    app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(home.home));
+    const auto *scanned = scanApp(vm);
+    ASSERT_TRUE(scanned);
+    const auto files = *scanned->files;
+    auto &uninstaller = vm.uninstaller();
+    uninstaller.plan(scanned->app);
+    ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
+    const auto plan = *uninstaller.lastPlan();
+    ASSERT_TRUE(plan.canProceed());
+
+    ASSERT_TRUE(system_->purge(kApp));
+    uninstaller.uninstall(plan, files);
+    ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
+    const auto report = *uninstaller.lastReport();
+    EXPECT_FALSE(report.removed);
+    EXPECT_TRUE(report.filesPutBack);
+    EXPECT_TRUE(report.message.contains(QStringLiteral("was not removed"))) << report.message.toStdString();
+    EXPECT_TRUE(report.message.contains(QStringLiteral("files were put back"))) << report.message.toStdString();
+    EXPECT_TRUE(fs::exists(home.settings / "settings.ini"));
+    EXPECT_TRUE(fs::exists(home.cache / "thumbs"));
+    ASSERT_TRUE(vm.state().is<app::State::Error>());
+}
+
+} // namespace
+
+// No bus at all needs no root: the plan says so, and nothing moves.
+TEST(Uninstaller, WithoutASystemBusItSaysSoAndMovesNothing) {
+    fixtures::TempDir tmp;
+    const fs::path settings = tmp.path() / "home/.config/someapp/settings.ini";
+    write(settings, "x");
+    app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(tmp.path() / "home"));
+    auto &uninstaller = vm.uninstaller();
+    uninstaller.useBus(QStringLiteral("unix:path=") + QString::fromStdString((tmp.path() / "no-bus").native()));
+    engine::AppInfo app;
+    app.name = QStringLiteral("Some App");
+    app.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::package, .packageName = "someapp"};
+    uninstaller.plan(app);
+    ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
+    const auto plan = *uninstaller.lastPlan();
+    ASSERT_FALSE(plan.canProceed());
+    EXPECT_EQ(plan.failure, platform::PackageKitFailure::noSystemBus);
+    EXPECT_TRUE(plan.error->contains(QStringLiteral("system message bus"))) << plan.error->toStdString();
+
+    engine::GroupedResults files;
+    files[engine::FileCategory::preferences].push_back(
+        engine::FileItem::make(settings.parent_path(), QStringLiteral("someapp"), engine::FileCategory::preferences));
+    uninstaller.uninstall(plan, files);
+    ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
+    EXPECT_FALSE(uninstaller.lastReport()->removed);
+    EXPECT_TRUE(fs::exists(settings));
+}
+
+TEST(Uninstaller, OnlyAPackagesAppOrASnapIsRemovedThisWay) {
+    engine::AppInfo bundle;
+    EXPECT_FALSE(app::Uninstaller::canUninstall(bundle));
+    engine::AppInfo packaged;
+    packaged.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::package, .packageName = "vim"};
+    EXPECT_TRUE(app::Uninstaller::canUninstall(packaged));
+    packaged.linuxFacts->packageName.clear();
+    EXPECT_FALSE(app::Uninstaller::canUninstall(packaged)) << "no owner known";
+    engine::AppInfo flatpak;
+    flatpak.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::flatpak, .flatpakId = "org.example.App"};
+    EXPECT_FALSE(app::Uninstaller::canUninstall(flatpak));
+    engine::AppInfo snap;
+    snap.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::snap, .snapName = "hello"};
+    EXPECT_TRUE(app::Uninstaller::canUninstall(snap));
+}

@@ -1,0 +1,120 @@
+// The window's uninstall: the header's UNINSTALL, its confirmation or
+// refusal, and the trashed panel's word on the removed package.
+#include "app/AppStats.h"
+#include "app/MainViewModel.h"
+#include "app/Uninstaller.h"
+#include "tests/support/LinuxSystem.h"
+#include "tests/support/PackageKitSystem.h"
+#include "tests/support/TestHome.h"
+#include "views/DetailAreaView.h"
+#include "views/ScanResultsView.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+
+#include <fstream>
+
+namespace fs = std::filesystem;
+using app::State;
+
+namespace {
+
+bool scanByName(app::MainViewModel &vm, const std::function<bool(const engine::AppInfo &)> &wanted) {
+    for (const auto &app : vm.installedApps()) {
+        if (wanted(app)) {
+            vm.selectApp(app);
+            return fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); });
+        }
+    }
+    return false;
+}
+
+template <class T>
+T *awaitChild(QWidget &parent, const char *name) {
+    T *found = nullptr;
+    fixtures::waitUntil([&] { return (found = parent.findChild<T *>(QString::fromLatin1(name))) != nullptr; }, 180000);
+    return found;
+}
+
+} // namespace
+
+TEST(UninstallView, OnlyAPackagesAppOffersUninstallAndAMissingBusIsSaidPlainly) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    sys.systemEntry("vim.desktop", "Type=Application\nName=Vim\nExec=vim %F\n");
+    sys.dpkgPackage("vim-common", "2:9.0.1378-2", {"/usr/share/applications/vim.desktop"});
+    sys.userEntry("mine.desktop", "Type=Application\nName=Mine\nExec=mine\n");
+    sys.file(sys.config() / "vim/vimrc");
+    app::MainViewModel vm(sys.locations());
+    vm.uninstaller().useBus(QStringLiteral("unix:path=") + QString::fromStdString((tmp.path() / "no-bus").native()));
+    vm.refreshInstalledApps();
+    views::ScanResultsView view(vm);
+    view.show();
+    auto *button = view.findChild<QAbstractButton *>(QStringLiteral("uninstallButton"));
+    auto *action = view.findChild<QAction *>(QStringLiteral("uninstall"));
+    ASSERT_TRUE(button && action);
+
+    ASSERT_TRUE(scanByName(vm, [](const auto &app) { return app.name == QStringLiteral("Mine"); }));
+    view.present(); // as the detail area does when the results come
+    EXPECT_FALSE(button->isVisible()) << "the user's own entry is trashed as the app itself";
+    EXPECT_FALSE(action->isEnabled());
+
+    ASSERT_TRUE(scanByName(vm, [](const auto &app) { return app.name == QStringLiteral("Vim"); }));
+    view.present();
+    EXPECT_TRUE(button->isVisible());
+    EXPECT_EQ(button->text(), QStringLiteral("UNINSTALL"));
+    action->trigger();
+    auto *refused = awaitChild<QMessageBox>(view, "uninstallRefused");
+    ASSERT_TRUE(refused);
+    EXPECT_TRUE(refused->informativeText().contains(QStringLiteral("system message bus")))
+        << refused->informativeText().toStdString();
+    EXPECT_TRUE(fs::exists(sys.config() / "vim/vimrc"));
+    EXPECT_TRUE(vm.state().is<State::Scanned>());
+}
+
+// The real package stack: confirm, the package goes, the panel says so, undo brings the files back.
+TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
+    if (const auto why = fixtures::PackageKitSystem::whyUnavailable())
+        GTEST_SKIP() << *why;
+    const std::string name = "brushwick-test-fixture-app";
+    fixtures::PackageKitSystem system;
+    ASSERT_EQ(system.startError(), "");
+    ASSERT_EQ(system.install(fixtures::PackageKitSystem::appPackage(name)), "");
+    fixtures::TempDir tmp;
+    const fs::path settings = tmp.path() / "home/.config" / name / "settings.ini";
+    fs::create_directories(settings.parent_path());
+    std::ofstream(settings) << "x\n";
+    app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(tmp.path() / "home"));
+    auto stats = app::AppStats::load();
+    views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
+    area.show();
+    vm.refreshInstalledApps();
+    ASSERT_TRUE(scanByName(vm, [&](const auto &app) { return app.linuxFacts && app.linuxFacts->packageName == name; }));
+
+    auto *action = area.findChild<QAction *>(QStringLiteral("uninstall"));
+    ASSERT_TRUE(action && action->isEnabled());
+    action->trigger();
+    auto *confirmation = awaitChild<QMessageBox>(area, "uninstallConfirmation");
+    ASSERT_TRUE(confirmation);
+    EXPECT_TRUE(confirmation->informativeText().contains(QString::fromStdString(name)));
+    EXPECT_TRUE(confirmation->informativeText().contains(QStringLiteral("removing the package cannot be undone")));
+    confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmUninstall"))->click();
+
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.uninstaller().isBusy() && vm.uninstaller().lastReport(); }, 180000));
+    EXPECT_TRUE(vm.uninstaller().lastReport()->removed) << vm.uninstaller().lastReport()->message.toStdString();
+    EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(name));
+    auto *note = area.findChild<QLabel *>(QStringLiteral("trashedNote"));
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(fixtures::waitUntil([&] { return note->isVisible(); }));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("Removed the package ") + QString::fromStdString(name)));
+    EXPECT_FALSE(fs::exists(settings));
+
+    vm.undoLastTrash();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy() && vm.undoHistory().empty(); }));
+    EXPECT_TRUE(fs::exists(settings));
+}
