@@ -61,6 +61,10 @@ QString symbolFontFamily() {
     return family;
 }
 
+int symbolSizeFor(const QFont &font) {
+    return qRound(font.pixelSize() * 1.35);
+}
+
 QFont symbolFont(int pixelSize) {
     QFont font(symbolFontFamily());
     font.setPixelSize(pixelSize);

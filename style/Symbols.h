@@ -26,6 +26,8 @@ QString symbolText(QStringView name);
 
 // The embedded icon font at `pixelSize` (registered on first use).
 QFont symbolFont(int pixelSize);
+// The symbol size that sits beside text in `font`.
+int symbolSizeFor(const QFont &font);
 // The family the embedded font registered as; empty when it could not load.
 QString symbolFontFamily();
 

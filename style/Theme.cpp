@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace style {
@@ -143,6 +144,15 @@ void styleText(QWidget *widget, RetroColor color) {
 void styleText(QWidget *widget, RetroColor color, const QFont &font) {
     widget->setFont(font);
     styleText(widget, color);
+}
+
+void styleScrollBar(QScrollBar *bar) {
+    bar->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 0; border: none; }"
+                       "QScrollBar::handle:vertical { background: %1; min-height: 32px; margin: 1px 2px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+            .arg(withOpacity(retroDim(), 0.5).name(QColor::HexArgb)));
 }
 
 } // namespace style

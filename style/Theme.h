@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPalette>
 
+class QScrollBar;
 class QWidget;
 
 namespace style {
@@ -65,5 +66,8 @@ private:
 // changes of the appearance.
 void styleText(QWidget *widget, RetroColor color, const QFont &font);
 void styleText(QWidget *widget, RetroColor color);
+// A slim vertical scroll bar in the window's greys, without arrows. Call
+// again when the appearance changes.
+void styleScrollBar(QScrollBar *bar);
 
 } // namespace style

@@ -1,15 +1,17 @@
 #include "views/InstalledAppListView.h"
 
 #include "app/MainViewModel.h"
+#include "style/Symbols.h"
 #include "style/Theme.h"
 #include "views/AppRowView.h"
+#include "views/Clipboard.h"
 #include "views/InstalledAppListModel.h"
 #include "views/LayoutWords.h"
 #include "views/RetroButton.h"
+#include "views/SearchField.h"
 #include "views/SymbolView.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,25 +71,6 @@ protected:
     }
 };
 
-// A slim scroll bar in the window's greys, without arrows.
-void styleScrollBar(QScrollBar *bar) {
-    const QString sheet = QStringLiteral(
-        "QScrollBar:vertical { background: transparent; width: 8px; margin: 0; border: none; }"
-        "QScrollBar::handle:vertical { background: %1; min-height: 32px; margin: 1px 2px; }"
-        "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
-        "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-                              .arg(withOpacity(retroDim(), 0.5).name(QColor::HexArgb));
-    bar->setStyleSheet(sheet);
-}
-
-int symbolSizeFor(const QFont &font) { return qRound(font.pixelSize() * 1.35); }
-
-void copyText(const QString &text) {
-    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(text);
-    }
-}
 } // namespace
 
 InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal reveal, AppIconLoader *icons,
@@ -169,13 +152,13 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
     copyPath->setObjectName(QStringLiteral("copyPath"));
     connect(copyPath, &QAction::triggered, this, [this] {
         if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
-            copyText(model_->app(contextRow_).displayPath());
+            copyToClipboard(model_->app(contextRow_).displayPath());
     });
     auto *copyBundleId = contextMenu_->addAction(words.copyIdentifier);
     copyBundleId->setObjectName(QStringLiteral("copyBundleId"));
     connect(copyBundleId, &QAction::triggered, this, [this] {
         if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
-            copyText(model_->app(contextRow_).bundleIdentifier);
+            copyToClipboard(model_->app(contextRow_).bundleIdentifier);
     });
 
     connect(model_, &QAbstractItemModel::modelReset, this, &InstalledAppListView::showRows);
@@ -228,26 +211,13 @@ QWidget *InstalledAppListView::makeSearchBox() {
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(8, 8, 8, 8);
     row->setSpacing(6);
-    row->addWidget(new SymbolView(QStringLiteral("magnifyingglass"), symbolSizeFor(retroFont11()), RetroColor::text));
-    search_ = new QLineEdit;
+    const SearchField field = SearchField::addTo(row, retroFont11(), tr("SEARCH..."));
+    search_ = field.edit;
     search_->setObjectName(QStringLiteral("appSearch"));
-    search_->setPlaceholderText(tr("SEARCH..."));
-    search_->setFrame(false);
-    search_->setFont(retroFont11());
-    search_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    QPalette transparent = search_->palette();
-    transparent.setColor(QPalette::Base, Qt::transparent);
-    search_->setPalette(transparent);
-    styleText(search_, RetroColor::text);
     connect(search_, &QLineEdit::textChanged, &vm_, &app::MainViewModel::setSearchQuery);
-    row->addWidget(search_, 1);
-    clear_ = new RetroButton(QString(), QStringLiteral("xmark.circle.fill"), RetroButton::Kind::plain,
-                             RetroButton::Size::regular, retroFont11());
+    clear_ = field.clear;
     clear_->setObjectName(QStringLiteral("clearSearch"));
-    clear_->setLabelColor(RetroColor::dim);
-    clear_->setAccessibleName(tr("Clear search"));
     connect(clear_, &QAbstractButton::clicked, this, [this] { vm_.setSearchQuery(QString()); });
-    row->addWidget(clear_);
     padding->addWidget(box);
     return outer;
 }

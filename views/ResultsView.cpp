@@ -6,16 +6,18 @@
 #include "app/ResultsModel.h"
 #include "platform/ByteCountFormatter.h"
 #include "platform/Logging.h"
+#include "style/Symbols.h"
 #include "style/Theme.h"
+#include "views/Clipboard.h"
 #include "views/FileRowView.h"
 #include "views/LayoutWords.h"
 #include "views/ResultsListModel.h"
 #include "views/RetroButton.h"
+#include "views/SearchField.h"
 #include "views/SurfaceView.h"
 #include "views/SymbolView.h"
 
 #include <QAction>
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -77,32 +79,12 @@ protected:
     }
 };
 
-void styleScrollBar(QScrollBar *bar) {
-    bar->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { background: transparent; width: 8px; margin: 0; border: none; }"
-                       "QScrollBar::handle:vertical { background: %1; min-height: 32px; margin: 1px 2px; }"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; border: none; }"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
-            .arg(withOpacity(retroDim(), 0.5).name(QColor::HexArgb)));
-}
-
 QLabel *textLabel(const char *name, RetroColor color, const QFont &font, const QString &text = {}) {
     auto *label = new QLabel(text);
     label->setObjectName(QString::fromLatin1(name));
     label->setTextFormat(Qt::PlainText);
     styleText(label, color, font);
     return label;
-}
-
-int symbolSizeFor(const QFont &font) {
-    return qRound(font.pixelSize() * 1.35);
-}
-
-void copyText(const QString &text) {
-    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
-        clipboard->clear();
-        clipboard->setText(text);
-    }
 }
 
 std::filesystem::path pathOf(const engine::FileItem &item) {
@@ -188,13 +170,13 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
     copyPath->setObjectName(QStringLiteral("copyPath"));
     connect(copyPath, &QAction::triggered, this, [itemOfMenu] {
         if (const auto *item = itemOfMenu())
-            copyText(item->displayPath());
+            copyToClipboard(item->displayPath());
     });
     auto *copyName = contextMenu_->addAction(tr("Copy File Name"));
     copyName->setObjectName(QStringLiteral("copyFileName"));
     connect(copyName, &QAction::triggered, this, [itemOfMenu] {
         if (const auto *item = itemOfMenu())
-            copyText(item->name());
+            copyToClipboard(item->name());
     });
 
     connect(&vm_, &app::MainViewModel::selectedFilePathsChanged, this, &ResultsView::updateTexts);
@@ -281,26 +263,13 @@ QWidget *ResultsView::makeSearchRow() {
     auto *field = new QHBoxLayout(box);
     field->setContentsMargins(10, 10, 10, 10);
     field->setSpacing(6);
-    field->addWidget(new SymbolView(QStringLiteral("magnifyingglass"), symbolSizeFor(retroFont12()), RetroColor::text));
-    search_ = new QLineEdit;
+    const SearchField parts = SearchField::addTo(field, retroFont12(), tr("SEARCH FILES..."));
+    search_ = parts.edit;
     search_->setObjectName(QStringLiteral("fileSearch"));
-    search_->setPlaceholderText(tr("SEARCH FILES..."));
-    search_->setFrame(false);
-    search_->setFont(retroFont12());
-    search_->setAttribute(Qt::WA_MacShowFocusRect, false);
-    QPalette transparent = search_->palette();
-    transparent.setColor(QPalette::Base, Qt::transparent);
-    search_->setPalette(transparent);
-    styleText(search_, RetroColor::text);
-    field->addWidget(search_, 1);
-    clearSearch_ = new RetroButton(QString(), QStringLiteral("xmark.circle.fill"), RetroButton::Kind::plain,
-                                   RetroButton::Size::regular, retroFont11());
+    clearSearch_ = parts.clear;
     clearSearch_->setObjectName(QStringLiteral("clearFileSearch"));
-    clearSearch_->setLabelColor(RetroColor::dim);
-    clearSearch_->setAccessibleName(tr("Clear search"));
     clearSearch_->hide();
     connect(clearSearch_, &QAbstractButton::clicked, search_, &QLineEdit::clear);
-    field->addWidget(clearSearch_);
     layout->addWidget(box, 1);
     total_ = textLabel("filesTotal", RetroColor::dim, retroFont11());
     layout->addWidget(total_);

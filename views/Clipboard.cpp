@@ -1,0 +1,15 @@
+#include "views/Clipboard.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace views {
+
+void copyToClipboard(const QString &text) {
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        clipboard->clear();
+        clipboard->setText(text);
+    }
+}
+
+} // namespace views

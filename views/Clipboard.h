@@ -1,0 +1,10 @@
+#pragma once
+#include <QString>
+
+namespace views {
+
+// Puts `text` on the clipboard alone: what an earlier copy offered in other
+// formats is cleared first.
+void copyToClipboard(const QString &text);
+
+} // namespace views
