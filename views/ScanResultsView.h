@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Uninstaller.h"
 #include "views/ResultsView.h"
 
 class QLabel;
@@ -25,7 +26,7 @@ public:
 
     // Texts of the uninstall confirmation.
     static QString uninstallTitle(const QString &appName);
-    static QString uninstallDetails(const QStringList &packages, int files, const QString &size);
+    static QString uninstallDetails(const app::UninstallPlan &plan, int files, const QString &size);
 
 protected:
     void updateHeader() override;
