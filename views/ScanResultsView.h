@@ -12,8 +12,8 @@ class RetroButton;
 
 // The panel of the scanned state: the application's header (icon, name,
 // version, identifier) with DEEP SCAN (Ctrl+D), EXPORT (Ctrl+E) and BACK
-// (Escape), and UNINSTALL for an app a package installed (Linux layout), over
-// the shared results blocks. Commands: "deepScan", "export", "back",
+// (Escape), and UNINSTALL for an app Brushwick removes itself (a package, snap
+// or Flatpak in the Linux layout), over the shared results blocks. Commands: "deepScan", "export", "back",
 // "moveToTrash", "uninstall".
 class ScanResultsView : public ResultsView {
     Q_OBJECT

@@ -68,10 +68,11 @@ FlatpakSystem::FlatpakSystem(fs::path root) : root_(std::move(root)) {
         return;
     const std::string platform = "org.brushwick.FixturePlatform";
     const fs::path runtime = root_ / "runtime", app = root_ / "app", repo = root_ / "repo";
-    // A runtime is a folder with metadata and files/: flatpak runs nothing of it here.
+    // A runtime is a folder with metadata, files/ and usr/: flatpak runs nothing of it here.
     write(runtime / "metadata",
           "[Runtime]\nname=" + platform + "\nruntime=" + platform + "/" + arch->trimmed().toStdString() + "/1\n");
     fs::create_directories(runtime / "files");
+    fs::create_directories(runtime / "usr");
     const QString p = QString::fromStdString(platform);
     if (!flatpak({QStringLiteral("build-export"), QStringLiteral("--runtime"), q(repo), q(runtime), QStringLiteral("1")}, &startError_) ||
         !flatpak({QStringLiteral("--user"), QStringLiteral("remote-add"), QStringLiteral("--no-gpg-verify"),
