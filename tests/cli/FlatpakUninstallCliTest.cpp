@@ -83,7 +83,8 @@ TEST_F(FlatpakUninstallCli, AnAppRemovedBehindOurBackIsRefusedAndTheDataStays) {
     // The catalogue no longer lists it: the exported entry left with it.
     const auto run = cli({QStringLiteral("uninstall"), QString::fromLatin1(fixtures::FlatpakSystem::appId),
                           QStringLiteral("--yes")});
-    EXPECT_NE(run.exitCode, 0);
+    EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromLatin1(fixtures::FlatpakSystem::appId))) << run.err.toStdString();
     EXPECT_TRUE(fs::exists(system->dataFolder() / "config/settings.ini"));
 }
 
