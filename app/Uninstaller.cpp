@@ -2,6 +2,7 @@
 
 #include "app/MainViewModel.h"
 #include "app/UninstallNotes.h"
+#include "engine/linux/FlatpakInstallations.h"
 #include "engine/linux/PackageProtection.h"
 #include "platform/QueuedContinuation.h"
 
@@ -72,7 +73,7 @@ bool Uninstaller::canUninstall(const engine::AppInfo &app) {
     const auto &facts = *app.linuxFacts;
     return (facts.origin == engine::AppOrigin::package && !facts.packageName.empty()) ||
            (facts.origin == engine::AppOrigin::snap && !facts.snapName.empty()) ||
-           (facts.origin == engine::AppOrigin::flatpak && !facts.flatpakId.empty() &&
+           (facts.origin == engine::AppOrigin::flatpak && engine::isValidFlatpakId(facts.flatpakId) &&
             !facts.flatpakInstallationPath.empty() &&
             (facts.flatpakInstallation == "user" || facts.flatpakInstallation == "system"));
 }

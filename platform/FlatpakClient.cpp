@@ -80,21 +80,24 @@ FlatpakClient::Run FlatpakClient::run(const FlatpakInstallation &installation, c
 
 FlatpakAppInfo FlatpakClient::info(const FlatpakInstallation &installation, const QString &appId) const {
     FlatpakAppInfo info;
-    const Run ref = run(installation, {QStringLiteral("info"), QStringLiteral("--show-ref"), appId});
+    // "app/ID": never a runtime of the same name; "--": the id is never an option.
+    const QString app = QStringLiteral("app/") + appId;
+    const Run ref = run(installation, {QStringLiteral("info"), QStringLiteral("--show-ref"), QStringLiteral("--"), app});
     if (!ref.outcome.ok()) {
         info.outcome = ref.outcome;
         return info;
     }
     info.ref = ref.out.trimmed();
     // The remote is a nicety for the reinstall command: without it, flatpak asks.
-    const Run origin = run(installation, {QStringLiteral("info"), QStringLiteral("--show-origin"), appId});
+    const Run origin = run(installation, {QStringLiteral("info"), QStringLiteral("--show-origin"), QStringLiteral("--"), app});
     if (origin.outcome.ok())
         info.origin = origin.out.trimmed();
     return info;
 }
 
 FlatpakOutcome FlatpakClient::remove(const FlatpakInstallation &installation, const QString &appId) const {
-    return run(installation, {QStringLiteral("uninstall"), QStringLiteral("--noninteractive"), QStringLiteral("-y"), appId})
+    return run(installation, {QStringLiteral("uninstall"), QStringLiteral("--app"), QStringLiteral("--noninteractive"),
+                              QStringLiteral("-y"), QStringLiteral("--"), appId})
         .outcome;
 }
 

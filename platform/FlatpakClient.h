@@ -40,7 +40,10 @@ public:
                            std::chrono::milliseconds deadline = std::chrono::minutes(10));
 
     FlatpakAppInfo info(const FlatpakInstallation &installation, const QString &appId) const;
-    // flatpak uninstall --user|--system --noninteractive -y APPID
+    // flatpak uninstall --user|--system --app --noninteractive -y -- APPID.
+    // -y also keeps polkit from asking: a system installation is removed only
+    // when polkit allows it without a prompt (flatpak's own rule lets local
+    // administrators); otherwise the outcome is notAuthorized.
     FlatpakOutcome remove(const FlatpakInstallation &installation, const QString &appId) const;
 
 private:
