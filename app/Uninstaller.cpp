@@ -49,7 +49,9 @@ QString UninstallPlan::removalText() const {
         return QStringLiteral("the Flatpak %1 from the %2 installation")
             .arg(flatpakRef.isEmpty() ? packageName : flatpakRef,
                  flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system"));
-    default: return QStringLiteral("the package %1").arg(packages.isEmpty() ? packageName : packages.join(QStringLiteral(", ")));
+    default:
+        return QStringLiteral("the package %1")
+            .arg(packages.isEmpty() ? packageName : packages.join(QStringLiteral(", ")));
     }
 }
 
@@ -93,6 +95,15 @@ platform::PackageKitOutcome fromSnapd(const platform::SnapdOutcome &outcome) {
     case F::timedOut: failure = P::timedOut; break;
     }
     return {failure, outcome.message, {}};
+}
+
+// What the messages call the thing removed.
+QString kindOf(engine::AppOrigin origin) {
+    switch (origin) {
+    case engine::AppOrigin::snap: return QStringLiteral("snap");
+    case engine::AppOrigin::flatpak: return QStringLiteral("Flatpak app");
+    default: return QStringLiteral("package");
+    }
 }
 
 platform::PackageKitOutcome fromFlatpak(const platform::FlatpakOutcome &outcome) {
@@ -162,7 +173,8 @@ void Uninstaller::plan(const engine::AppInfo &app) {
     }
     if (plan.origin == engine::AppOrigin::flatpak) {
         plan.packageName = QString::fromStdString(app.linuxFacts->flatpakId);
-        plan.flatpakInstallation = {app.linuxFacts->flatpakInstallation == "user", app.linuxFacts->flatpakInstallationPath};
+        plan.flatpakInstallation = {app.linuxFacts->flatpakInstallation == "user",
+                                    app.linuxFacts->flatpakInstallationPath};
         const auto flatpak = flatpak_;
         auto checked = executor_.run([flatpak, plan]() mutable {
             const auto info = flatpak.info(plan.flatpakInstallation, plan.packageName);
@@ -287,10 +299,7 @@ void Uninstaller::interrupt() {
 
 void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, const QString &batchId) {
     // "package vim", "snap hello", "Flatpak app org.example.App": what the messages name.
-    const QString kind = plan.origin == engine::AppOrigin::snap      ? QStringLiteral("snap")
-                         : plan.origin == engine::AppOrigin::flatpak ? QStringLiteral("Flatpak app")
-                                                                     : QStringLiteral("package");
-    const QString thing = kind + QLatin1Char(' ') + plan.packageName;
+    const QString thing = kindOf(plan.origin) + QLatin1Char(' ') + plan.packageName;
     setProgressText(QStringLiteral("Removing the %1...").arg(thing));
     QPointer<Uninstaller> self(this);
     const auto progress = [self, thing](int percent) {
@@ -312,7 +321,7 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
             return fromFlatpak(flatpak.remove(plan.flatpakInstallation, plan.packageName));
         return client.remove(plan.packageId, progress);
     });
-    platform::whenFinished(removed, this, [this, plan, thing, kind, trashedCount, batchId](platform::PackageKitOutcome outcome) {
+    platform::whenFinished(removed, this, [this, plan, thing, trashedCount, batchId](platform::PackageKitOutcome outcome) {
         UninstallReport report;
         report.packageName = plan.packageName;
         report.trashedCount = trashedCount;
@@ -324,7 +333,7 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
             report.message = trashedCount > 0
                                  ? QStringLiteral("Removed the %1 and moved %2 to the Trash. Undo puts the files back; "
                                                   "the %3 must be installed again.")
-                                       .arg(thing, itemsText(trashedCount), kind)
+                                       .arg(thing, itemsText(trashedCount), kindOf(plan.origin))
                                  : QStringLiteral("Removed the %1.").arg(thing);
             // Its desktop entries are gone with it.
             vm_.refreshInstalledApps();

@@ -3,8 +3,8 @@
 #include "engine/GroupedResults.h"
 #include "platform/FlatpakClient.h"
 #include "platform/PackageKitClient.h"
-#include "platform/SnapdClient.h"
 #include "platform/SerialExecutor.h"
+#include "platform/SnapdClient.h"
 
 #include <QObject>
 #include <QString>

@@ -82,14 +82,16 @@ FlatpakAppInfo FlatpakClient::info(const FlatpakInstallation &installation, cons
     FlatpakAppInfo info;
     // "app/ID": never a runtime of the same name; "--": the id is never an option.
     const QString app = QStringLiteral("app/") + appId;
-    const Run ref = run(installation, {QStringLiteral("info"), QStringLiteral("--show-ref"), QStringLiteral("--"), app});
+    const Run ref =
+        run(installation, {QStringLiteral("info"), QStringLiteral("--show-ref"), QStringLiteral("--"), app});
     if (!ref.outcome.ok()) {
         info.outcome = ref.outcome;
         return info;
     }
     info.ref = ref.out.trimmed();
     // The remote is a nicety for the reinstall command: without it, flatpak asks.
-    const Run origin = run(installation, {QStringLiteral("info"), QStringLiteral("--show-origin"), QStringLiteral("--"), app});
+    const Run origin =
+        run(installation, {QStringLiteral("info"), QStringLiteral("--show-origin"), QStringLiteral("--"), app});
     if (origin.outcome.ok())
         info.origin = origin.out.trimmed();
     return info;

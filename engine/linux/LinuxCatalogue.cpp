@@ -381,9 +381,9 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             app.version = flatpakAppVersion(catalogue.flatpak, facts.flatpakId);
             if (const auto installation = flatpakAppInstallation(catalogue.flatpak, facts.flatpakId)) {
                 facts.flatpakInstallationPath = *installation;
-                facts.flatpakInstallation = *installation == roots.flatpakUser()   ? "user"
+                facts.flatpakInstallation = *installation == roots.flatpakUser()    ? "user"
                                             : *installation == system.flatpakSystem ? "system"
-                                                                                     : "";
+                                                                                    : "";
             }
         } else if (facts.origin == AppOrigin::snap) {
             const auto snap = readSnapFacts(system, facts.snapName);

@@ -16,8 +16,7 @@ namespace {
 
 const QString kId = QString::fromLatin1(fixtures::FlatpakSystem::appId);
 
-template <typename Signal>
-bool awaitUninstaller(app::Uninstaller &uninstaller, Signal signal) {
+template <typename Signal> bool awaitUninstaller(app::Uninstaller &uninstaller, Signal signal) {
     bool fired = false;
     const auto connection = QObject::connect(&uninstaller, signal, [&] { fired = true; });
     const bool ok = fixtures::waitUntil([&] { return fired; }, 120000);
@@ -104,8 +103,9 @@ TEST_F(FlatpakUninstall, RemovesTheAppAndTrashesItsDataThenUndoBringsTheDataBack
     ASSERT_FALSE(batches.empty());
     const app::UninstallNotes notes(vm->locations().stateFolder);
     EXPECT_EQ(notes.packageOf(batches.back().id), kId);
-    EXPECT_EQ(notes.reinstallOf(batches.back().id),
-              QStringLiteral("flatpak install --user %1 %2").arg(QString::fromLatin1(fixtures::FlatpakSystem::remote), kId));
+    EXPECT_EQ(
+        notes.reinstallOf(batches.back().id),
+        QStringLiteral("flatpak install --user %1 %2").arg(QString::fromLatin1(fixtures::FlatpakSystem::remote), kId));
 
     vm->undoLastTrash();
     ASSERT_TRUE(fixtures::waitUntil([&] { return !vm->isTrashBusy() && vm->undoHistory().empty(); }));
@@ -153,7 +153,8 @@ TEST(FlatpakCatalogue, RecordsTheInstallationEachAppIsCurrentIn) {
             EXPECT_TRUE(app::Uninstaller::canUninstall(app));
         }
     }
-    EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"org.example.Mine", "user"}, {"org.example.Shared", "system"}}));
+    EXPECT_EQ(kinds,
+              (std::map<std::string, std::string>{{"org.example.Mine", "user"}, {"org.example.Shared", "system"}}));
 }
 
 TEST(FlatpakUninstallWithoutFlatpak, SaysFlatpakIsMissingAndMovesNothing) {
@@ -176,8 +177,9 @@ TEST(FlatpakUninstallWithoutFlatpak, SaysFlatpakIsMissingAndMovesNothing) {
     EXPECT_TRUE(plan.error->contains(QStringLiteral("Flatpak is not installed"))) << plan.error->toStdString();
 
     engine::GroupedResults files;
-    files[engine::FileCategory::containers].push_back(engine::FileItem::make(
-        sys.home() / ".var/app/org.example.Mine", QStringLiteral("org.example.Mine"), engine::FileCategory::containers));
+    files[engine::FileCategory::containers].push_back(engine::FileItem::make(sys.home() / ".var/app/org.example.Mine",
+                                                                             QStringLiteral("org.example.Mine"),
+                                                                             engine::FileCategory::containers));
     uninstaller.uninstall(plan, files);
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
     EXPECT_FALSE(uninstaller.lastReport()->removed);

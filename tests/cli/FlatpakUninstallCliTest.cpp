@@ -72,8 +72,8 @@ TEST_F(FlatpakUninstallCli, DryRunNamesTheRefThenTheRemovalGoesAndUndoNamesTheRe
     const auto undone = cli({QStringLiteral("undo"), QStringLiteral("--yes")});
     EXPECT_EQ(undone.exitCode, 0) << undone.err.toStdString();
     EXPECT_TRUE(fs::exists(system->dataFolder() / "config/settings.ini"));
-    EXPECT_TRUE(undone.err.contains(QStringLiteral("flatpak install --user %1 %2")
-                                        .arg(QString::fromLatin1(fixtures::FlatpakSystem::remote), id)))
+    EXPECT_TRUE(undone.err.contains(
+        QStringLiteral("flatpak install --user %1 %2").arg(QString::fromLatin1(fixtures::FlatpakSystem::remote), id)))
         << undone.err.toStdString();
     EXPECT_FALSE(system->isInstalled()) << "undo brings files back, not the app";
 }
@@ -81,8 +81,8 @@ TEST_F(FlatpakUninstallCli, DryRunNamesTheRefThenTheRemovalGoesAndUndoNamesTheRe
 TEST_F(FlatpakUninstallCli, AnAppRemovedBehindOurBackIsRefusedAndTheDataStays) {
     ASSERT_TRUE(system->uninstallBehindOurBack());
     // The catalogue no longer lists it: the exported entry left with it.
-    const auto run = cli({QStringLiteral("uninstall"), QString::fromLatin1(fixtures::FlatpakSystem::appId),
-                          QStringLiteral("--yes")});
+    const auto run = cli(
+        {QStringLiteral("uninstall"), QString::fromLatin1(fixtures::FlatpakSystem::appId), QStringLiteral("--yes")});
     EXPECT_EQ(run.exitCode, 2) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains(QString::fromLatin1(fixtures::FlatpakSystem::appId))) << run.err.toStdString();
     EXPECT_TRUE(fs::exists(system->dataFolder() / "config/settings.ini"));

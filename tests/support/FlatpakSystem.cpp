@@ -12,7 +12,9 @@ namespace fs = std::filesystem;
 namespace fixtures {
 
 namespace {
-QString q(const fs::path &path) { return QString::fromStdString(path.native()); }
+QString q(const fs::path &path) {
+    return QString::fromStdString(path.native());
+}
 
 void write(const fs::path &path, const std::string &text, bool executable = false) {
     fs::create_directories(path.parent_path());
@@ -44,7 +46,9 @@ QProcessEnvironment FlatpakSystem::environment() const {
     return env;
 }
 
-engine::Locations FlatpakSystem::locations() const { return PackageKitSystem::locationsWithHome(home()); }
+engine::Locations FlatpakSystem::locations() const {
+    return PackageKitSystem::locationsWithHome(home());
+}
 
 std::optional<QString> FlatpakSystem::flatpak(const QStringList &args, std::string *why) const {
     QProcess process;
@@ -57,7 +61,7 @@ std::optional<QString> FlatpakSystem::flatpak(const QStringList &args, std::stri
         return QString::fromUtf8(process.readAllStandardOutput());
     if (why)
         *why = "flatpak " + args.join(u' ').toStdString() + ": " +
-                      QString::fromUtf8(process.readAllStandardError()).trimmed().toStdString();
+               QString::fromUtf8(process.readAllStandardError()).trimmed().toStdString();
     return std::nullopt;
 }
 
@@ -74,21 +78,27 @@ FlatpakSystem::FlatpakSystem(fs::path root) : root_(std::move(root)) {
     fs::create_directories(runtime / "files");
     fs::create_directories(runtime / "usr");
     const QString p = QString::fromStdString(platform);
-    if (!flatpak({QStringLiteral("build-export"), QStringLiteral("--runtime"), q(repo), q(runtime), QStringLiteral("1")}, &startError_) ||
+    if (!flatpak(
+            {QStringLiteral("build-export"), QStringLiteral("--runtime"), q(repo), q(runtime), QStringLiteral("1")},
+            &startError_) ||
         !flatpak({QStringLiteral("--user"), QStringLiteral("remote-add"), QStringLiteral("--no-gpg-verify"),
-                  QString::fromLatin1(remote), QStringLiteral("file://") + q(repo)}, &startError_) ||
+                  QString::fromLatin1(remote), QStringLiteral("file://") + q(repo)},
+                 &startError_) ||
         !flatpak({QStringLiteral("--user"), QStringLiteral("install"), QStringLiteral("-y"),
-                  QStringLiteral("--noninteractive"), QString::fromLatin1(remote), p}, &startError_) ||
-        !flatpak({QStringLiteral("build-init"), q(app), QString::fromLatin1(appId), p, p, QStringLiteral("1")}, &startError_))
+                  QStringLiteral("--noninteractive"), QString::fromLatin1(remote), p},
+                 &startError_) ||
+        !flatpak({QStringLiteral("build-init"), q(app), QString::fromLatin1(appId), p, p, QStringLiteral("1")},
+                 &startError_))
         return;
     write(app / "files/bin/fixture-app", "#!/bin/sh\necho fixture\n", true);
     write(app / "files/share/applications" / (std::string(appId) + ".desktop"),
-          std::string("[Desktop Entry]\nType=Application\nName=") + appName +
-              "\nExec=fixture-app\nIcon=" + appId + "\n");
+          std::string("[Desktop Entry]\nType=Application\nName=") + appName + "\nExec=fixture-app\nIcon=" + appId +
+              "\n");
     if (!flatpak({QStringLiteral("build-finish"), QStringLiteral("--command=fixture-app"), q(app)}, &startError_) ||
         !flatpak({QStringLiteral("build-export"), q(repo), q(app), QStringLiteral("stable")}, &startError_) ||
         !flatpak({QStringLiteral("--user"), QStringLiteral("install"), QStringLiteral("-y"),
-                  QStringLiteral("--noninteractive"), QString::fromLatin1(remote), QString::fromLatin1(appId)}, &startError_))
+                  QStringLiteral("--noninteractive"), QString::fromLatin1(remote), QString::fromLatin1(appId)},
+                 &startError_))
         return;
     write(dataFolder() / "config/settings.ini", "colour=blue\n");
 }

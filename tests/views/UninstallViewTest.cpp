@@ -147,7 +147,8 @@ TEST(UninstallView, AFlatpakAppIsConfirmedByItsRefAndRemovedWithItsData) {
     EXPECT_TRUE(details.contains(QStringLiteral("flatpak install --user"))) << details.toStdString();
     confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmUninstall"))->click();
 
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.uninstaller().isBusy() && vm.uninstaller().lastReport(); }, 120000));
+    ASSERT_TRUE(
+        fixtures::waitUntil([&] { return !vm.uninstaller().isBusy() && vm.uninstaller().lastReport(); }, 120000));
     EXPECT_TRUE(vm.uninstaller().lastReport()->removed) << vm.uninstaller().lastReport()->message.toStdString();
     EXPECT_FALSE(system.isInstalled());
     EXPECT_FALSE(fs::exists(system.dataFolder()));
