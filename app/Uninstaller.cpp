@@ -2,6 +2,7 @@
 
 #include "app/MainViewModel.h"
 #include "app/UninstallNotes.h"
+#include "engine/linux/FlatpakInstallations.h"
 #include "engine/linux/PackageProtection.h"
 #include "platform/QueuedContinuation.h"
 
@@ -39,7 +40,32 @@ void judge(UninstallPlan &plan, const std::optional<std::filesystem::path> &dpkg
 
 Uninstaller::Uninstaller(MainViewModel &vm, std::chrono::milliseconds deadline, QObject *parent)
     : QObject(parent), vm_(vm), deadline_(deadline), client_(deadline),
-      snapd_(QStringLiteral("/run/snapd.socket"), deadline) {}
+      snapd_(QStringLiteral("/run/snapd.socket"), deadline), flatpak_(QStringLiteral("flatpak"), deadline) {}
+
+QString UninstallPlan::removalText() const {
+    switch (origin) {
+    case engine::AppOrigin::snap: return QStringLiteral("the snap %1").arg(packageName);
+    case engine::AppOrigin::flatpak:
+        return QStringLiteral("the Flatpak %1 from the %2 installation")
+            .arg(flatpakRef.isEmpty() ? packageName : flatpakRef,
+                 flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system"));
+    default:
+        return QStringLiteral("the package %1")
+            .arg(packages.isEmpty() ? packageName : packages.join(QStringLiteral(", ")));
+    }
+}
+
+QString UninstallPlan::reinstallCommand() const {
+    switch (origin) {
+    case engine::AppOrigin::snap: return QStringLiteral("snap install %1").arg(packageName);
+    case engine::AppOrigin::flatpak:
+        if (flatpakRemote.isEmpty())
+            return QStringLiteral("flatpak install %1").arg(packageName);
+        return QStringLiteral("flatpak install %1 %2 %3")
+            .arg(flatpakInstallation.option(), flatpakRemote, packageName);
+    default: return UninstallNotes::reinstallCommand(packageName);
+    }
+}
 
 Uninstaller::~Uninstaller() = default;
 
@@ -48,7 +74,10 @@ bool Uninstaller::canUninstall(const engine::AppInfo &app) {
         return false;
     const auto &facts = *app.linuxFacts;
     return (facts.origin == engine::AppOrigin::package && !facts.packageName.empty()) ||
-           (facts.origin == engine::AppOrigin::snap && !facts.snapName.empty());
+           (facts.origin == engine::AppOrigin::snap && !facts.snapName.empty()) ||
+           (facts.origin == engine::AppOrigin::flatpak && engine::isValidFlatpakId(facts.flatpakId) &&
+            !facts.flatpakInstallationPath.empty() &&
+            (facts.flatpakInstallation == "user" || facts.flatpakInstallation == "system"));
 }
 
 namespace {
@@ -60,6 +89,30 @@ platform::PackageKitOutcome fromSnapd(const platform::SnapdOutcome &outcome) {
     switch (outcome.failure) {
     case F::none: failure = P::none; break;
     case F::noSnapd: failure = P::noPackageKit; break;
+    case F::notInstalled: failure = P::notInstalled; break;
+    case F::notAuthorized: failure = P::notAuthorized; break;
+    case F::failed: failure = P::failed; break;
+    case F::timedOut: failure = P::timedOut; break;
+    }
+    return {failure, outcome.message, {}};
+}
+
+// What the messages call the thing removed.
+QString kindOf(engine::AppOrigin origin) {
+    switch (origin) {
+    case engine::AppOrigin::snap: return QStringLiteral("snap");
+    case engine::AppOrigin::flatpak: return QStringLiteral("Flatpak app");
+    default: return QStringLiteral("package");
+    }
+}
+
+platform::PackageKitOutcome fromFlatpak(const platform::FlatpakOutcome &outcome) {
+    using F = platform::FlatpakOutcome::Failure;
+    using P = platform::PackageKitFailure;
+    P failure = P::none;
+    switch (outcome.failure) {
+    case F::none: failure = P::none; break;
+    case F::noFlatpak: failure = P::noPackageKit; break;
     case F::notInstalled: failure = P::notInstalled; break;
     case F::notAuthorized: failure = P::notAuthorized; break;
     case F::failed: failure = P::failed; break;
@@ -109,6 +162,34 @@ void Uninstaller::plan(const engine::AppInfo &app) {
             }
             // A snap is removed alone: snapd takes nothing else with it.
             plan.packages = {plan.packageName};
+            return plan;
+        });
+        platform::whenFinished(checked, this, [this](UninstallPlan done) {
+            lastPlan_ = std::move(done);
+            setPhase(Phase::idle);
+            emit planned();
+        });
+        return;
+    }
+    if (plan.origin == engine::AppOrigin::flatpak) {
+        plan.packageName = QString::fromStdString(app.linuxFacts->flatpakId);
+        plan.flatpakInstallation = {app.linuxFacts->flatpakInstallation == "user",
+                                    app.linuxFacts->flatpakInstallationPath};
+        const auto flatpak = flatpak_;
+        auto checked = executor_.run([flatpak, plan]() mutable {
+            const auto info = flatpak.info(plan.flatpakInstallation, plan.packageName);
+            if (!info.outcome.ok()) {
+                const auto outcome = fromFlatpak(info.outcome);
+                plan.failure = outcome.failure;
+                plan.error = outcome.failure == platform::PackageKitFailure::notInstalled
+                                 ? QStringLiteral("The Flatpak app %1 is no longer installed.").arg(plan.packageName)
+                                 : outcome.message;
+                return plan;
+            }
+            plan.flatpakRef = info.ref;
+            plan.flatpakRemote = info.origin;
+            // flatpak uninstall takes the app alone; its runtime stays.
+            plan.packages = {plan.flatpakRef.isEmpty() ? plan.packageName : plan.flatpakRef};
             return plan;
         });
         platform::whenFinished(checked, this, [this](UninstallPlan done) {
@@ -217,9 +298,8 @@ void Uninstaller::interrupt() {
 }
 
 void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, const QString &batchId) {
-    // "package vim", "snap hello": what the messages name.
-    const QString thing = (plan.origin == engine::AppOrigin::snap ? QStringLiteral("snap ") : QStringLiteral("package ")) +
-                          plan.packageName;
+    // "package vim", "snap hello", "Flatpak app org.example.App": what the messages name.
+    const QString thing = kindOf(plan.origin) + QLatin1Char(' ') + plan.packageName;
     setProgressText(QStringLiteral("Removing the %1...").arg(thing));
     QPointer<Uninstaller> self(this);
     const auto progress = [self, thing](int percent) {
@@ -233,9 +313,12 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
     };
     const auto client = client_;
     const auto snapd = snapd_;
-    auto removed = executor_.run([client, snapd, plan, progress] {
+    const auto flatpak = flatpak_;
+    auto removed = executor_.run([client, snapd, flatpak, plan, progress] {
         if (plan.origin == engine::AppOrigin::snap)
             return fromSnapd(snapd.remove(plan.packageName));
+        if (plan.origin == engine::AppOrigin::flatpak)
+            return fromFlatpak(flatpak.remove(plan.flatpakInstallation, plan.packageName));
         return client.remove(plan.packageId, progress);
     });
     platform::whenFinished(removed, this, [this, plan, thing, trashedCount, batchId](platform::PackageKitOutcome outcome) {
@@ -246,17 +329,11 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
         if (outcome.ok()) {
             report.removed = true;
             if (!batchId.isEmpty())
-                UninstallNotes(vm_.locations().stateFolder)
-                    .add(batchId, plan.packageName,
-                         plan.origin == engine::AppOrigin::snap
-                             ? QStringLiteral("snap install %1").arg(plan.packageName)
-                             : UninstallNotes::reinstallCommand(plan.packageName));
+                UninstallNotes(vm_.locations().stateFolder).add(batchId, plan.packageName, plan.reinstallCommand());
             report.message = trashedCount > 0
                                  ? QStringLiteral("Removed the %1 and moved %2 to the Trash. Undo puts the files back; "
                                                   "the %3 must be installed again.")
-                                       .arg(thing, itemsText(trashedCount),
-                                            plan.origin == engine::AppOrigin::snap ? QStringLiteral("snap")
-                                                                                   : QStringLiteral("package"))
+                                       .arg(thing, itemsText(trashedCount), kindOf(plan.origin))
                                  : QStringLiteral("Removed the %1.").arg(thing);
             // Its desktop entries are gone with it.
             vm_.refreshInstalledApps();

@@ -1,9 +1,10 @@
 #pragma once
 #include "engine/AppInfo.h"
 #include "engine/GroupedResults.h"
+#include "platform/FlatpakClient.h"
 #include "platform/PackageKitClient.h"
-#include "platform/SnapdClient.h"
 #include "platform/SerialExecutor.h"
+#include "platform/SnapdClient.h"
 
 #include <QObject>
 #include <QString>
@@ -19,10 +20,11 @@ class MainViewModel;
 // What removing an application would take, learned before anything moves.
 struct UninstallPlan {
     engine::AppInfo app;
-    // Who removes it: PackageKit for a package, snapd for a snap.
+    // Who removes it: PackageKit for a package, snapd for a snap, the flatpak
+    // program for a Flatpak app.
     engine::AppOrigin origin = engine::AppOrigin::package;
-    // The package or snap name, from our own catalogue (the dpkg database, the
-    // snap listing), never typed text.
+    // The package or snap name or Flatpak id, from our own catalogue (the dpkg
+    // database, the snap listing, the Flatpak installations), never typed text.
     QString packageName;
     QString packageId;   // PackageKit's id of the installed package
     // Every package the removal would take, the app's own first.
@@ -32,7 +34,16 @@ struct UninstallPlan {
     // Why the removal cannot be planned at all (no PackageKit, package gone).
     std::optional<QString> error;
     platform::PackageKitFailure failure = platform::PackageKitFailure::none;
+    // A Flatpak app: its installation, its ref and the remote it came from.
+    platform::FlatpakInstallation flatpakInstallation;
+    QString flatpakRef;
+    QString flatpakRemote;
     bool canProceed() const { return !refusal && !error; }
+    // What the removal takes, for the confirmation: "the package vim",
+    // "the Flatpak app/org.example.App/x86_64/stable from the user installation".
+    QString removalText() const;
+    // The command that brings the app back after an undo.
+    QString reinstallCommand() const;
 };
 
 // How an uninstall ended.
@@ -62,14 +73,17 @@ public:
                          QObject *parent = nullptr);
     ~Uninstaller() override;
 
-    // Whether Brushwick removes `app` itself: an app a package installed, or a
-    // snap, in the Linux layout. Other apps keep their removal note.
+    // Whether Brushwick removes `app` itself: an app a package installed, a
+    // snap, or a Flatpak app of the user's or the system installation, in the
+    // Linux layout. Other apps keep their removal note.
     static bool canUninstall(const engine::AppInfo &app);
 
     // Speaks to PackageKit on the bus at `address` instead of the system bus (tests).
     void useBus(const QString &address) { client_ = platform::PackageKitClient(deadline_, address); }
     // Speaks to snapd on the socket at `path` instead of /run/snapd.socket (tests).
     void useSnapd(const QString &path) { snapd_ = platform::SnapdClient(path, deadline_); }
+    // Runs `program` instead of flatpak from PATH (tests).
+    void useFlatpak(const QString &program) { flatpak_ = platform::FlatpakClient(program, deadline_); }
 
     // Simulates the removal; `planned` follows with lastPlan() set.
     void plan(const engine::AppInfo &app);
@@ -104,6 +118,7 @@ private:
     std::chrono::milliseconds deadline_;
     platform::PackageKitClient client_;
     platform::SnapdClient snapd_;
+    platform::FlatpakClient flatpak_;
     Phase phase_ = Phase::idle;
     bool interruptRequested_ = false;
     std::optional<UninstallPlan> lastPlan_;

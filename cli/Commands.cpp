@@ -242,8 +242,8 @@ std::optional<QByteArray> whyNotBack(const platform::TrashPairCheck &check, cons
 
 // Undo brings files back, never a removed package.
 QString reinstallLine(const std::pair<QString, QString> &package) {
-    return QStringLiteral("note: these files went with the package %1, which was removed; the files are back, and the "
-                          "package must be installed again: %2")
+    return QStringLiteral("note: these files went with %1, which was removed; the files are back, and it must be "
+                          "installed again: %2")
         .arg(package.first, package.second);
 }
 
@@ -474,7 +474,12 @@ int uninstallCommand(const Invocation &in) {
     if (plan.error)
         return fail(exitFailure, *plan.error);
 
-    QByteArray out = QStringLiteral("Packages to remove: %1\n").arg(plan.packages.join(QStringLiteral(", "))).toUtf8();
+    QByteArray out = (plan.origin == engine::AppOrigin::flatpak
+                          ? QStringLiteral("Flatpak to remove: %1 (%2 installation)\n")
+                                .arg(plan.flatpakRef.isEmpty() ? plan.packageName : plan.flatpakRef,
+                                     plan.flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system"))
+                          : QStringLiteral("Packages to remove: %1\n").arg(plan.packages.join(QStringLiteral(", "))))
+                         .toUtf8();
     for (const auto &[category, items] : files) {
         for (const auto &item : items)
             out += pathBytes(item.url) + "\n";
@@ -488,15 +493,14 @@ int uninstallCommand(const Invocation &in) {
                                          : QStringLiteral("%1 (%2)").arg(itemsText(count),
                                                                          platform::formatByteCount(engine::totalSize(files)));
     if (in.dryRun) {
-        writeOut(QStringLiteral("Dry run: the package %1 would be removed and %2 moved to the Trash; nothing "
-                                "changed.\n")
-                     .arg(plan.packageName, filesText)
+        writeOut(QStringLiteral("Dry run: %1 would be removed and %2 moved to the Trash; nothing changed.\n")
+                     .arg(plan.removalText(), filesText)
                      .toUtf8());
         return exitSuccess;
     }
-    const auto consent = askConsent(QStringLiteral("Remove the package %1 and move %2 to the Trash? The files can be "
-                                                   "put back; the package removal cannot be undone.")
-                                        .arg(plan.packageName, filesText),
+    const auto consent = askConsent(QStringLiteral("Remove %1 and move %2 to the Trash? The files can be put back; "
+                                                   "the removal of the app itself cannot be undone.")
+                                        .arg(plan.removalText(), filesText),
                                     in.yes);
     if (consent == Consent::noTerminal)
         return fail(exitUsage, QStringLiteral("standard input is not a terminal; pass --yes to uninstall"));

@@ -24,8 +24,10 @@ Exit status: 0, also when nothing matches; 2 for a usage error.
     case Command::uninstall:
         return R"(Usage: brushwick-cli uninstall APP [--yes] [--dry-run] [--keep-files]
 
-Removes an application a package installed (through PackageKit) or a snap
-(through snapd), together with its files in your home, as one step. First
+Removes an application a package installed (through PackageKit), a snap
+(through snapd) or a Flatpak app of the user's or the system installation
+(through flatpak, which keeps its runtime; its data folder goes only as one
+of the files), together with its files in your home, as one step. First
 PackageKit simulates the removal: Brushwick refuses when other packages
 depend on it or when it is essential to the system. Then the files go to the Trash as one batch, and
 the package is removed; when the removal fails or authorisation is refused,
@@ -37,7 +39,8 @@ never asks for a password itself.
   --keep-files  remove only the package; leave its files in your home
 
 `brushwick-cli undo` puts the files back; the package must be installed
-again with the system's package manager (for example: apt install NAME).
+again with the system's package manager (for example: apt install NAME, or
+flatpak install --user REMOTE ID for a Flatpak app).
 
 Exit status: 0 when removed (or for a dry run that would remove it), 1 when
 refused or failed, 2 for a usage error, 130 (143, 129) when Ctrl-C stopped
@@ -125,7 +128,8 @@ Commands:
   trash [--yes] [--dry-run] PATH...  move files to the Trash
   undo [--list] [--yes] [--dry-run]  put the newest batch back
   uninstall APP [--yes] [--dry-run] [--keep-files]
-                                   remove a package's app or a snap, and its files
+                                   remove a package's app, a snap or a Flatpak,
+                                   and its files
   exclusions [list|add P|remove P] show or change the exclusion patterns
   stats                            show the usage totals
 

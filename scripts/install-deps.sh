@@ -21,6 +21,8 @@ packages=(
   # Uninstalling a package's app: the tests start a system bus and polkitd when
   # none runs, let the bus start packagekitd, and build their package with dpkg-deb.
   dbus polkitd packagekit packagekit-tools dpkg-dev
+  # Uninstalling a Flatpak app: the tests build a user installation offline.
+  flatpak
 )
 for option in "$@"; do
   case "$option" in

@@ -90,14 +90,20 @@ QString ScanResultsView::uninstallTitle(const QString &appName) {
     return tr("UNINSTALL %1?").arg(appName.toUpper());
 }
 
-QString ScanResultsView::uninstallDetails(const QStringList &packages, int files, const QString &size) {
-    QString text = tr("The package manager removes the package %1.").arg(packages.join(QStringLiteral(", ")));
+QString ScanResultsView::uninstallDetails(const app::UninstallPlan &plan, int files, const QString &size) {
+    QString text =
+        plan.origin == engine::AppOrigin::flatpak
+            ? tr("flatpak removes %1; the runtime it uses stays.").arg(plan.removalText())
+            : tr("The package manager removes the package %1.").arg(plan.packages.join(QStringLiteral(", ")));
     text += QLatin1Char('\n');
     text += files == 0 ? tr("No files of yours are ticked: they stay where they are.")
             : files == 1 ? tr("1 ticked item (%1) moves to the Trash.").arg(size)
                          : tr("%1 ticked items (%2) move to the Trash.").arg(files).arg(size);
     text += QStringLiteral("\n\n");
-    text += tr("Undo puts the files back; removing the package cannot be undone.");
+    text += plan.origin == engine::AppOrigin::flatpak
+                ? tr("Undo puts the files back; removing the app cannot be undone (%1 installs it again).")
+                      .arg(plan.reinstallCommand())
+                : tr("Undo puts the files back; removing the package cannot be undone.");
     return text;
 }
 
@@ -142,8 +148,7 @@ void ScanResultsView::confirmUninstall() {
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(tr("Uninstall"));
     box->setText(uninstallTitle(plan->app.name));
-    box->setInformativeText(
-        uninstallDetails(plan->packages, count, platform::formatByteCount(engine::totalSize(ticked))));
+    box->setInformativeText(uninstallDetails(*plan, count, platform::formatByteCount(engine::totalSize(ticked))));
     auto *go = box->addButton(tr("UNINSTALL"), QMessageBox::DestructiveRole);
     go->setObjectName(QStringLiteral("confirmUninstall"));
     auto *cancel = box->addButton(tr("CANCEL"), QMessageBox::RejectRole);

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/Uninstaller.h"
 #include "views/ResultsView.h"
 
 class QLabel;
@@ -11,8 +12,8 @@ class RetroButton;
 
 // The panel of the scanned state: the application's header (icon, name,
 // version, identifier) with DEEP SCAN (Ctrl+D), EXPORT (Ctrl+E) and BACK
-// (Escape), and UNINSTALL for an app a package installed (Linux layout), over
-// the shared results blocks. Commands: "deepScan", "export", "back",
+// (Escape), and UNINSTALL for an app Brushwick removes itself (a package, snap
+// or Flatpak in the Linux layout), over the shared results blocks. Commands: "deepScan", "export", "back",
 // "moveToTrash", "uninstall".
 class ScanResultsView : public ResultsView {
     Q_OBJECT
@@ -25,7 +26,7 @@ public:
 
     // Texts of the uninstall confirmation.
     static QString uninstallTitle(const QString &appName);
-    static QString uninstallDetails(const QStringList &packages, int files, const QString &size);
+    static QString uninstallDetails(const app::UninstallPlan &plan, int files, const QString &size);
 
 protected:
     void updateHeader() override;

@@ -115,6 +115,14 @@ std::optional<QString> firstReleaseVersion(const fs::path &metainfo) {
     return std::nullopt;
 }
 
+std::optional<fs::path> flatpakAppInstallation(const FlatpakState &state, const std::string &appId) {
+    for (const auto &installation : state.installations) {
+        if (platform::entryExists(installation / "app" / appId / "current"))
+            return installation;
+    }
+    return std::nullopt;
+}
+
 std::optional<QString> flatpakAppVersion(const FlatpakState &state, const std::string &appId) {
     for (const auto &installation : state.installations) {
         const fs::path files = installation / "app" / appId / "current" / "active" / "files" / "share";

@@ -31,6 +31,9 @@ FlatpakState readFlatpakState(const LinuxRoots &roots);
 // installation that has it current; nothing when none says.
 std::optional<QString> flatpakAppVersion(const FlatpakState &state, const std::string &appId);
 
+// The first installation in which `appId` has a current deployment.
+std::optional<std::filesystem::path> flatpakAppInstallation(const FlatpakState &state, const std::string &appId);
+
 // An application id as Flatpak allows them: at least three dot-separated
 // parts of A-Z a-z 0-9 _ (and "-" outside the last), none starting with a digit.
 bool isValidFlatpakId(std::string_view id);

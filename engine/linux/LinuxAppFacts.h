@@ -26,6 +26,10 @@ struct LinuxAppFacts {
     std::vector<std::filesystem::path> ownUserEntries;   // entries in the user's folder with no system twin
     std::string flatpakId;
     std::vector<std::string> renamedFrom;                // earlier Flatpak ids, without ".desktop"
+    // The installation the Flatpak app is current in (the first, as flatpak
+    // itself picks) and its kind: "user", "system", or empty for another.
+    std::filesystem::path flatpakInstallationPath;
+    std::string flatpakInstallation;
     std::string snapName;
     bool sandboxed = false;                              // a Flatpak or a strictly confined snap
     std::string packageName;                             // the dpkg package owning the entry

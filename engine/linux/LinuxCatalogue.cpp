@@ -379,6 +379,12 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         }
         if (facts.origin == AppOrigin::flatpak) {
             app.version = flatpakAppVersion(catalogue.flatpak, facts.flatpakId);
+            if (const auto installation = flatpakAppInstallation(catalogue.flatpak, facts.flatpakId)) {
+                facts.flatpakInstallationPath = *installation;
+                facts.flatpakInstallation = *installation == roots.flatpakUser()    ? "user"
+                                            : *installation == system.flatpakSystem ? "system"
+                                                                                    : "";
+            }
         } else if (facts.origin == AppOrigin::snap) {
             const auto snap = readSnapFacts(system, facts.snapName);
             app.version = snap.version;

@@ -13,6 +13,12 @@ std::optional<QString> removalNote(const AppInfo &app) {
                               "(for example: sudo apt remove %2 removes the package alone).")
             .arg(app.name, QString::fromStdString(facts.packageName));
     case AppOrigin::flatpak:
+        if (facts.flatpakInstallation == "user" || facts.flatpakInstallation == "system")
+            return QStringLiteral("\u201c%1\u201d is a Flatpak app: UNINSTALL (or brushwick-cli uninstall) removes it "
+                                  "through flatpak together with the data ticked here (or: flatpak uninstall --%2 %3 "
+                                  "removes the app alone).")
+                .arg(app.name, QString::fromStdString(facts.flatpakInstallation),
+                     QString::fromStdString(facts.flatpakId));
         return QStringLiteral("\u201c%1\u201d is a Flatpak app: remove the app with your software manager (or: "
                               "flatpak uninstall %2). Only its data in your home is listed here.")
             .arg(app.name, QString::fromStdString(facts.flatpakId));

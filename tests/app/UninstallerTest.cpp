@@ -195,7 +195,7 @@ TEST(Uninstaller, WithoutASystemBusItSaysSoAndMovesNothing) {
     EXPECT_TRUE(fs::exists(settings));
 }
 
-TEST(Uninstaller, OnlyAPackagesAppOrASnapIsRemovedThisWay) {
+TEST(Uninstaller, OnlyAPackagesAppASnapOrAFlatpakOfTheUserOrSystemInstallationIsRemovedThisWay) {
     engine::AppInfo bundle;
     EXPECT_FALSE(app::Uninstaller::canUninstall(bundle));
     engine::AppInfo packaged;
@@ -205,7 +205,12 @@ TEST(Uninstaller, OnlyAPackagesAppOrASnapIsRemovedThisWay) {
     EXPECT_FALSE(app::Uninstaller::canUninstall(packaged)) << "no owner known";
     engine::AppInfo flatpak;
     flatpak.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::flatpak, .flatpakId = "org.example.App"};
-    EXPECT_FALSE(app::Uninstaller::canUninstall(flatpak));
+    EXPECT_FALSE(app::Uninstaller::canUninstall(flatpak)) << "no installation known";
+    flatpak.linuxFacts->flatpakInstallationPath = "/home/me/.local/share/flatpak";
+    flatpak.linuxFacts->flatpakInstallation = "user";
+    EXPECT_TRUE(app::Uninstaller::canUninstall(flatpak));
+    flatpak.linuxFacts->flatpakInstallation.clear();
+    EXPECT_FALSE(app::Uninstaller::canUninstall(flatpak)) << "an installation of installations.d keeps its note";
     engine::AppInfo snap;
     snap.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::snap, .snapName = "hello"};
     EXPECT_TRUE(app::Uninstaller::canUninstall(snap));

@@ -3,6 +3,7 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "app/Uninstaller.h"
+#include "tests/support/FlatpakSystem.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/PackageKitSystem.h"
 #include "tests/support/TestHome.h"
@@ -117,4 +118,46 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     vm.undoLastTrash();
     ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy() && vm.undoHistory().empty(); }));
     EXPECT_TRUE(fs::exists(settings));
+}
+
+// A Flatpak of a user installation built in the test's home: the confirmation
+// names its ref and installation, and the app goes with its data.
+TEST(UninstallView, AFlatpakAppIsConfirmedByItsRefAndRemovedWithItsData) {
+    if (const auto why = fixtures::FlatpakSystem::whyUnavailable())
+        GTEST_SKIP() << *why;
+    fixtures::TempDir tmp;
+    fixtures::FlatpakSystem system(tmp.path());
+    ASSERT_EQ(system.startError(), "");
+    const QString id = QString::fromLatin1(fixtures::FlatpakSystem::appId);
+    app::MainViewModel vm(system.locations());
+    auto stats = app::AppStats::load();
+    views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
+    area.show();
+    vm.refreshInstalledApps();
+    ASSERT_TRUE(scanByName(vm, [&](const auto &app) { return app.bundleIdentifier == id; }));
+
+    auto *action = area.findChild<QAction *>(QStringLiteral("uninstall"));
+    ASSERT_TRUE(action && action->isEnabled());
+    action->trigger();
+    auto *confirmation = awaitChild<QMessageBox>(area, "uninstallConfirmation");
+    ASSERT_TRUE(confirmation);
+    const QString details = confirmation->informativeText();
+    EXPECT_TRUE(details.contains(QStringLiteral("app/") + id + QLatin1Char('/'))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QStringLiteral("user installation"))) << details.toStdString();
+    EXPECT_TRUE(details.contains(QStringLiteral("flatpak install --user"))) << details.toStdString();
+    confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmUninstall"))->click();
+
+    ASSERT_TRUE(
+        fixtures::waitUntil([&] { return !vm.uninstaller().isBusy() && vm.uninstaller().lastReport(); }, 120000));
+    EXPECT_TRUE(vm.uninstaller().lastReport()->removed) << vm.uninstaller().lastReport()->message.toStdString();
+    EXPECT_FALSE(system.isInstalled());
+    EXPECT_FALSE(fs::exists(system.dataFolder()));
+    auto *note = area.findChild<QLabel *>(QStringLiteral("trashedNote"));
+    ASSERT_TRUE(note);
+    EXPECT_TRUE(fixtures::waitUntil([&] { return note->isVisible(); }));
+    EXPECT_TRUE(note->text().contains(QStringLiteral("Removed the Flatpak app ") + id)) << note->text().toStdString();
+
+    vm.undoLastTrash();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy() && vm.undoHistory().empty(); }));
+    EXPECT_TRUE(fs::exists(system.dataFolder() / "config/settings.ini"));
 }
