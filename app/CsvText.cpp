@@ -19,7 +19,7 @@ QByteArray csvHeader() { return QByteArrayLiteral("name,path,category,size\n"); 
 void appendCsvLine(QByteArray &out, const engine::FileItem &item) {
     appendQuoted(out, item.name().toUtf8());
     out.append(',');
-    appendQuoted(out, QByteArray::fromStdString(item.url));
+    appendQuoted(out, QByteArray::fromStdString(item.path));
     out.append(',');
     appendQuoted(out, engine::rawValue(item.category).toUtf8());
     out.append(',');

@@ -242,7 +242,7 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
 }
 
 void MainViewModel::selectApp(const engine::AppInfo &app) {
-    if (selectedApp_ && selectedApp_->bundleIdentifier == app.bundleIdentifier) {
+    if (selectedApp_ && selectedApp_->appId == app.appId) {
         reset();
         return;
     }
@@ -737,7 +737,7 @@ void MainViewModel::finishTrash(TrashResult result, bool interrupted, bool undoa
     }
     if (app && !platform::entryExists(app->path)) {
         auto apps = installedApps_;
-        std::erase_if(apps, [&](const engine::AppInfo &a) { return a.bundleIdentifier == app->bundleIdentifier; });
+        std::erase_if(apps, [&](const engine::AppInfo &a) { return a.appId == app->appId; });
         setInstalledApps(std::move(apps));
     }
     // Journaled before its in-progress record goes: a crash between the two
@@ -833,7 +833,7 @@ void MainViewModel::rollBackUndo(const std::shared_ptr<const TrashBatch> &batch,
         }
         lastUndoReport_.rolledBack = again.trashed.size();
         for (const auto &failure : again.failed)
-            lastUndoReport_.stranded.push_back({failure.url, failure.url});
+            lastUndoReport_.stranded.push_back({failure.path, failure.path});
         journalWritten(undoHistory_.journalRemaining(batchId, updated), kJournalNotUpdated);
         if (undoHistory_.replace(batchId, std::move(updated)))
             emit undoHistoryChanged();

@@ -52,8 +52,8 @@ bool ResultsFilter::matches(const engine::FileItem &item) const {
     // A name made from the path is the path's end, so the path answers for it.
     if (item.hasGivenName() && item.name().contains(query_, Qt::CaseInsensitive))
         return true;
-    if (!asciiQuery_.empty() && isAscii(item.url))
-        return containsAsciiFolded(item.url, asciiQuery_);
+    if (!asciiQuery_.empty() && isAscii(item.path))
+        return containsAsciiFolded(item.path, asciiQuery_);
     return item.displayPath().contains(query_, Qt::CaseInsensitive);
 }
 

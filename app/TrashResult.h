@@ -23,7 +23,7 @@ enum class TrashFailureReason { notFound, noFullDiskAccess, needsAdministrator, 
 
 // One item that was not moved, with the message for the user.
 struct TrashFailure {
-    std::filesystem::path url;
+    std::filesystem::path path;
     QString message;
     TrashFailureReason reason = TrashFailureReason::other;
 };

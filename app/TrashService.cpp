@@ -192,10 +192,10 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
     TrashResult result;
     result.trashed.reserve(items.size());
     const bool needsProbe =
-        std::any_of(items.begin(), items.end(), [](const auto &item) { return !hasProtectedPrefix(item.url); });
+        std::any_of(items.begin(), items.end(), [](const auto &item) { return !hasProtectedPrefix(item.path); });
     if (needsProbe && !hasFullDiskAccess()) {
         for (const auto &item : items)
-            result.failed.push_back({item.url, noFullDiskAccessMessage(), TrashFailureReason::noFullDiskAccess});
+            result.failed.push_back({item.path, noFullDiskAccessMessage(), TrashFailureReason::noFullDiskAccess});
         return result;
     }
 
@@ -241,37 +241,37 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
             QMetaObject::invokeMethod(
                 this, [progress, name = item.name()] { progress(name); }, Qt::QueuedConnection);
         }
-        const std::string path = cleanPath(item.url);
+        const std::string path = cleanPath(item.path);
         if (platform::isPathInside(path, trashFiles)) {
             // Already in the Trash (the deep scan walks it): moving it again would
             // only orphan its record. It counts as moved, where it stands, if it
             // is still there.
             if (platform::entryExists(path))
-                result.trashed.push_back({item.url, item.url});
+                result.trashed.push_back({item.path, item.path});
             else
-                result.failed.push_back({item.url, fileNotFoundMessage(), TrashFailureReason::notFound});
+                result.failed.push_back({item.path, fileNotFoundMessage(), TrashFailureReason::notFound});
             continue;
         }
         if (const auto carried = carriedLocation(path, movedPlaces, result.trashed);
             carried && platform::entryExists(*carried)) {
-            result.trashed.push_back({item.url, *carried});
+            result.trashed.push_back({item.path, *carried});
             rememberMove(path);
             continue;
         }
         if (!platform::entryExists(path)) {
-            result.failed.push_back({item.url, fileNotFoundMessage(), TrashFailureReason::notFound});
+            result.failed.push_back({item.path, fileNotFoundMessage(), TrashFailureReason::notFound});
             continue;
         }
         // Moving a running program's files pulls the floor from under it.
         if (!running)
             running = platform::runningExecutables(locations_.processFolder);
         if (platform::executableInside(path, *running, &realParents)) {
-            result.failed.push_back({item.url, runningMessage(item.name()), TrashFailureReason::running});
+            result.failed.push_back({item.path, runningMessage(item.name()), TrashFailureReason::running});
             continue;
         }
-        const auto outcome = trash.trash(path, note(item.url));
+        const auto outcome = trash.trash(path, note(item.path));
         if (outcome.ok()) {
-            result.trashed.push_back({item.url, outcome.trashedPath});
+            result.trashed.push_back({item.path, outcome.trashedPath});
             rememberMove(path);
             continue;
         }
@@ -280,17 +280,17 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
             trash.ensureHomeTrash();
             const auto destination = fallbackTrashDestination(locations_.trashFolder / "files",
                                                                     std::string(platform::lastPathComponent(path)));
-            note(item.url)(destination);
+            note(item.path)(destination);
             if (platform::moveWithAdminPrivileges(path, destination, elevationProgram_).moved) {
-                result.trashed.push_back({item.url, destination});
+                result.trashed.push_back({item.path, destination});
                 rememberMove(path);
             } else {
                 result.failed.push_back(
-                    {item.url, adminMoveFailedMessage(item.name()), TrashFailureReason::needsAdministrator});
+                    {item.path, adminMoveFailedMessage(item.name()), TrashFailureReason::needsAdministrator});
             }
             continue;
         }
-        result.failed.push_back({item.url, otherTrashErrorMessage(item.name(), outcome.error), TrashFailureReason::other});
+        result.failed.push_back({item.path, otherTrashErrorMessage(item.name(), outcome.error), TrashFailureReason::other});
     }
     // Measuring moved folders walks them: here, off the main thread, with
     // the batch's lookups given back first.

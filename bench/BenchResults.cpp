@@ -57,7 +57,7 @@ std::shared_ptr<const engine::GroupedResults> makeShardedResults(int count) {
         const auto category = engine::allFileCategories[std::size_t(i % 11)];
         engine::FileItem item;
         std::snprintf(name, sizeof name, "shard-%03d/com.acme.editor.item-%05d", i / 1000, i % 100000);
-        item.url = "/home/user/Library/Caches/com.acme.editor/" + std::string(name);
+        item.path = "/home/user/Library/Caches/com.acme.editor/" + std::string(name);
         item.category = category;
         item.size = (i * 7919) % 100000;
         item.id = engine::FileItem::nextId();
@@ -87,7 +87,7 @@ std::shared_ptr<const engine::GroupedResults> makeResults(int count) {
         const auto category = engine::allFileCategories[std::size_t(i % 11)];
         engine::FileItem item;
         const std::string name = "com.vendor.app" + std::to_string(i % 97) + ".cache" + std::to_string(i);
-        item.url = "/home/user/Library/" + engine::rawValue(category).toStdString() + "/com.vendor.app" +
+        item.path = "/home/user/Library/" + engine::rawValue(category).toStdString() + "/com.vendor.app" +
                    std::to_string(i % 97) + "/" + name;
         item.setName(QString::fromStdString(name));
         item.category = category;

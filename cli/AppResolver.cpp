@@ -48,7 +48,7 @@ AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppI
     const QString text = QString::fromLocal8Bit(argument);
     std::vector<engine::AppInfo> matches;
     for (const auto &app : installed) {
-        if (app.bundleIdentifier == text)
+        if (app.appId == text)
             matches.push_back(app);
     }
     if (matches.empty()) {

@@ -161,13 +161,13 @@ int dryRun(const engine::GroupedResults &files) {
     std::size_t count = 0, missing = 0;
     for (const auto &[category, items] : files) {
         for (const auto &item : items) {
-            if (!platform::entryExists(item.url)) {
+            if (!platform::entryExists(item.path)) {
                 ++missing;
-                fail(exitFailure, pathBytes(item.url) + ": File not found");
+                fail(exitFailure, pathBytes(item.path) + ": File not found");
                 continue;
             }
             ++count;
-            out += pathBytes(item.url) + "\n";
+            out += pathBytes(item.path) + "\n";
         }
     }
     writeOut(out);
@@ -207,7 +207,7 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
         return exitSuccess;
     }
     for (const auto &failure : report.failures)
-        fail(exitFailure, pathBytes(failure.url) + ": " + failure.message.toUtf8());
+        fail(exitFailure, pathBytes(failure.path) + ": " + failure.message.toUtf8());
     const auto *error = vm.state().as<app::State::Error>();
     return fail(exitFailure, error ? error->message : QStringLiteral("the move to the Trash failed"));
 }
@@ -482,7 +482,7 @@ int uninstallCommand(const Invocation &in) {
                          .toUtf8();
     for (const auto &[category, items] : files) {
         for (const auto &item : items)
-            out += pathBytes(item.url) + "\n";
+            out += pathBytes(item.path) + "\n";
     }
     if (!writeOut(out))
         return outputFailed();

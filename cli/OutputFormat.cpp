@@ -32,21 +32,21 @@ QByteArray appsTable(const std::vector<engine::AppInfo> &apps) {
     qsizetype nameWidth = 4, idWidth = 10, versionWidth = 7;
     for (const auto &app : apps) {
         nameWidth = std::max(nameWidth, app.name.size());
-        idWidth = std::max(idWidth, app.bundleIdentifier.size());
+        idWidth = std::max(idWidth, app.appId.size());
         versionWidth = std::max(versionWidth, app.version.value_or(noVersion).size());
     }
     QByteArray out;
     out += padded(QStringLiteral("NAME"), nameWidth) + "  " + padded(QStringLiteral("IDENTIFIER"), idWidth) + "  " +
            padded(QStringLiteral("VERSION"), versionWidth) + "  PATH\n";
     for (const auto &app : apps) {
-        out += padded(app.name, nameWidth) + "  " + padded(app.bundleIdentifier, idWidth) + "  " +
+        out += padded(app.name, nameWidth) + "  " + padded(app.appId, idWidth) + "  " +
                padded(app.version.value_or(noVersion), versionWidth) + "  " + pathBytes(app.path) + "\n";
     }
     return out;
 }
 
 QByteArray appHeading(const engine::AppInfo &app) {
-    QByteArray out = app.name.toUtf8() + " (" + app.bundleIdentifier.toUtf8() + ")";
+    QByteArray out = app.name.toUtf8() + " (" + app.appId.toUtf8() + ")";
     if (app.version)
         out += " " + app.version->toUtf8();
     return out + "\n" + pathBytes(app.path) + "\n\n";
@@ -68,7 +68,7 @@ bool writeTable(const engine::GroupedResults &results, const OutputSink &write) 
                        .toUtf8()))
             return false;
         for (const auto &item : items) {
-            if (!write("  " + padded(item.formattedSize(), 10) + "  " + pathBytes(item.url) + "\n"))
+            if (!write("  " + padded(item.formattedSize(), 10) + "  " + pathBytes(item.path) + "\n"))
                 return false;
         }
         if (!write("\n"))
@@ -95,7 +95,7 @@ bool writeCsv(const engine::GroupedResults &results, const OutputSink &write) {
 }
 
 QJsonObject itemObject(const engine::FileItem &item) {
-    const QByteArray path = pathBytes(item.url);
+    const QByteArray path = pathBytes(item.path);
     QJsonObject object{
         {QStringLiteral("name"), item.name()},
         {QStringLiteral("path"), QString::fromUtf8(path)},

@@ -19,7 +19,7 @@ struct AppInfo {
     QString name;
     // macOS: the bundle identifier. Linux: the Flatpak id, else the snap
     // name, else the desktop id (without ".desktop").
-    QString bundleIdentifier;
+    QString appId;
     // macOS: the bundle. Linux: the winning .desktop file, or the AppImage
     // file of an AppImage without an entry. Exact bytes, no trailing slash.
     std::filesystem::path path;
@@ -33,7 +33,7 @@ struct AppInfo {
     QString displayPath() const { return QString::fromStdString(path.native()); }
 
     friend bool operator==(const AppInfo &a, const AppInfo &b) {
-        return a.id == b.id && a.name == b.name && a.bundleIdentifier == b.bundleIdentifier && a.path == b.path &&
+        return a.id == b.id && a.name == b.name && a.appId == b.appId && a.path == b.path &&
                a.icon == b.icon && a.version == b.version && a.lastUsed == b.lastUsed && a.origin == b.origin &&
                a.linuxFacts == b.linuxFacts;
     }

@@ -19,7 +19,7 @@ FileItem build(const std::filesystem::path &url, const QString &name, FileCatego
                const char *leafName, const struct statx *known, FolderSize folderSize) {
     FileItem item;
     item.id = FileItem::nextId();
-    item.url = url;
+    item.path = url;
     item.setName(name);
     item.category = category;
     const auto attributes =
@@ -52,11 +52,11 @@ std::uint64_t FileItem::nextId() {
 }
 
 QString FileItem::name() const {
-    return givenName_.isNull() ? platform::displayText(platform::lastPathComponent(url)) : givenName_;
+    return givenName_.isNull() ? platform::displayText(platform::lastPathComponent(path)) : givenName_;
 }
 
 void FileItem::setName(const QString &name) {
-    if (name == platform::displayText(platform::lastPathComponent(url)))
+    if (name == platform::displayText(platform::lastPathComponent(path)))
         givenName_ = QString();
     else // never null, so a given empty name is kept as one
         givenName_ = name.isNull() ? QStringLiteral("") : name;

@@ -16,7 +16,7 @@ namespace engine {
 
 // One found file or folder: a snapshot of its size and dates at the time of
 // the scan. Equality is by `id`; two items of one path built separately are
-// different items, so code asking "same file?" compares `url`. A scan can
+// different items, so code asking "same file?" compares `path`. A scan can
 // hold hundreds of thousands, so texts shown for an item are made when shown,
 // not kept.
 struct FileItem {
@@ -24,7 +24,7 @@ struct FileItem {
     // The exact bytes of the path. A string, not a std::filesystem::path: a
     // path keeps a parsed copy of each component beside its text, which
     // costs several times the text itself.
-    std::string url;
+    std::string path;
     FileCategory category = FileCategory::other;
     bool isFolder = false; // a directory when it was read (a link is never one)
     MatchReason match = MatchReason::unknown; // the test that found it
@@ -35,7 +35,7 @@ struct FileItem {
     // The name shown: the path's last component, unless a different name was
     // given (a bundle shown by its display name). Most items keep none.
     QString name() const;
-    // Keeps `name` only where it differs from the last component of `url`,
+    // Keeps `name` only where it differs from the last component of `path`,
     // so it is set after the path.
     void setName(const QString &name);
     bool hasGivenName() const { return !givenName_.isNull(); }
@@ -59,8 +59,8 @@ struct FileItem {
     static std::uint64_t nextId();
 
     // The path as shown to the user and used as the selection key.
-    QString displayPath() const { return QString::fromStdString(url); }
-    const std::string &pathKey() const { return url; }
+    QString displayPath() const { return QString::fromStdString(path); }
+    const std::string &pathKey() const { return path; }
 
     friend bool operator==(const FileItem &a, const FileItem &b) { return a.id == b.id; }
 

@@ -52,7 +52,7 @@ void sortByName(std::vector<FileItem> &items) {
     std::vector<Key> keys;
     keys.reserve(items.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string_view last = platform::lastPathComponent(items[i].url);
+        const std::string_view last = platform::lastPathComponent(items[i].path);
         if (!items[i].hasGivenName() && isAsciiBytes(last))
             keys.push_back({last, QString(), i});
         else

@@ -13,7 +13,7 @@ namespace engine {
 
 namespace {
 bool isReported(const GroupedResults &results, const std::vector<FileItem> &current, std::string_view path) {
-    const auto samePath = [&](const FileItem &item) { return item.url == path; };
+    const auto samePath = [&](const FileItem &item) { return item.path == path; };
     if (std::any_of(current.begin(), current.end(), samePath))
         return true;
     for (const auto &[category, list] : results) {

@@ -73,7 +73,7 @@ int main(int argc, char **argv) {
 
     const auto &apps = vm.installedApps();
     const auto sample = std::find_if(apps.begin(), apps.end(), [](const engine::AppInfo &app) {
-        return app.bundleIdentifier == QLatin1String(fixtures::kSampleAppIdentifier);
+        return app.appId == QLatin1String(fixtures::kSampleAppIdentifier);
     });
     if (sample == apps.end()) {
         std::fprintf(stderr, "window-screenshots: %s is not installed in $HOME\n", fixtures::kSampleAppIdentifier);

@@ -76,11 +76,11 @@ QVariant InstalledAppListModel::data(const QModelIndex &index, int role) const {
         return lastUsedText(app.lastUsed, now_(), LayoutWords::of(vm_.locations().layout()).knowsLaunches);
     case SelectedRole: {
         const auto &selected = vm_.selectedApp();
-        return selected && selected->bundleIdentifier == app.bundleIdentifier;
+        return selected && selected->appId == app.appId;
     }
     // As the list has always told it: by identifier, so a second copy of the
     // last application has no separator either.
-    case LastRowRole: return app.bundleIdentifier == rows_.back().bundleIdentifier;
+    case LastRowRole: return app.appId == rows_.back().appId;
     case IconSpaceRole: return app.icon.has_value() || loader_ != nullptr;
     case IconRole: {
         const QByteArray key = iconKey(app);

@@ -158,7 +158,7 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
     copyBundleId->setObjectName(QStringLiteral("copyBundleId"));
     connect(copyBundleId, &QAction::triggered, this, [this] {
         if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
-            copyToClipboard(model_->app(contextRow_).bundleIdentifier);
+            copyToClipboard(model_->app(contextRow_).appId);
     });
 
     connect(model_, &QAbstractItemModel::modelReset, this, &InstalledAppListView::showRows);

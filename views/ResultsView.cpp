@@ -88,7 +88,7 @@ QLabel *textLabel(const char *name, RetroColor color, const QFont &font, const Q
 }
 
 std::filesystem::path pathOf(const engine::FileItem &item) {
-    return item.url;
+    return item.path;
 }
 } // namespace
 

@@ -122,7 +122,7 @@ void ScanResultsView::confirmUninstall() {
     const auto &plan = vm_.uninstaller().lastPlan();
     updateHeader();
     // The results moved on while the package manager was asked.
-    if (!scanned || !plan || plan->app.bundleIdentifier != scanned->app.bundleIdentifier)
+    if (!scanned || !plan || plan->app.appId != scanned->app.appId)
         return;
     if (!plan->canProceed()) {
         auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot Uninstall"),
@@ -156,7 +156,7 @@ void ScanResultsView::confirmUninstall() {
     box->setDefaultButton(cancel);
     connect(go, &QAbstractButton::clicked, this, [this, plan = *plan, ticked = std::move(ticked)]() mutable {
         const auto *now = vm_.state().as<app::State::Scanned>();
-        if (!now || now->app.bundleIdentifier != plan.app.bundleIdentifier)
+        if (!now || now->app.appId != plan.app.appId)
             return;
         ownUninstall_ = true;
         vm_.uninstaller().uninstall(plan, std::move(ticked));
@@ -217,7 +217,7 @@ void ScanResultsView::updateHeader() {
     name_->setText(app.name.toUpper());
     version_->setVisible(app.version.has_value());
     version_->setText(app.version.value_or(QString()));
-    identifier_->setText(app.bundleIdentifier);
+    identifier_->setText(app.appId);
 }
 
 } // namespace views

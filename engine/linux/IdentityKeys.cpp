@@ -141,7 +141,7 @@ std::vector<IdentityKey> identityKeys(const AppInfo &app) {
             }
         }
     }
-    const auto identifier = normalizedKey(app.bundleIdentifier.toStdString());
+    const auto identifier = normalizedKey(app.appId.toStdString());
     if (identifier && !isReverseDns(*identifier) && !isGenericAppName(app.name))
         add(keys, app.name.toStdString(), KeyRank::name);
     return keys;

@@ -50,7 +50,7 @@ std::optional<AppInfo> fromEntryAlone(const fs::path &file, const LinuxRoots &ro
     app.id = QUuid::createUuid();
     app.name = *name;
     app.path = file;
-    app.bundleIdentifier = QString::fromStdString(stem);
+    app.appId = QString::fromStdString(stem);
     LinuxAppFacts facts;
     facts.origin = platform::isPathInside(file.native(), roots.xdg.home.native()) ? AppOrigin::userEntry
                                                                                     : AppOrigin::systemEntry;
@@ -104,7 +104,7 @@ std::optional<AppInfo> linuxAppFromFile(const fs::path &file, const LinuxRoots &
     AppInfo app;
     app.id = QUuid::createUuid();
     app.name = appImageDisplayName(name);
-    app.bundleIdentifier = QString::fromStdString(name);
+    app.appId = QString::fromStdString(name);
     app.path = file;
     app.origin = AppOrigin::appImage;
     LinuxAppFacts facts;

@@ -233,7 +233,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         AppInfo &app = draft.app;
         app.name = *name;
         app.path = record.path;
-        app.bundleIdentifier = QString::fromStdString(stem);
+        app.appId = QString::fromStdString(stem);
 
         if (!flatpakId.isEmpty()) {
             facts.origin = AppOrigin::flatpak;
@@ -241,12 +241,12 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             for (const QString &old : file.stringList(kGroup, "X-Flatpak-RenamedFrom"))
                 facts.renamedFrom.push_back(desktopIdStem(old.toStdString()));
             facts.sandboxed = true;
-            app.bundleIdentifier = flatpakId;
+            app.appId = flatpakId;
             draft.primaryRank = stem == facts.flatpakId ? 0 : 1;
         } else if (!snapName.isEmpty()) {
             facts.origin = AppOrigin::snap;
             facts.snapName = snapName.toStdString();
-            app.bundleIdentifier = snapName;
+            app.appId = snapName;
             draft.primaryRank = stem == facts.snapName + "_" + facts.snapName ? 0 : 1;
         } else if (const auto owner = packageOnDisk.find(
                        (record.systemTwin.empty() ? record.path : record.systemTwin).native());
@@ -335,7 +335,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         if (draft.primaryRank < into.primaryRank) {
             into.app.name = draft.app.name;
             into.app.path = draft.app.path;
-            into.app.bundleIdentifier = draft.app.bundleIdentifier;
+            into.app.appId = draft.app.appId;
             into.iconName = draft.iconName;
             into.primaryRank = draft.primaryRank;
         }
@@ -357,7 +357,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
                 continue;
             Draft draft;
             draft.app.name = appImageDisplayName(fileName);
-            draft.app.bundleIdentifier = QString::fromStdString(fileName);
+            draft.app.appId = QString::fromStdString(fileName);
             draft.app.path = path;
             draft.app.origin = AppOrigin::appImage;
             LinuxAppFacts facts;

@@ -44,7 +44,7 @@ GroupedResults runLinuxDeepScan(const AppInfo &app, const ScanContext &context) 
     const auto &locations = context.locations;
     auto apps = loadLinuxCatalogue(*locations.linuxRoots, {.icons = false}).apps;
     auto same = std::find_if(apps.begin(), apps.end(), [&](const AppInfo &a) {
-        return a.path == app.path && a.bundleIdentifier == app.bundleIdentifier;
+        return a.path == app.path && a.appId == app.appId;
     });
     if (same == apps.end()) {
         apps.push_back(app);

@@ -172,7 +172,7 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     std::unordered_set<std::string> renamedFrom;
     std::unordered_set<std::string> installedIds;
     for (const auto &app : catalogue.apps) {
-        installedIds.insert(app.bundleIdentifier.toStdString());
+        installedIds.insert(app.appId.toStdString());
         if (app.linuxFacts) {
             for (const auto &id : app.linuxFacts->renamedFrom)
                 renamedFrom.insert(id);

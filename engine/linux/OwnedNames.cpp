@@ -28,7 +28,7 @@ OwnedNames::OwnedNames(const LinuxRoots &roots, const LinuxCatalogue &catalogue)
     for (const auto &name : catalogue.snap.names)
         add(name);
     for (const auto &app : catalogue.apps) {
-        add(app.bundleIdentifier.toStdString());
+        add(app.appId.toStdString());
         if (app.linuxFacts) {
             for (const auto &id : app.linuxFacts->renamedFrom)
                 add(id);

@@ -48,7 +48,7 @@ void rememberApps(const std::filesystem::path &brushwickData, const std::vector<
     for (std::size_t i = record.size(); i-- > 0;)
         indexOf.insert(record[i].identifier, i); // the first of twins wins, as before
     for (const auto &app : apps) {
-        RememberedApp entry{app.bundleIdentifier, app.name, {}};
+        RememberedApp entry{app.appId, app.name, {}};
         for (const auto &key : identityKeys(app)) {
             if (key.rank == KeyRank::strong || key.rank == KeyRank::exec)
                 entry.keys.push_back(key.text);

@@ -186,7 +186,7 @@ QStringList removedPackageNotes(const GroupedResults &results, const std::vector
         for (const auto &item : items) {
             if (item.match != MatchReason::removedPackage)
                 continue;
-            const fs::path path(item.url);
+            const fs::path path(item.path);
             std::string leaf = path.filename().native();
             if (path.parent_path() == home && leaf.starts_with('.'))
                 leaf.erase(0, 1);

@@ -122,7 +122,7 @@ std::optional<AppInfo> appInfoFromBundle(const fs::path &bundleIn, bool withIcon
 
     AppInfo app;
     app.id = QUuid::createUuid();
-    app.bundleIdentifier = identifier.toString();
+    app.appId = identifier.toString();
     if (auto name = stringValue(QStringLiteral("CFBundleDisplayName"), localized, *info))
         app.name = *name;
     else if (auto bundleName = stringValue(QStringLiteral("CFBundleName"), localized, *info))

@@ -35,7 +35,7 @@ std::vector<AppIdentity> installedIdentities(const Locations &locations, std::st
         const auto app = appInfoFromBundle(bundle, false);
         if (!app)
             return;
-        AppIdentity identity{platform::lowerUtf8(app->bundleIdentifier), platform::lowerUtf8(app->name)};
+        AppIdentity identity{platform::lowerUtf8(app->appId), platform::lowerUtf8(app->name)};
         if (seen.insert(identity.identifierKey).second)
             identities.push_back(std::move(identity));
     });

@@ -27,7 +27,7 @@ size_t teamPrefixLength(std::string_view name) {
 }
 
 SearchKeys SearchKeys::of(const AppInfo &app) {
-    return SearchKeys{platform::lowerUtf8(app.bundleIdentifier), platform::lowerUtf8(app.name)};
+    return SearchKeys{platform::lowerUtf8(app.appId), platform::lowerUtf8(app.name)};
 }
 
 MatchReason SearchKeys::relatedMatch(std::string_view entryName, std::string_view baseName) const {

@@ -7,7 +7,7 @@ using namespace app;
 namespace {
 engine::FileItem item(const char *name, const std::string &path, engine::FileCategory category, std::int64_t size) {
     engine::FileItem i;
-    i.url = path;
+    i.path = path;
     i.setName(QString::fromUtf8(name));
     i.category = category;
     i.size = size;

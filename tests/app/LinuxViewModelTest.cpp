@@ -38,8 +38,8 @@ TEST(LinuxViewModel, ListsScansAndSaysWhoRemovesTheApp) {
     ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
     const auto *scanned = vm.state().as<app::State::Scanned>();
     ASSERT_TRUE(scanned);
-    EXPECT_EQ(scanned->files.at(engine::FileCategory::preferences).front().url, sys.config() / "vim");
-    EXPECT_EQ(scanned->files.at(engine::FileCategory::other).front().url, sys.home() / ".vimrc");
+    EXPECT_EQ(scanned->files.at(engine::FileCategory::preferences).front().path, sys.config() / "vim");
+    EXPECT_EQ(scanned->files.at(engine::FileCategory::other).front().path, sys.home() / ".vimrc");
     ASSERT_EQ(vm.resultNotes().size(), 1);
     EXPECT_TRUE(vm.resultNotes()[0].contains(QStringLiteral("the package vim-common"))) << vm.resultNotes()[0].toStdString();
 
@@ -48,7 +48,7 @@ TEST(LinuxViewModel, ListsScansAndSaysWhoRemovesTheApp) {
     ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
     scanned = vm.state().as<app::State::Scanned>();
     ASSERT_TRUE(scanned);
-    EXPECT_EQ(scanned->files.at(engine::FileCategory::other).front().url, sys.data() / "applications/mine.desktop");
+    EXPECT_EQ(scanned->files.at(engine::FileCategory::other).front().path, sys.data() / "applications/mine.desktop");
     EXPECT_TRUE(vm.resultNotes().isEmpty());
 }
 

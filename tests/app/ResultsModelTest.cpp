@@ -14,7 +14,7 @@ using engine::FileItem;
 namespace {
 FileItem item(const std::string &path, std::int64_t size, FileCategory category) {
     FileItem found;
-    found.url = path;
+    found.path = path;
     found.setName(QString::fromStdString(path.substr(path.rfind('/') + 1)));
     found.size = size;
     found.category = category;
@@ -165,7 +165,7 @@ TEST(ResultsFilter, MatchesNamesAndPathsInAnyCase) {
         filter.setQuery(QString::fromUtf8(c.query));
         std::set<std::string> shown;
         for (const auto &index : filter.visibleItems())
-            shown.insert(model.item(index)->url);
+            shown.insert(model.item(index)->path);
         EXPECT_EQ(shown, c.shown) << c.query;
     }
 }

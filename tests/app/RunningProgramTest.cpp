@@ -62,7 +62,7 @@ TEST(RunningPrograms, TheTrashRefusesTheItemThatHoldsARunningProgram) {
     ASSERT_TRUE(fixtures::waitUntil([&] { return future.isFinished(); }));
     const auto result = future.result();
     ASSERT_EQ(result.failed.size(), 1u);
-    EXPECT_EQ(result.failed[0].url, builder.home() / "opt/Tool");
+    EXPECT_EQ(result.failed[0].path, builder.home() / "opt/Tool");
     EXPECT_EQ(result.failed[0].reason, app::TrashFailureReason::running);
     EXPECT_EQ(result.failed[0].message, QStringLiteral("\u201cTool\u201d is running. Quit it and try again."));
     EXPECT_TRUE(fixtures::standsAt(tool));

@@ -103,7 +103,7 @@ struct SnapHome {
     engine::AppInfo app() const {
         engine::AppInfo info;
         info.name = QStringLiteral("Fixture Snap");
-        info.bundleIdentifier = kSnap;
+        info.appId = kSnap;
         info.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::snap, .snapName = kSnap.toStdString()};
         return info;
     }

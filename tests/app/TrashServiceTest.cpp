@@ -161,7 +161,7 @@ TEST(TrashService, VanishedItemFailsAndTheBatchGoesOn) {
     app::TrashService service(home.locations);
     const auto result = await(service.trashItems(items, {}));
     ASSERT_EQ(result.failed.size(), 1u);
-    EXPECT_EQ(result.failed[0].url, home.builder.at("Library/Caches/gone"));
+    EXPECT_EQ(result.failed[0].path, home.builder.at("Library/Caches/gone"));
     EXPECT_EQ(result.failed[0].message, QStringLiteral("File not found"));
     ASSERT_EQ(result.trashed.size(), 2u);
     EXPECT_EQ(result.trashed[1].original, b);
@@ -349,7 +349,7 @@ void noFullDiskAccessBody(const fs::path &root) {
     EXPECT_TRUE(refused.trashed.empty());
     ASSERT_EQ(refused.failed.size(), 2u);
     EXPECT_EQ(refused.failed[0].message, kNoAccess);
-    EXPECT_EQ(refused.failed[1].url, item);
+    EXPECT_EQ(refused.failed[1].path, item);
     EXPECT_EQ(refused.failed[1].message, kNoAccess);
     EXPECT_TRUE(standsAt(item));
 }

@@ -114,7 +114,7 @@ protected:
         app::MainViewModel vm(locations());
         vm.refreshInstalledApps();
         for (const auto &app : vm.installedApps()) {
-            if (app.bundleIdentifier == identifier)
+            if (app.appId == identifier)
                 vm.selectApp(app);
         }
         EXPECT_TRUE(fixtures::waitUntil([&] { return !vm.state().is<app::State::Scanning>(); }));
@@ -338,7 +338,7 @@ TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
         EXPECT_NE(item.match, engine::MatchReason::unknown);
         ASSERT_TRUE(item.dateModified);
         EXPECT_EQ(QDateTime::fromString(object["modified"].toString(), Qt::ISODate), *item.dateModified);
-        const bool isOdd = item.url == odd;
+        const bool isOdd = item.path == odd;
         EXPECT_EQ(object.contains("pathBytesBase64"), isOdd);
         if (isOdd) {
             EXPECT_EQ(QByteArray::fromBase64(object["pathBytesBase64"].toString().toLatin1()),

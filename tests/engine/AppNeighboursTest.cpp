@@ -199,7 +199,7 @@ TEST_P(NeighbourRuleTest, FindsItsOwnAndLeavesTheOthers) {
     std::optional<FileItem> item;
     for (const auto &[category, items] : results) {
         for (const auto &one : items) {
-            if (one.url == entry.native())
+            if (one.path == entry.native())
                 item = one;
         }
     }
@@ -258,7 +258,7 @@ TEST_P(LeftoverNeighbourTest, ReportsOnlyWhatNoInstalledAppClaims) {
     const auto results = runLeftoverScan(makeSystemBundlePrefixes(), ScanContext{locations, matcher, {}, {}});
     bool reported = false;
     for (const auto &item : allItems(results))
-        reported = reported || item.url == entry.native();
+        reported = reported || item.path == entry.native();
     EXPECT_EQ(reported, c.reported);
 }
 

@@ -85,7 +85,7 @@ TEST_F(BundleSafetyTest, OddButSoundInfoPlistIsRead) {
         ASSERT_TRUE(app) << name;
         // A key with U+0000 inside is not CFBundleName: the file name stands.
         EXPECT_EQ(app->name, QString::fromUtf8(name).chopped(4)) << name;
-        EXPECT_EQ(bundleIdentifier(path), app->bundleIdentifier) << name;
+        EXPECT_EQ(bundleIdentifier(path), app->appId) << name;
     }
 }
 

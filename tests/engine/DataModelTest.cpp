@@ -69,7 +69,7 @@ TEST(NameOrderTest, SortByNameIsTheStableOrderOfTheNamesShown) {
         state = state * 6364136223846793005ull + 1442695040888963407ull;
         FileItem item;
         item.id = FileItem::nextId();
-        item.url = "/folder" + std::to_string(i % 7) + "/" + components[(state >> 33) % std::size(components)];
+        item.path = "/folder" + std::to_string(i % 7) + "/" + components[(state >> 33) % std::size(components)];
         // Now and then a given name that differs from the path (a bundle's display name).
         if ((state >> 20) % 9 == 0)
             item.setName(QStringLiteral("Shown %1").arg((state >> 40) % 5));
@@ -121,7 +121,7 @@ TEST_F(BundleReaderTest, IdentityVersionIconAndEquality) {
     const auto first = appInfoFromBundle(path);
     const auto second = appInfoFromBundle(path.native() + "/");
     ASSERT_TRUE(first && second);
-    EXPECT_EQ(first->bundleIdentifier, QStringLiteral("com.Foo.App"));
+    EXPECT_EQ(first->appId, QStringLiteral("com.Foo.App"));
     EXPECT_EQ(first->version, QStringLiteral("1.2"));
     EXPECT_EQ(first->icon->size(), QSize(32, 32));
     EXPECT_EQ(second->path, path);
@@ -195,7 +195,7 @@ TEST_F(MeasureTest, VanishedPathAndIdentity) {
     EXPECT_EQ(gone.formattedSize(), QStringLiteral("Zero KB"));
     const auto again = FileItem::make(home.at("nothing"), QStringLiteral("nothing"), FileCategory::logs);
     EXPECT_NE(gone, again);
-    EXPECT_EQ(gone.url, again.url);
+    EXPECT_EQ(gone.path, again.path);
 }
 
 TEST_F(MeasureTest, DeeperThanPathMaxAndUnreadableFolders) {

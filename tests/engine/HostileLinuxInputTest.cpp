@@ -118,7 +118,7 @@ TEST(HostileLinuxInput, AFloodOfDesktopEntriesIsCutOff) {
 
     const auto apps = loadLinuxCatalogue(sys.roots(), {.icons = false}).apps;
     const auto flood = std::find_if(apps.begin(), apps.end(),
-                                    [](const AppInfo &app) { return app.bundleIdentifier == "org.flood.App"; });
+                                    [](const AppInfo &app) { return app.appId == "org.flood.App"; });
     ASSERT_NE(flood, apps.end());
     EXPECT_EQ(flood->linuxFacts->entryFiles.size(), 20000u);
     EXPECT_EQ(flood->linuxFacts->programs, std::vector<std::string>{"flood"});

@@ -19,7 +19,7 @@ namespace {
 
 const AppInfo *find(const std::vector<AppInfo> &apps, const QString &identifier) {
     for (const auto &app : apps) {
-        if (app.bundleIdentifier == identifier)
+        if (app.appId == identifier)
             return &app;
     }
     return nullptr;
@@ -63,7 +63,7 @@ TEST_F(LinuxCatalogueTest, DesktopIdsPrecedenceAndHiddenEntries) {
     const auto catalogue = loadLinuxCatalogue(sys.roots(), {.icons = false});
     std::map<QString, QString> names;
     for (const auto &app : catalogue.apps)
-        names[app.bundleIdentifier] = app.name;
+        names[app.appId] = app.name;
     EXPECT_EQ(names, (std::map<QString, QString>{{"vim", "Local Vim"},
                                                  {"kde-okular", "Okular"},
                                                  {"gedit", "My Gedit"},

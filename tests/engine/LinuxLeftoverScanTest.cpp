@@ -63,7 +63,7 @@ protected:
         std::vector<AppInfo> apps;
         for (const auto &[identifier, keys] : remembered) {
             AppInfo app;
-            app.bundleIdentifier = identifier;
+            app.appId = identifier;
             app.name = identifier;
             LinuxAppFacts facts;
             facts.desktopIds = {keys.begin(), keys.end()};
@@ -93,7 +93,7 @@ protected:
         Found found;
         for (const auto &[category, items] : results()) {
             for (const auto &item : items)
-                found[category].insert(item.url.substr(sys.home().native().size() + 1));
+                found[category].insert(item.path.substr(sys.home().native().size() + 1));
         }
         return found;
     }
@@ -120,7 +120,7 @@ TEST_F(LinuxLeftoverScanTest, EachReportSaysWhichRuleFoundIt) {
     std::map<std::string, std::string> found;
     for (const auto &[category, items] : results()) {
         for (const auto &item : items)
-            found[item.url.substr(sys.home().native().size() + 1)] = matchReasonKey(item.match);
+            found[item.path.substr(sys.home().native().size() + 1)] = matchReasonKey(item.match);
     }
     const std::map<std::string, std::string> expected = {
         {".config/com.gone.Editor", "orphaned-identifier"},
@@ -192,7 +192,7 @@ TEST_P(LinuxContainerTest, RulesAreOffOnlyWhereTheHomeIsTheHosts) {
     Found found;
     for (const auto &[category, items] : runLinuxLeftoverScan(ScanContext{locations, none, {}, {}})) {
         for (const auto &item : items)
-            found[category].insert(item.url.substr(sys.home().native().size() + 1));
+            found[category].insert(item.path.substr(sys.home().native().size() + 1));
     }
     const auto rules = linuxLeftoverRules(locations);
     if (c.sharesHome && !c.allRules) {
@@ -252,7 +252,7 @@ TEST_F(LinuxLeftoverScanTest, RemovedPackagesAreEvidenceWithTheirDates) {
     for (const auto &[category, items] : results) {
         for (const auto &item : items) {
             if (item.match == MatchReason::removedPackage)
-                found[item.url.substr(home.native().size() + 1)] = rawValue(category).toStdString();
+                found[item.path.substr(home.native().size() + 1)] = rawValue(category).toStdString();
         }
     }
     const std::map<std::string, std::string> expected = {
@@ -296,7 +296,7 @@ TEST(RememberedApps, KeysAreKeptAcrossListingsAndBadRecordsIgnored) {
     const fs::path data = tmp.path() / "Brushwick";
     EXPECT_TRUE(readRememberedApps(data).empty());
     AppInfo app;
-    app.bundleIdentifier = QStringLiteral("discord");
+    app.appId = QStringLiteral("discord");
     app.name = QStringLiteral("Discord");
     LinuxAppFacts facts;
     facts.desktopIds = {"discord"};

@@ -41,12 +41,12 @@ protected:
         const auto locations = sys.locations();
         const ExclusionMatcher none{QSet<QString>{}};
         for (const auto &app : apps()) {
-            if (app.bundleIdentifier != identifier)
+            if (app.appId != identifier)
                 continue;
             Found found;
             for (const auto &[category, items] : runLinuxRelatedFileScan(app, ScanContext{locations, none, {}, {}})) {
                 for (const auto &item : items)
-                    found[item.url.substr(sys.home().native().size() + 1)] = category;
+                    found[item.path.substr(sys.home().native().size() + 1)] = category;
             }
             return found;
         }
@@ -133,7 +133,7 @@ TEST_F(LinuxVendorFolderTest, TwoLaunchersOfOneProgramAreOneApp) {
     const auto listed = listedApps(loadLinuxCatalogue(sys.roots(), {.icons = false}));
     ASSERT_EQ(listed.size(), 2u);
     EXPECT_EQ(listed[1].name, QStringLiteral("Mousepad"));
-    EXPECT_EQ(listed[1].bundleIdentifier, QStringLiteral("org.xfce.mousepad"));
+    EXPECT_EQ(listed[1].appId, QStringLiteral("org.xfce.mousepad"));
     EXPECT_EQ(listed[1].path.filename(), "org.xfce.mousepad.desktop");
     EXPECT_EQ(listed[1].linuxFacts->desktopIds,
               (std::vector<std::string>{"org.xfce.mousepad", "org.xfce.mousepad-settings"}));
@@ -160,7 +160,7 @@ TEST_F(LinuxVendorFolderTest, LastUsedIsTheProgramsAccessAfterItsLastChange) {
     setAccess(installed, now - std::chrono::hours(24));
     std::map<QString, std::optional<QDateTime>> lastUsed;
     for (const auto &app : apps())
-        lastUsed[app.bundleIdentifier] = app.lastUsed;
+        lastUsed[app.appId] = app.lastUsed;
     ASSERT_TRUE(lastUsed.at("started"));
     EXPECT_NEAR(double(lastUsed.at("started")->toSecsSinceEpoch()),
                 double(std::chrono::duration_cast<std::chrono::seconds>((now + std::chrono::hours(1)).time_since_epoch())
@@ -182,7 +182,7 @@ TEST_F(LinuxVendorFolderTest, ADroppedDesktopEntryOrAppImageIsAnApp) {
 
     const auto firefox = linuxAppFromFile(installedEntry, roots);
     ASSERT_TRUE(firefox);
-    EXPECT_EQ(firefox->bundleIdentifier, QStringLiteral("firefox-esr"));
+    EXPECT_EQ(firefox->appId, QStringLiteral("firefox-esr"));
     EXPECT_EQ(firefox->linuxFacts->packageName, "firefox-esr");
     ASSERT_TRUE(firefox->icon);
     EXPECT_FALSE(firefox->icon->isNull());

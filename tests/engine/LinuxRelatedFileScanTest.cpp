@@ -89,12 +89,12 @@ protected:
         const auto locations = sys.locations();
         const ExclusionMatcher none{QSet<QString>{}};
         for (const auto &app : apps()) {
-            if (app.bundleIdentifier != identifier)
+            if (app.appId != identifier)
                 continue;
             std::map<std::string, std::string> found;
             for (const auto &[category, items] : run(app, ScanContext{locations, none, {}, {}})) {
                 for (const auto &item : items)
-                    found[item.url.substr(sys.home().native().size() + 1)] = matchReasonKey(item.match);
+                    found[item.path.substr(sys.home().native().size() + 1)] = matchReasonKey(item.match);
             }
             return found;
         }
@@ -143,10 +143,10 @@ TEST_F(LinuxRelatedFileScanTest, EachAppFindsExactlyItsOwnFiles) {
 TEST_F(LinuxRelatedFileScanTest, NoFileIsOfferedToTwoApps) {
     std::map<std::string, QString> owner;
     for (const auto &app : apps()) {
-        for (const auto &path : scan(app.bundleIdentifier)) {
-            const auto [it, inserted] = owner.emplace(path, app.bundleIdentifier);
+        for (const auto &path : scan(app.appId)) {
+            const auto [it, inserted] = owner.emplace(path, app.appId);
             EXPECT_TRUE(inserted) << path << " offered to " << it->second.toStdString() << " and "
-                                  << app.bundleIdentifier.toStdString();
+                                  << app.appId.toStdString();
         }
     }
 }
@@ -184,7 +184,7 @@ TEST(IdentityKeys, NormalisedKeysAndMatchingRules) {
 TEST(IdentityKeys, RanksOfAnApplicationsKeys) {
     AppInfo app;
     app.name = QStringLiteral("Google Chrome");
-    app.bundleIdentifier = QStringLiteral("google-chrome");
+    app.appId = QStringLiteral("google-chrome");
     LinuxAppFacts facts;
     facts.origin = AppOrigin::package;
     facts.desktopIds = {"google-chrome"};
@@ -216,11 +216,11 @@ TEST_F(LinuxRelatedFileScanTest, TheDeepScanAddsWordsOfNamesAtAnyDepth) {
     auto deep = [&](const QString &identifier) {
         Found found;
         for (const auto &app : apps()) {
-            if (app.bundleIdentifier != identifier)
+            if (app.appId != identifier)
                 continue;
             for (const auto &[category, items] : runLinuxDeepScan(app, ScanContext{locations, none, {}, {}})) {
                 for (const auto &item : items)
-                    found.insert(item.url.substr(sys.home().native().size() + 1));
+                    found.insert(item.path.substr(sys.home().native().size() + 1));
             }
         }
         return found;

@@ -24,7 +24,7 @@ namespace {
 AppInfo appNamed(const QString &identifier, const QString &name, const fs::path &path = "/x/Foo.app") {
     AppInfo app;
     app.id = QUuid::createUuid();
-    app.bundleIdentifier = identifier;
+    app.appId = identifier;
     app.name = name;
     app.path = path;
     return app;
@@ -151,7 +151,7 @@ TEST_F(RelatedFileScanTest, FindsAndFilesEntriesByFolder) {
     // ByHost and LaunchAgents sort together; the bundle comes last, named after the app.
     EXPECT_EQ(names(results, FileCategory::other),
               (std::vector<std::string>{"com.foo.app.1234.plist", "com.foo.app.agent.plist", "Foo.app"}));
-    EXPECT_EQ(results.at(FileCategory::other).back().url, bundle);
+    EXPECT_EQ(results.at(FileCategory::other).back().path, bundle);
     EXPECT_EQ(results.at(FileCategory::caches).at(1).size, 2000);
     EXPECT_FALSE(results.contains(FileCategory::logs));
 }
@@ -184,7 +184,7 @@ TEST_F(RelatedFileScanTest, NothingFoundLeavesTheBundleAlone) {
 TEST_F(RelatedFileScanTest, EmptyIdentityFindsOnlyTheBundle) {
     home.file("Library/Preferences/anything.plist", 1);
     home.file("Library/Caches/.hidden", 1);
-    app.bundleIdentifier.clear();
+    app.appId.clear();
     app.name.clear();
     const auto results = scan();
     ASSERT_EQ(results.size(), 1u);
@@ -220,7 +220,7 @@ TEST_F(RelatedFileScanTest, OddNamesKeepTheirBytes) {
     bool sawInvalid = false;
     for (const auto &item : prefs) {
         EXPECT_EQ(item.size, 4);
-        sawInvalid |= fs::path(item.url).filename().native() == invalid;
+        sawInvalid |= fs::path(item.path).filename().native() == invalid;
     }
     EXPECT_TRUE(sawInvalid);
 }

@@ -43,7 +43,7 @@ TEST(SampleHomeTest, InstallsItsBundlesAndReadsTheLocalisedName) {
     EXPECT_EQ(localised->name, QString::fromUtf8(kSampleLocalizedName));
     const auto chosen = engine::appInfoFromBundle(home / kSampleAppBundle);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(chosen->bundleIdentifier, QString::fromUtf8(kSampleAppIdentifier));
+    EXPECT_EQ(chosen->appId, QString::fromUtf8(kSampleAppIdentifier));
 }
 
 TEST(SampleHomeTest, LinksToALargeFolderThatMeasuringDoesNotFollow) {
@@ -68,7 +68,7 @@ TEST(SampleHomeTest, LeftoversAreOnlyThoseOfRemovedApplications) {
         engine::runLeftoverScan(engine::makeSystemBundlePrefixes(), engine::ScanContext{locations, noExclusions, {}, {}});
     std::vector<std::string> names;
     for (const auto &item : engine::allItems(results))
-        names.push_back(fs::path(item.url).filename().native());
+        names.push_back(fs::path(item.path).filename().native());
     EXPECT_NE(std::find(names.begin(), names.end(), "com.oldvendor.gone.plist"), names.end());
     EXPECT_NE(std::find(names.begin(), names.end(), "com.removed.sandboxed.notes"), names.end());
     for (const auto &name : names) {

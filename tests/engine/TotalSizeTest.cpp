@@ -7,7 +7,7 @@ using namespace engine;
 namespace {
 FileItem sized(const std::string &path, std::int64_t size, FileCategory category = FileCategory::other) {
     FileItem item;
-    item.url = path;
+    item.path = path;
     item.size = size;
     item.category = category;
     return item;
@@ -43,7 +43,7 @@ TEST(TotalSize, OnlyWhatIsCountedAndAcrossCategories) {
     results[FileCategory::other].push_back(sized("/h/Support/com.x/com.x.db", 60));
     EXPECT_EQ(totalSize(results), 104);
     // An untick of the folder lets its ticked content count.
-    const auto ticked = [](const FileItem &item) { return item.url != "/h/Support/com.x"; };
+    const auto ticked = [](const FileItem &item) { return item.path != "/h/Support/com.x"; };
     EXPECT_EQ(totalSize(results, ticked), 64);
     const auto otherOnly = [](const FileItem &item) { return item.category == FileCategory::other; };
     EXPECT_EQ(totalSize(results, otherOnly), 60);

@@ -55,10 +55,10 @@ Reported expectSizesAsMeasuredApart(const GroupedResults &results, const fs::pat
     Reported reported;
     std::vector<std::string> paths;
     for (const auto &item : allItems(results)) {
-        const std::string path = fs::path(item.url).lexically_relative(home).native();
-        EXPECT_EQ(item.size, measuredApart(item.url)) << path;
+        const std::string path = fs::path(item.path).lexically_relative(home).native();
+        EXPECT_EQ(item.size, measuredApart(item.path)) << path;
         EXPECT_EQ(item.formattedSize(), platform::formatByteCount(item.size)) << path;
-        if (fs::is_directory(fs::symlink_status(item.url)))
+        if (fs::is_directory(fs::symlink_status(item.path)))
             reported.folders.insert(path);
         paths.push_back(path);
     }
@@ -74,7 +74,7 @@ Reported expectSizesAsMeasuredApart(const GroupedResults &results, const fs::pat
 std::set<std::string> relativePaths(const GroupedResults &results, const fs::path &home) {
     std::set<std::string> paths;
     for (const auto &item : allItems(results))
-        EXPECT_TRUE(paths.insert(fs::path(item.url).lexically_relative(home).native()).second) << "reported twice";
+        EXPECT_TRUE(paths.insert(fs::path(item.path).lexically_relative(home).native()).second) << "reported twice";
     return paths;
 }
 
@@ -132,12 +132,12 @@ protected:
 TEST_F(WalkSizesHomeTest, NestedFoldersHiddenPackagesLinksAndExclusions) {
     AppInfo foo;
     foo.name = QStringLiteral("Foo");
-    foo.bundleIdentifier = QStringLiteral("com.foo.app");
+    foo.appId = QStringLiteral("com.foo.app");
     // An application named after a library folder: that folder, which has
     // a walk of its own, is reported by the walk of the whole library.
     AppInfo logs;
     logs.name = QStringLiteral("Logs");
-    logs.bundleIdentifier = QStringLiteral("com.logs.app");
+    logs.appId = QStringLiteral("com.logs.app");
     struct Case {
         const char *name;
         std::function<GroupedResults()> scan;
@@ -189,7 +189,7 @@ TEST_F(WalkSizesHomeTest, NestedFoldersHiddenPackagesLinksAndExclusions) {
     const auto results = leftoversIn(locations, {QStringLiteral("excluded-stuff")});
     const auto items = allItems(results);
     const auto data =
-        std::find_if(items.begin(), items.end(), [&](const FileItem &item) { return item.url == dir.path() / tool; });
+        std::find_if(items.begin(), items.end(), [&](const FileItem &item) { return item.path == dir.path() / tool; });
     ASSERT_NE(data, items.end());
     EXPECT_EQ(data->size, 10 + 100 + 50 + 7 + 3 + 13 + std::int64_t(home.at("Elsewhere").native().size()));
 }
@@ -233,7 +233,7 @@ TEST(WalkSizesDepthTest, FoldersBeyondPathMaxAreSizedAsMeasuredApart) {
     const auto results = leftoversIn(Locations::forHome(dir.path(), dir.path() / "none"));
     std::map<std::string, std::int64_t> sizes; // by name
     for (const auto &item : allItems(results))
-        sizes[fs::path(item.url).filename().native()] = item.size;
+        sizes[fs::path(item.path).filename().native()] = item.size;
     EXPECT_EQ(sizes,
               (std::map<std::string, std::int64_t>{
                   {"com.gone.deep.tree", 9 + 4 + 11}, {"com.gone.deep.inner", 11}, {"com.gone.deep.leaf.bin", 9}}));
@@ -253,7 +253,7 @@ TEST(WalkSizesAsUser, DISABLED_UnreadableFoldersSizedAsMeasuredApart) {
     const auto locations = Locations::forHome(home, home / "none");
     AppInfo app;
     app.name = QStringLiteral("Locker");
-    app.bundleIdentifier = QStringLiteral("com.gone.locker");
+    app.appId = QStringLiteral("com.gone.locker");
     for (const auto &results : {leftoversIn(locations), deepIn(locations, app)}) {
         const auto paths = relativePaths(results, home);
         EXPECT_TRUE(paths.contains("Library/Caches/com.gone.locker.a"));
@@ -262,7 +262,7 @@ TEST(WalkSizesAsUser, DISABLED_UnreadableFoldersSizedAsMeasuredApart) {
         expectSizesAsMeasuredApart(results, home);
         std::map<std::string, std::int64_t> sizes; // by name
         for (const auto &item : allItems(results))
-            sizes[fs::path(item.url).filename().native()] = item.size;
+            sizes[fs::path(item.path).filename().native()] = item.size;
         EXPECT_EQ(sizes["com.gone.locker.a"], 5);
         EXPECT_EQ(sizes["com.gone.locker.shut"], 0);
     }

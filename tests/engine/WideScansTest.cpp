@@ -19,7 +19,7 @@ std::map<FileCategory, std::vector<std::pair<std::string, FileCategory>>> descri
     std::map<FileCategory, std::vector<std::pair<std::string, FileCategory>>> out;
     for (const auto &[key, items] : results) {
         for (const auto &item : items)
-            out[key].emplace_back(fs::path(item.url).lexically_relative(home).native(), item.category);
+            out[key].emplace_back(fs::path(item.path).lexically_relative(home).native(), item.category);
     }
     return out;
 }
@@ -29,7 +29,7 @@ std::set<std::string> allPaths(const GroupedResults &results, const fs::path &ho
     size_t count = 0;
     for (const auto &[key, items] : results) {
         for (const auto &item : items) {
-            paths.insert(fs::path(item.url).lexically_relative(home).native());
+            paths.insert(fs::path(item.path).lexically_relative(home).native());
             ++count;
         }
     }
@@ -112,7 +112,7 @@ TEST_F(WideScanTest, DeepScanProgressAndExclusions) {
 TEST_F(WideScanTest, DeepScanWithEmptyIdentityFindsNothing) {
     home.file("Library/Caches/anything", 1);
     AppInfo app = fooApp();
-    app.bundleIdentifier.clear();
+    app.appId.clear();
     app.name.clear();
     EXPECT_TRUE(deep(app).empty());
 }

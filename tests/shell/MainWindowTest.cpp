@@ -31,7 +31,7 @@ engine::AppInfo appNamed(const QString &name) {
     engine::AppInfo app;
     app.id = QUuid::createUuid();
     app.name = name;
-    app.bundleIdentifier = QStringLiteral("com.example.") + name;
+    app.appId = QStringLiteral("com.example.") + name;
     return app;
 }
 } // namespace

@@ -271,7 +271,7 @@ TEST_F(DetailAreaViewTest, DropHandsTheFirstLocalFileToTheViewModel) {
     EXPECT_FALSE(zone->isTargeted());
     EXPECT_EQ(targeted.count(), 2);
     ASSERT_TRUE(vm.state().is<State::Scanning>());
-    EXPECT_EQ(vm.state().as<State::Scanning>()->app.bundleIdentifier, QStringLiteral("com.foo.bar"));
+    EXPECT_EQ(vm.state().as<State::Scanning>()->app.appId, QStringLiteral("com.foo.bar"));
 }
 
 TEST_F(DetailAreaViewTest, DragsWithoutALocalFileAreRefused) {

@@ -21,7 +21,7 @@ std::shared_ptr<const engine::GroupedResults> spread(int count) {
         const auto category = engine::allFileCategories[std::size_t(i % 11)];
         engine::FileItem item;
         item.id = engine::FileItem::nextId();
-        item.url = "/h/Library/vendor/shard-" + std::to_string(i % 50) + "/file-" + std::to_string(i);
+        item.path = "/h/Library/vendor/shard-" + std::to_string(i % 50) + "/file-" + std::to_string(i);
         item.category = category;
         item.size = i;
         (*results)[category].push_back(std::move(item));
@@ -68,7 +68,7 @@ TEST(ResultsListModel, AQueryIsOneResetWhateverItMatches) {
         int expected = 0;
         for (const auto &[category, items] : *model.results()) {
             for (const auto &item : items)
-                expected += item.url.find(query) != std::string::npos ? 1 : 0;
+                expected += item.path.find(query) != std::string::npos ? 1 : 0;
         }
         EXPECT_EQ(filter.visibleCount(), expected) << query;
         for (Signals *spy : {&filterSignals, &rowSignals}) {

@@ -41,7 +41,7 @@ engine::FileItem item(const std::string &name, const std::string &path, FileCate
                       bool folder = false) {
     engine::FileItem i;
     i.id = engine::FileItem::nextId();
-    i.url = path;
+    i.path = path;
     i.setName(QString::fromStdString(name));
     i.category = category;
     i.isFolder = folder;

@@ -134,7 +134,7 @@ TEST(UninstallView, AFlatpakAppIsConfirmedByItsRefAndRemovedWithItsData) {
     views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
     area.show();
     vm.refreshInstalledApps();
-    ASSERT_TRUE(scanByName(vm, [&](const auto &app) { return app.bundleIdentifier == id; }));
+    ASSERT_TRUE(scanByName(vm, [&](const auto &app) { return app.appId == id; }));
 
     auto *action = area.findChild<QAction *>(QStringLiteral("uninstall"));
     ASSERT_TRUE(action && action->isEnabled());
