@@ -13,8 +13,10 @@ namespace app {
 class AppStats : public QObject {
     Q_OBJECT
     Q_PROPERTY(qint64 totalScans READ totalScans WRITE setTotalScans NOTIFY totalScansChanged)
-    Q_PROPERTY(qint64 totalItemsTrashed READ totalItemsTrashed WRITE setTotalItemsTrashed NOTIFY totalItemsTrashedChanged)
-    Q_PROPERTY(qint64 totalBytesRecovered READ totalBytesRecovered WRITE setTotalBytesRecovered NOTIFY totalBytesRecoveredChanged)
+    Q_PROPERTY(
+        qint64 totalItemsTrashed READ totalItemsTrashed WRITE setTotalItemsTrashed NOTIFY totalItemsTrashedChanged)
+    Q_PROPERTY(qint64 totalBytesRecovered READ totalBytesRecovered WRITE setTotalBytesRecovered NOTIFY
+                   totalBytesRecoveredChanged)
 public:
     static constexpr const char *defaultsKey = "BrushwickStats";
 

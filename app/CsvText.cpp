@@ -14,7 +14,9 @@ void appendQuoted(QByteArray &out, const QByteArray &field) {
 }
 } // namespace
 
-QByteArray csvHeader() { return QByteArrayLiteral("name,path,category,size\n"); }
+QByteArray csvHeader() {
+    return QByteArrayLiteral("name,path,category,size\n");
+}
 
 void appendCsvLine(QByteArray &out, const engine::FileItem &item) {
     appendQuoted(out, item.name().toUtf8());

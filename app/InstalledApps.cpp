@@ -1,7 +1,7 @@
 #include "app/InstalledApps.h"
 
-#include "engine/macos/BundleReader.h"
 #include "engine/linux/LinuxCatalogue.h"
+#include "engine/macos/BundleReader.h"
 #include "platform/FileSystem.h"
 
 #include <QCollator>

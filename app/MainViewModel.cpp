@@ -5,7 +5,6 @@
 #include "app/RecoveredBytes.h"
 #include "app/TrashService.h"
 #include "app/Uninstaller.h"
-#include "engine/macos/BundleReader.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
 #include "engine/linux/LinuxAppFile.h"
@@ -13,6 +12,7 @@
 #include "engine/linux/RememberedApps.h"
 #include "engine/linux/RemovalNote.h"
 #include "engine/linux/RemovedPackages.h"
+#include "engine/macos/BundleReader.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedMemory.h"
 #include "platform/QueuedContinuation.h"
@@ -56,7 +56,8 @@ std::size_t pairsBack(const TrashBatch &batch, const std::vector<std::string> &r
     const auto cameBack = [&](std::string_view path) {
         if (back.contains(path))
             return true;
-        for (auto slash = path.rfind('/'); slash != std::string_view::npos && slash > 0; slash = path.rfind('/', slash - 1)) {
+        for (auto slash = path.rfind('/'); slash != std::string_view::npos && slash > 0;
+             slash = path.rfind('/', slash - 1)) {
             if (back.contains(path.substr(0, slash)))
                 return true;
         }
@@ -118,8 +119,7 @@ QString MainViewModel::noRelatedFilesMessage(const QString &appName) {
 
 // --- Setters: an equal value notifies nobody.
 
-template <class T>
-void MainViewModel::assign(T &field, T value, void (MainViewModel::*changed)()) {
+template <class T> void MainViewModel::assign(T &field, T value, void (MainViewModel::*changed)()) {
     if (field == value)
         return;
     field = std::move(value);
@@ -164,7 +164,9 @@ void MainViewModel::journalWritten(bool ok, const char *notice) {
         setJournalNotice(QString::fromLatin1(notice));
 }
 
-void MainViewModel::setShowExclusions(bool show) { assign(showExclusions_, show, &MainViewModel::showExclusionsChanged); }
+void MainViewModel::setShowExclusions(bool show) {
+    assign(showExclusions_, show, &MainViewModel::showExclusionsChanged);
+}
 
 void MainViewModel::setCurrentOperationDetail(std::optional<QString> detail) {
     assign(currentOperationDetail_, std::move(detail), &MainViewModel::currentOperationDetailChanged);
@@ -227,18 +229,18 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting scan..."));
     platform::whenFinished(scanner_->scanRelatedFiles(app, progressHandler(task), task->token()), this,
-        [this, task, app](engine::GroupedResults result) {
-            if (task->isCancelled())
-                return;
-            setCurrentOperationDetail(std::nullopt);
-            setScanProgress(1);
-            if (!result.empty()) {
-                setState(State{State::Scanned{app, SharedResults(std::move(result))}});
-                selectOffered();
-            } else {
-                setState(State{State::Error{noRelatedFilesMessage(app.name)}});
-            }
-        });
+                           [this, task, app](engine::GroupedResults result) {
+                               if (task->isCancelled())
+                                   return;
+                               setCurrentOperationDetail(std::nullopt);
+                               setScanProgress(1);
+                               if (!result.empty()) {
+                                   setState(State{State::Scanned{app, SharedResults(std::move(result))}});
+                                   selectOffered();
+                               } else {
+                                   setState(State{State::Error{noRelatedFilesMessage(app.name)}});
+                               }
+                           });
 }
 
 void MainViewModel::selectApp(const engine::AppInfo &app) {
@@ -281,7 +283,8 @@ void MainViewModel::startDeepScan() {
     setState(State{State::Scanning{app}});
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting deep scan..."));
-    platform::whenFinished(scanner_->deepScan(app, progressHandler(task), task->token()), this,
+    platform::whenFinished(
+        scanner_->deepScan(app, progressHandler(task), task->token()), this,
         [this, task, app, files](engine::GroupedResults found) mutable {
             if (task->isCancelled())
                 return;
@@ -292,8 +295,7 @@ void MainViewModel::startDeepScan() {
         });
 }
 
-engine::GroupedResults MainViewModel::mergeDeepScanResults(engine::GroupedResults files,
-                                                           engine::GroupedResults found) {
+engine::GroupedResults MainViewModel::mergeDeepScanResults(engine::GroupedResults files, engine::GroupedResults found) {
     // Which of the found items are new, decided on views of the paths; no
     // list changes while the views live, then the new items move over.
     std::vector<std::pair<engine::FileCategory, std::vector<std::size_t>>> additions;
@@ -334,7 +336,8 @@ void MainViewModel::startLeftoverScan() {
     countScan();
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
-    platform::whenFinished(scanner_->scanLeftovers(progressHandler(task), task->token()), this,
+    platform::whenFinished(
+        scanner_->scanLeftovers(progressHandler(task), task->token()), this,
         [this, task](engine::GroupedResults result) {
             if (task->isCancelled())
                 return;
@@ -575,13 +578,13 @@ void MainViewModel::interruptTrash() {
 
 void MainViewModel::recoverInterruptedBatches() {
     beginBusy();
-    platform::whenFinished(trashService_->rollBackInterruptedBatches(locations_.stateFolder), this,
-                           [this](std::size_t putBack) {
-        if (putBack > 0)
-            setRecoveryNotice(QStringLiteral("Put back %1 from a move to the Trash that was cut short.")
-                                  .arg(itemCountText(putBack)));
-        endBusy();
-    });
+    platform::whenFinished(
+        trashService_->rollBackInterruptedBatches(locations_.stateFolder), this, [this](std::size_t putBack) {
+            if (putBack > 0)
+                setRecoveryNotice(QStringLiteral("Put back %1 from a move to the Trash that was cut short.")
+                                      .arg(itemCountText(putBack)));
+            endBusy();
+        });
 }
 
 void MainViewModel::trashSelectedFiles(const engine::GroupedResults &files) {
@@ -645,38 +648,39 @@ void MainViewModel::startTrash(std::vector<engine::FileItem> items) {
     beginBusy();
 
     QPointer<MainViewModel> self(this);
-    auto trashed = trashService_->trashItems(std::move(items),
-                                             [self](const QString &name) {
-                                                 if (self)
-                                                     self->setCurrentOperationDetail(name);
-                                             },
-                                             BatchControl{batchStop_.get_token(), record});
+    auto trashed = trashService_->trashItems(
+        std::move(items),
+        [self](const QString &name) {
+            if (self)
+                self->setCurrentOperationDetail(name);
+        },
+        BatchControl{batchStop_.get_token(), record});
     const std::stop_token stop = batchStop_.get_token();
     platform::whenFinished(trashed, this, [this, app, stop, id = header.id, record](TrashResult result) {
-            const std::int64_t bytes = result.recoveredBytes;
-            // A stop that comes after the last item still undoes the batch:
-            // whoever asked for it is told that nothing moved.
-            const bool interrupted = result.interrupted || stop.stop_requested();
-            // A batch whose items all were in the Trash already has nothing to
-            // put back; as the newest batch it would only block older undos.
-            const bool movedAnything = std::any_of(result.trashed.begin(), result.trashed.end(),
-                                                   [](const TrashedPair &pair) { return pair.trashed != pair.original; });
-            const bool failed = !result.failed.empty() || interrupted;
-            // A batch that went through hands its pairs on to the history
-            // once journaled; one rolled back keeps a copy from the start.
-            const bool undoable = movedAnything || failed;
-            if (undoable && failed)
-                pushUndoBatch({id, result.trashed});
-            setCurrentOperationDetail(std::nullopt);
-            auto &stats = stats_;
-            stats.setTotalItemsTrashed(stats.totalItemsTrashed() + qint64(result.trashed.size()));
-            stats.setTotalBytesRecovered(stats.totalBytesRecovered() + bytes);
-            stats.save();
-            lastTrashReport_ = TrashReport{};
-            lastTrashReport_.failures = result.failed;
-            lastTrashReport_.interrupted = interrupted;
-            finishTrash(std::move(result), interrupted, undoable && !failed, app, id, record);
-        });
+        const std::int64_t bytes = result.recoveredBytes;
+        // A stop that comes after the last item still undoes the batch:
+        // whoever asked for it is told that nothing moved.
+        const bool interrupted = result.interrupted || stop.stop_requested();
+        // A batch whose items all were in the Trash already has nothing to
+        // put back; as the newest batch it would only block older undos.
+        const bool movedAnything = std::any_of(result.trashed.begin(), result.trashed.end(),
+                                               [](const TrashedPair &pair) { return pair.trashed != pair.original; });
+        const bool failed = !result.failed.empty() || interrupted;
+        // A batch that went through hands its pairs on to the history
+        // once journaled; one rolled back keeps a copy from the start.
+        const bool undoable = movedAnything || failed;
+        if (undoable && failed)
+            pushUndoBatch({id, result.trashed});
+        setCurrentOperationDetail(std::nullopt);
+        auto &stats = stats_;
+        stats.setTotalItemsTrashed(stats.totalItemsTrashed() + qint64(result.trashed.size()));
+        stats.setTotalBytesRecovered(stats.totalBytesRecovered() + bytes);
+        stats.save();
+        lastTrashReport_ = TrashReport{};
+        lastTrashReport_.failures = result.failed;
+        lastTrashReport_.interrupted = interrupted;
+        finishTrash(std::move(result), interrupted, undoable && !failed, app, id, record);
+    });
 }
 
 namespace {
@@ -727,12 +731,12 @@ void MainViewModel::finishTrash(TrashResult result, bool interrupted, bool undoa
         // All or nothing: what did move goes back before the error shows.
         platform::whenFinished(trashService_->restoreBatch(moved), this,
                                [this, done, failed, moved, batchId](const RestoreResult &outcome) {
-            lastTrashReport_.stranded = outcome.remaining;
-            lastTrashReport_.rolledBack = moved.size() - outcome.remaining.size();
-            // What could not go back is still in the Trash: it stays undoable.
-            journalWritten(undoHistory_.journal(batchId, outcome.remaining), kJournalNotWritten);
-            done(failed);
-        });
+                                   lastTrashReport_.stranded = outcome.remaining;
+                                   lastTrashReport_.rolledBack = moved.size() - outcome.remaining.size();
+                                   // What could not go back is still in the Trash: it stays undoable.
+                                   journalWritten(undoHistory_.journal(batchId, outcome.remaining), kJournalNotWritten);
+                                   done(failed);
+                               });
         return;
     }
     if (app && !platform::entryExists(app->path)) {
@@ -757,7 +761,9 @@ void MainViewModel::finishTrash(TrashResult result, bool interrupted, bool undoa
     done(State{State::Trashed{count}});
 }
 
-void MainViewModel::showError(const QString &message) { setState(State{State::Error{message}}); }
+void MainViewModel::showError(const QString &message) {
+    setState(State{State::Error{message}});
+}
 
 void MainViewModel::undoLastTrash() {
     if (undoHistory_.empty()) {
@@ -782,29 +788,29 @@ void MainViewModel::undoLastTrash() {
     const std::stop_token stop = undoStop_.get_token();
     platform::whenFinished(trashService_->restoreBatch(batch, stop), this,
                            [this, batch, id, stop](const RestoreResult &outcome) {
-        lastUndoReport_ = TrashReport{};
-        lastUndoReport_.restored = pairsBack(*batch, outcome.restored);
-        lastUndoReport_.skipped = outcome.gone;
-        if (outcome.interrupted || stop.stop_requested()) {
-            rollBackUndo(batch, id, outcome);
-            return;
-        }
-        journalWritten(undoHistory_.journalRemaining(id, outcome.remaining), kJournalNotUpdated);
-        if (outcome.restored.empty()) {
-            setState(State{State::Error{QString::fromLatin1(kRestoreFailed)}});
-            pendingUndos_ = 0; // what follows would fail the same way
-            finishUndo();
-            return;
-        }
-        // Remove the batch that was put back; a batch trashed meanwhile stays.
-        if (undoHistory_.pop(id))
-            emit undoHistoryChanged();
-        if (!undoHistory_.empty())
-            setState(State{State::Trashed{int(undoHistory_.back().size())}});
-        else
-            setState(State{State::Idle{}});
-        finishUndo();
-    });
+                               lastUndoReport_ = TrashReport{};
+                               lastUndoReport_.restored = pairsBack(*batch, outcome.restored);
+                               lastUndoReport_.skipped = outcome.gone;
+                               if (outcome.interrupted || stop.stop_requested()) {
+                                   rollBackUndo(batch, id, outcome);
+                                   return;
+                               }
+                               journalWritten(undoHistory_.journalRemaining(id, outcome.remaining), kJournalNotUpdated);
+                               if (outcome.restored.empty()) {
+                                   setState(State{State::Error{QString::fromLatin1(kRestoreFailed)}});
+                                   pendingUndos_ = 0; // what follows would fail the same way
+                                   finishUndo();
+                                   return;
+                               }
+                               // Remove the batch that was put back; a batch trashed meanwhile stays.
+                               if (undoHistory_.pop(id))
+                                   emit undoHistoryChanged();
+                               if (!undoHistory_.empty())
+                                   setState(State{State::Trashed{int(undoHistory_.back().size())}});
+                               else
+                                   setState(State{State::Idle{}});
+                               finishUndo();
+                           });
 }
 
 // An undo stopped half way: what it put back goes to the Trash again, and the
@@ -818,27 +824,27 @@ void MainViewModel::rollBackUndo(const std::shared_ptr<const TrashBatch> &batch,
         items.push_back(itemAt(original));
     platform::whenFinished(trashService_->trashItems(std::move(items)), this,
                            [this, batch, batchId, outcome](const TrashResult &again) {
-        std::unordered_map<std::string_view, std::string_view> newPlaces;
-        for (const auto &pair : again.trashed)
-            newPlaces.emplace(pair.original, pair.trashed);
-        std::unordered_set<std::string_view> remaining;
-        for (const auto &pair : outcome.remaining)
-            remaining.insert(pair.original);
-        TrashBatch updated;
-        for (const auto &pair : *batch) {
-            if (const auto it = newPlaces.find(pair.original); it != newPlaces.end())
-                updated.push_back({pair.original, std::string(it->second)});
-            else if (remaining.contains(pair.original))
-                updated.push_back(pair);
-        }
-        lastUndoReport_.rolledBack = again.trashed.size();
-        for (const auto &failure : again.failed)
-            lastUndoReport_.stranded.push_back({failure.path, failure.path});
-        journalWritten(undoHistory_.journalRemaining(batchId, updated), kJournalNotUpdated);
-        if (undoHistory_.replace(batchId, std::move(updated)))
-            emit undoHistoryChanged();
-        finishUndo();
-    });
+                               std::unordered_map<std::string_view, std::string_view> newPlaces;
+                               for (const auto &pair : again.trashed)
+                                   newPlaces.emplace(pair.original, pair.trashed);
+                               std::unordered_set<std::string_view> remaining;
+                               for (const auto &pair : outcome.remaining)
+                                   remaining.insert(pair.original);
+                               TrashBatch updated;
+                               for (const auto &pair : *batch) {
+                                   if (const auto it = newPlaces.find(pair.original); it != newPlaces.end())
+                                       updated.push_back({pair.original, std::string(it->second)});
+                                   else if (remaining.contains(pair.original))
+                                       updated.push_back(pair);
+                               }
+                               lastUndoReport_.rolledBack = again.trashed.size();
+                               for (const auto &failure : again.failed)
+                                   lastUndoReport_.stranded.push_back({failure.path, failure.path});
+                               journalWritten(undoHistory_.journalRemaining(batchId, updated), kJournalNotUpdated);
+                               if (undoHistory_.replace(batchId, std::move(updated)))
+                                   emit undoHistoryChanged();
+                               finishUndo();
+                           });
 }
 
 void MainViewModel::finishUndo() {

@@ -24,7 +24,7 @@
 namespace engine {
 class ExclusionStorage;
 class FileScanner;
-}
+} // namespace engine
 
 namespace app {
 
@@ -205,8 +205,7 @@ signals:
     void journalNoticeChanged();
 
 private:
-    template <class T>
-    void assign(T &field, T value, void (MainViewModel::*changed)());
+    template <class T> void assign(T &field, T value, void (MainViewModel::*changed)());
     void setState(State state);
     void setInstalledApps(std::vector<engine::AppInfo> apps);
     void setSelectedApp(std::optional<engine::AppInfo> app);
@@ -215,8 +214,7 @@ private:
     // Shows `files` in the results model, keeping the ticks of their paths.
     void adoptResults(const SharedResults &files);
     // Runs `change` on the ticks and notifies once when anything changed.
-    template <class Change>
-    void changeSelection(Change &&change);
+    template <class Change> void changeSelection(Change &&change);
     void selectionChanged();
     void setCurrentOperationDetail(std::optional<QString> detail);
     void setScanProgress(double progress);

@@ -27,8 +27,8 @@ std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs, bool mayNest)
         const auto attributes = platform::readAttributes(pair.trashed);
         if (!attributes)
             continue;
-        total += attributes->type == platform::FileType::directory ? engine::directorySize(pair.trashed)
-                                                                   : attributes->size;
+        total +=
+            attributes->type == platform::FileType::directory ? engine::directorySize(pair.trashed) : attributes->size;
     }
     return total;
 }

@@ -336,7 +336,9 @@ int ResultsModel::rowCount(const QModelIndex &parent) const {
     return isSection(parent) ? sections_[parent.row()].count : 0;
 }
 
-int ResultsModel::columnCount(const QModelIndex &) const { return 1; }
+int ResultsModel::columnCount(const QModelIndex &) const {
+    return 1;
+}
 
 QVariant ResultsModel::data(const QModelIndex &index, int role) const {
     if (isSection(index)) {

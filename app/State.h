@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/AppInfo.h"
 #include "app/SharedResults.h"
+#include "engine/AppInfo.h"
 #include "engine/GroupedResults.h"
 
 #include <QString>
@@ -45,10 +45,8 @@ struct State {
 
     std::variant<Scanning, Scanned, Trashed, LeftoverScanned, Error, Idle, Trashing, LeftoverScanning> value = Idle{};
 
-    template <class Case>
-    bool is() const { return std::holds_alternative<Case>(value); }
-    template <class Case>
-    const Case *as() const { return std::get_if<Case>(&value); }
+    template <class Case> bool is() const { return std::holds_alternative<Case>(value); }
+    template <class Case> const Case *as() const { return std::get_if<Case>(&value); }
 
     bool operator==(const State &other) const { return value == other.value; }
 };

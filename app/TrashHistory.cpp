@@ -55,9 +55,9 @@ bool TrashHistory::journal(const QString &id, const TrashBatch &pairs) {
     if (unjournaled_.size() > std::size_t(kMaxUndoBatches))
         unjournaled_.erase(unjournaled_.begin());
     qCWarning(logging::lcJournal).noquote() << QStringLiteral("Could not add batch %1 (%2 items) to %3")
-                                          .arg(id)
-                                          .arg(pairs.size())
-                                          .arg(QString::fromStdString(journal_.file().string()));
+                                                   .arg(id)
+                                                   .arg(pairs.size())
+                                                   .arg(QString::fromStdString(journal_.file().string()));
     return false;
 }
 
@@ -65,8 +65,8 @@ bool TrashHistory::journalRemaining(const QString &id, const TrashBatch &remaini
     if (id.isEmpty() || std::find(unjournaled_.begin(), unjournaled_.end(), id) != unjournaled_.end() ||
         journal_.replacePairs(id, remaining))
         return true;
-    qCWarning(logging::lcJournal).noquote() << QStringLiteral("Could not update batch %1 in %2")
-                                          .arg(id, QString::fromStdString(journal_.file().string()));
+    qCWarning(logging::lcJournal).noquote()
+        << QStringLiteral("Could not update batch %1 in %2").arg(id, QString::fromStdString(journal_.file().string()));
     return false;
 }
 

@@ -226,8 +226,9 @@ constexpr char kDamagedSuffix[] = ".damaged";
 void setAside(const std::filesystem::path &path, const char *why) {
     const std::string aside = path.native() + kDamagedSuffix;
     if (::rename(path.c_str(), aside.c_str()) == 0)
-        qCWarning(logging::lcJournal).noquote() << QStringLiteral("%1 %2; it is kept aside as %3 and nothing in it is put back.")
-                                    .arg(qPath(path), QString::fromLatin1(why), qPath(aside));
+        qCWarning(logging::lcJournal).noquote()
+            << QStringLiteral("%1 %2; it is kept aside as %3 and nothing in it is put back.")
+                   .arg(qPath(path), QString::fromLatin1(why), qPath(aside));
 }
 
 // Whether the open `fd` of `path` is a record to read: a regular file of at
@@ -327,7 +328,6 @@ bool makeFolder(const std::filesystem::path &folder) {
     std::filesystem::permissions(folder, std::filesystem::perms::owner_all, error);
     return true;
 }
-
 
 } // namespace
 
@@ -472,9 +472,9 @@ void InProgressBatch::note(const TrashedPair &pair) {
     const int error = platform::writeAll(fd_, std::string_view(line.constData(), std::size_t(line.size())));
     if (error && !noteFailed_) {
         noteFailed_ = true;
-        qCWarning(logging::lcJournal).noquote() << QStringLiteral("Could not note a move in %1: %2")
-                                                       .arg(QString::fromStdString(path_.string()),
-                                                            QString::fromLocal8Bit(std::strerror(error)));
+        qCWarning(logging::lcJournal).noquote()
+            << QStringLiteral("Could not note a move in %1: %2")
+                   .arg(QString::fromStdString(path_.string()), QString::fromLocal8Bit(std::strerror(error)));
     }
 }
 
@@ -533,7 +533,8 @@ std::vector<InterruptedBatch> InterruptedBatch::claim(const std::filesystem::pat
         forEachLine(fd, [&](QByteArrayView line, QByteArray *) {
             if (auto pair = inProgressPairFromLine(line))
                 batch.pairs_.push_back(std::move(*pair));
-            else if (const auto header = line.startsWith(kLinePrefix) ? headerFromLine(line.toByteArray()) : std::nullopt;
+            else if (const auto header =
+                         line.startsWith(kLinePrefix) ? headerFromLine(line.toByteArray()) : std::nullopt;
                      header && batch.id_.isEmpty())
                 batch.id_ = header->id;
         });

@@ -9,15 +9,15 @@
 #include "platform/RunningPrograms.h"
 #include "platform/TrashPairCheck.h"
 
+#include <QDebug>
 #include <QFile>
 #include <QMetaObject>
-#include <QDebug>
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <deque>
-#include <cerrno>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -35,7 +35,9 @@ QString noFullDiskAccessMessage() {
                           "Full Disk Access and add Brushwick.");
 }
 
-QString fileNotFoundMessage() { return QStringLiteral("File not found"); }
+QString fileNotFoundMessage() {
+    return QStringLiteral("File not found");
+}
 
 QString runningMessage(const QString &name) {
     return QStringLiteral("\u201c%1\u201d is running. Quit it and try again.").arg(name);
@@ -49,7 +51,9 @@ QString otherTrashErrorMessage(const QString &name, int error) {
     return QStringLiteral("Could not move \"%1\" to Trash: %2").arg(name, qt_error_string(error));
 }
 
-std::string cleanPath(const std::filesystem::path &path) { return platform::withoutTrailingSlashes(path.native()); }
+std::string cleanPath(const std::filesystem::path &path) {
+    return platform::withoutTrailingSlashes(path.native());
+}
 
 // Where `path` now lies when an earlier item of the batch (equal to it, or a
 // folder holding it) has already been trashed. `moved` maps each trashed
@@ -114,18 +118,21 @@ std::filesystem::path fallbackTrashDestination(const std::filesystem::path &file
 TrashService::TrashService(engine::Locations locations, std::filesystem::path elevationProgram, QObject *parent)
     : QObject(parent), locations_(std::move(locations)), elevationProgram_(std::move(elevationProgram)) {}
 
-TrashService::~TrashService() { executor_.waitForIdle(); }
+TrashService::~TrashService() {
+    executor_.waitForIdle();
+}
 
 QFuture<TrashResult> TrashService::trashItems(std::vector<engine::FileItem> items, TrashProgressHandler progress,
-                                           BatchControl control) {
+                                              BatchControl control) {
     if (items.empty())
         return QtFuture::makeReadyFuture(TrashResult{});
-    return executor_.run([this, items = std::move(items), progress = std::move(progress), control = std::move(control)] {
-        auto result = runTrash(items, progress, control);
-        for (const auto &pair : result.trashed)
-            movedThisRun_.insert(cleanPath(pair.trashed));
-        return result;
-    });
+    return executor_.run(
+        [this, items = std::move(items), progress = std::move(progress), control = std::move(control)] {
+            auto result = runTrash(items, progress, control);
+            for (const auto &pair : result.trashed)
+                movedThisRun_.insert(cleanPath(pair.trashed));
+            return result;
+        });
 }
 
 QFuture<std::vector<std::string>> TrashService::restoreItems(std::vector<TrashedPair> batch) {
@@ -185,7 +192,9 @@ QFuture<bool> TrashService::releaseFreedMemory() {
     });
 }
 
-void TrashService::waitForIdle() { executor_.waitForIdle(); }
+void TrashService::waitForIdle() {
+    executor_.waitForIdle();
+}
 
 TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, const TrashProgressHandler &progress,
                                    const BatchControl &control) {
@@ -279,7 +288,7 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
             // The fallback lands in the home trash's files/, with its own record.
             trash.ensureHomeTrash();
             const auto destination = fallbackTrashDestination(locations_.trashFolder / "files",
-                                                                    std::string(platform::lastPathComponent(path)));
+                                                              std::string(platform::lastPathComponent(path)));
             note(item.path)(destination);
             if (platform::moveWithAdminPrivileges(path, destination, elevationProgram_).moved) {
                 result.trashed.push_back({item.path, destination});
@@ -290,7 +299,8 @@ TrashResult TrashService::runTrash(const std::vector<engine::FileItem> &items, c
             }
             continue;
         }
-        result.failed.push_back({item.path, otherTrashErrorMessage(item.name(), outcome.error), TrashFailureReason::other});
+        result.failed.push_back(
+            {item.path, otherTrashErrorMessage(item.name(), outcome.error), TrashFailureReason::other});
     }
     // Measuring moved folders walks them: here, off the main thread, with
     // the batch's lookups given back first.
@@ -318,10 +328,11 @@ RestoreResult TrashService::runRestore(const std::vector<TrashedPair> &batch, co
         refused[i] = verdict != platform::TrashPairCheck::Verdict::ok;
         // A reused name is ordinary; a pair pointing elsewhere is worth a line.
         if (refused[i] && verdict != platform::TrashPairCheck::Verdict::otherRecord)
-            qCWarning(logging::lcTrash).noquote() << QStringLiteral("Skipped putting back %1 from %2: %3")
-                                        .arg(QFile::decodeName(QByteArray::fromStdString(batch[i].original)),
-                                             QFile::decodeName(QByteArray::fromStdString(batch[i].trashed)),
-                                             QString::fromStdString(platform::TrashPairCheck::describe(verdict)));
+            qCWarning(logging::lcTrash).noquote()
+                << QStringLiteral("Skipped putting back %1 from %2: %3")
+                       .arg(QFile::decodeName(QByteArray::fromStdString(batch[i].original)),
+                            QFile::decodeName(QByteArray::fromStdString(batch[i].trashed)),
+                            QString::fromStdString(platform::TrashPairCheck::describe(verdict)));
     }
 
     auto putBack = [&](std::size_t i) -> int {

@@ -31,7 +31,8 @@ bool UninstallNotes::add(const QString &batchId, const QString &packageName, con
         if (!journal.contains(id))
             notes.remove(id);
     }
-    notes.insert(batchId, QJsonObject{{QStringLiteral("package"), packageName}, {QStringLiteral("reinstall"), reinstall}});
+    notes.insert(batchId,
+                 QJsonObject{{QStringLiteral("package"), packageName}, {QStringLiteral("reinstall"), reinstall}});
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     QSaveFile out(QString::fromStdString(file().native()));

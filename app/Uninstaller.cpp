@@ -26,9 +26,10 @@ void judge(UninstallPlan &plan, const std::optional<std::filesystem::path> &dpkg
     QStringList others = plan.packages;
     others.removeAll(plan.packageName);
     if (!others.isEmpty()) {
-        plan.refusal = QStringLiteral("Removing %1 would also remove %2, which depend%3 on it. Brushwick removes one "
-                                      "package at a time; remove those first if you no longer need them.")
-                           .arg(plan.packageName, listText(others), others.size() == 1 ? QStringLiteral("s") : QString());
+        plan.refusal =
+            QStringLiteral("Removing %1 would also remove %2, which depend%3 on it. Brushwick removes one "
+                           "package at a time; remove those first if you no longer need them.")
+                .arg(plan.packageName, listText(others), others.size() == 1 ? QStringLiteral("s") : QString());
         return;
     }
     if (!dpkgAdmin)
@@ -44,7 +45,8 @@ Uninstaller::Uninstaller(MainViewModel &vm, std::chrono::milliseconds deadline, 
 
 QString UninstallPlan::removalText() const {
     switch (origin) {
-    case engine::AppOrigin::snap: return QStringLiteral("the snap %1").arg(packageName);
+    case engine::AppOrigin::snap:
+        return QStringLiteral("the snap %1").arg(packageName);
     case engine::AppOrigin::flatpak:
         return QStringLiteral("the Flatpak %1 from the %2 installation")
             .arg(flatpakRef.isEmpty() ? packageName : flatpakRef,
@@ -57,13 +59,14 @@ QString UninstallPlan::removalText() const {
 
 QString UninstallPlan::reinstallCommand() const {
     switch (origin) {
-    case engine::AppOrigin::snap: return QStringLiteral("snap install %1").arg(packageName);
+    case engine::AppOrigin::snap:
+        return QStringLiteral("snap install %1").arg(packageName);
     case engine::AppOrigin::flatpak:
         if (flatpakRemote.isEmpty())
             return QStringLiteral("flatpak install %1").arg(packageName);
-        return QStringLiteral("flatpak install %1 %2 %3")
-            .arg(flatpakInstallation.option(), flatpakRemote, packageName);
-    default: return UninstallNotes::reinstallCommand(packageName);
+        return QStringLiteral("flatpak install %1 %2 %3").arg(flatpakInstallation.option(), flatpakRemote, packageName);
+    default:
+        return UninstallNotes::reinstallCommand(packageName);
     }
 }
 
@@ -87,12 +90,24 @@ platform::PackageKitOutcome fromSnapd(const platform::SnapdOutcome &outcome) {
     using P = platform::PackageKitFailure;
     P failure = P::none;
     switch (outcome.failure) {
-    case F::none: failure = P::none; break;
-    case F::noSnapd: failure = P::noPackageKit; break;
-    case F::notInstalled: failure = P::notInstalled; break;
-    case F::notAuthorized: failure = P::notAuthorized; break;
-    case F::failed: failure = P::failed; break;
-    case F::timedOut: failure = P::timedOut; break;
+    case F::none:
+        failure = P::none;
+        break;
+    case F::noSnapd:
+        failure = P::noPackageKit;
+        break;
+    case F::notInstalled:
+        failure = P::notInstalled;
+        break;
+    case F::notAuthorized:
+        failure = P::notAuthorized;
+        break;
+    case F::failed:
+        failure = P::failed;
+        break;
+    case F::timedOut:
+        failure = P::timedOut;
+        break;
     }
     return {failure, outcome.message, {}};
 }
@@ -100,9 +115,12 @@ platform::PackageKitOutcome fromSnapd(const platform::SnapdOutcome &outcome) {
 // What the messages call the thing removed.
 QString kindOf(engine::AppOrigin origin) {
     switch (origin) {
-    case engine::AppOrigin::snap: return QStringLiteral("snap");
-    case engine::AppOrigin::flatpak: return QStringLiteral("Flatpak app");
-    default: return QStringLiteral("package");
+    case engine::AppOrigin::snap:
+        return QStringLiteral("snap");
+    case engine::AppOrigin::flatpak:
+        return QStringLiteral("Flatpak app");
+    default:
+        return QStringLiteral("package");
     }
 }
 
@@ -111,12 +129,24 @@ platform::PackageKitOutcome fromFlatpak(const platform::FlatpakOutcome &outcome)
     using P = platform::PackageKitFailure;
     P failure = P::none;
     switch (outcome.failure) {
-    case F::none: failure = P::none; break;
-    case F::noFlatpak: failure = P::noPackageKit; break;
-    case F::notInstalled: failure = P::notInstalled; break;
-    case F::notAuthorized: failure = P::notAuthorized; break;
-    case F::failed: failure = P::failed; break;
-    case F::timedOut: failure = P::timedOut; break;
+    case F::none:
+        failure = P::none;
+        break;
+    case F::noFlatpak:
+        failure = P::noPackageKit;
+        break;
+    case F::notInstalled:
+        failure = P::notInstalled;
+        break;
+    case F::notAuthorized:
+        failure = P::notAuthorized;
+        break;
+    case F::failed:
+        failure = P::failed;
+        break;
+    case F::timedOut:
+        failure = P::timedOut;
+        break;
     }
     return {failure, outcome.message, {}};
 }
@@ -140,8 +170,8 @@ void Uninstaller::plan(const engine::AppInfo &app) {
     UninstallPlan plan;
     plan.app = app;
     if (!canUninstall(app)) {
-        plan.error = QStringLiteral("Brushwick cannot remove \u201c%1\u201d itself: no package it knows owns it.")
-                         .arg(app.name);
+        plan.error =
+            QStringLiteral("Brushwick cannot remove \u201c%1\u201d itself: no package it knows owns it.").arg(app.name);
         lastPlan_ = std::move(plan);
         QMetaObject::invokeMethod(this, &Uninstaller::planned, Qt::QueuedConnection);
         return;
@@ -217,8 +247,8 @@ void Uninstaller::plan(const engine::AppInfo &app) {
         const auto simulation = client.simulateRemoval(plan.packageId);
         if (!simulation.ok()) {
             plan.failure = simulation.failure;
-            plan.error = QStringLiteral("The package manager cannot remove %1: %2")
-                             .arg(plan.packageName, simulation.message);
+            plan.error =
+                QStringLiteral("The package manager cannot remove %1: %2").arg(plan.packageName, simulation.message);
             return plan;
         }
         plan.packages = {plan.packageName};
@@ -264,8 +294,9 @@ void Uninstaller::uninstall(const UninstallPlan &plan, engine::GroupedResults fi
             UninstallReport report;
             report.packageName = plan.packageName;
             report.interrupted = interruptRequested_;
-            report.message = QStringLiteral("Nothing was removed: %1")
-                                 .arg(error ? error->message : QStringLiteral("the files could not be moved to the Trash."));
+            report.message =
+                QStringLiteral("Nothing was removed: %1")
+                    .arg(error ? error->message : QStringLiteral("the files could not be moved to the Trash."));
             if (trashed) {
                 // Stopped just after the last item: the batch goes back as a whole.
                 setPhase(Phase::puttingBack);
@@ -321,60 +352,64 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
             return fromFlatpak(flatpak.remove(plan.flatpakInstallation, plan.packageName));
         return client.remove(plan.packageId, progress);
     });
-    platform::whenFinished(removed, this, [this, plan, thing, trashedCount, batchId](platform::PackageKitOutcome outcome) {
-        UninstallReport report;
-        report.packageName = plan.packageName;
-        report.trashedCount = trashedCount;
-        report.failure = outcome.failure;
-        if (outcome.ok()) {
-            report.removed = true;
-            if (!batchId.isEmpty())
-                UninstallNotes(vm_.locations().stateFolder).add(batchId, plan.packageName, plan.reinstallCommand());
-            report.message = trashedCount > 0
-                                 ? QStringLiteral("Removed the %1 and moved %2 to the Trash. Undo puts the files back; "
-                                                  "the %3 must be installed again.")
-                                       .arg(thing, itemsText(trashedCount), kindOf(plan.origin))
-                                 : QStringLiteral("Removed the %1.").arg(thing);
-            // Its desktop entries are gone with it.
-            vm_.refreshInstalledApps();
-            finish(std::move(report));
-            return;
-        }
-        const QString why = outcome.failure == platform::PackageKitFailure::notInstalled
-                                ? QStringLiteral("The %1 is no longer installed.").arg(thing)
-                                : outcome.message;
-        if (trashedCount == 0) {
-            report.message = QStringLiteral("The %1 was not removed. %2").arg(thing, why);
-            finish(std::move(report));
-            return;
-        }
-        // All or nothing: the files come back when the package stays. Only
-        // our own batch: one moved since then is left alone, and so are ours.
-        const UndoBatch *newest = vm_.undoHistory().peek();
-        if (!newest || newest->id != batchId || vm_.isTrashBusy()) {
-            report.message = QStringLiteral("The %1 was not removed. %2 Its files are still in the Trash: another move "
-                                            "to the Trash came after them, so undo that one first.")
-                                 .arg(thing, why);
-            vm_.showError(report.message);
-            finish(std::move(report));
-            return;
-        }
-        setPhase(Phase::puttingBack);
-        setProgressText(QStringLiteral("Putting the files back..."));
-        auto back = std::make_shared<QMetaObject::Connection>();
-        *back = connect(&vm_, &MainViewModel::undoFinished, this, [this, report, thing, why, back]() mutable {
-            disconnect(*back);
-            const bool allBack = vm_.lastUndoReport().skipped.empty() && !vm_.state().is<State::Error>();
-            report.filesPutBack = allBack;
-            report.message = QStringLiteral("The %1 was not removed. %2 %3")
-                                 .arg(thing, why,
-                                      allBack ? QStringLiteral("The files were put back.")
-                                              : QStringLiteral("Some files could not be put back; they are in the Trash."));
-            vm_.showError(report.message);
-            finish(std::move(report));
+    platform::whenFinished(
+        removed, this, [this, plan, thing, trashedCount, batchId](platform::PackageKitOutcome outcome) {
+            UninstallReport report;
+            report.packageName = plan.packageName;
+            report.trashedCount = trashedCount;
+            report.failure = outcome.failure;
+            if (outcome.ok()) {
+                report.removed = true;
+                if (!batchId.isEmpty())
+                    UninstallNotes(vm_.locations().stateFolder).add(batchId, plan.packageName, plan.reinstallCommand());
+                report.message =
+                    trashedCount > 0
+                        ? QStringLiteral("Removed the %1 and moved %2 to the Trash. Undo puts the files back; "
+                                         "the %3 must be installed again.")
+                              .arg(thing, itemsText(trashedCount), kindOf(plan.origin))
+                        : QStringLiteral("Removed the %1.").arg(thing);
+                // Its desktop entries are gone with it.
+                vm_.refreshInstalledApps();
+                finish(std::move(report));
+                return;
+            }
+            const QString why = outcome.failure == platform::PackageKitFailure::notInstalled
+                                    ? QStringLiteral("The %1 is no longer installed.").arg(thing)
+                                    : outcome.message;
+            if (trashedCount == 0) {
+                report.message = QStringLiteral("The %1 was not removed. %2").arg(thing, why);
+                finish(std::move(report));
+                return;
+            }
+            // All or nothing: the files come back when the package stays. Only
+            // our own batch: one moved since then is left alone, and so are ours.
+            const UndoBatch *newest = vm_.undoHistory().peek();
+            if (!newest || newest->id != batchId || vm_.isTrashBusy()) {
+                report.message =
+                    QStringLiteral("The %1 was not removed. %2 Its files are still in the Trash: another move "
+                                   "to the Trash came after them, so undo that one first.")
+                        .arg(thing, why);
+                vm_.showError(report.message);
+                finish(std::move(report));
+                return;
+            }
+            setPhase(Phase::puttingBack);
+            setProgressText(QStringLiteral("Putting the files back..."));
+            auto back = std::make_shared<QMetaObject::Connection>();
+            *back = connect(&vm_, &MainViewModel::undoFinished, this, [this, report, thing, why, back]() mutable {
+                disconnect(*back);
+                const bool allBack = vm_.lastUndoReport().skipped.empty() && !vm_.state().is<State::Error>();
+                report.filesPutBack = allBack;
+                report.message =
+                    QStringLiteral("The %1 was not removed. %2 %3")
+                        .arg(thing, why,
+                             allBack ? QStringLiteral("The files were put back.")
+                                     : QStringLiteral("Some files could not be put back; they are in the Trash."));
+                vm_.showError(report.message);
+                finish(std::move(report));
+            });
+            vm_.undoLastTrash();
         });
-        vm_.undoLastTrash();
-    });
 }
 
 void Uninstaller::finish(UninstallReport report) {

@@ -26,7 +26,7 @@ struct UninstallPlan {
     // The package or snap name or Flatpak id, from our own catalogue (the dpkg
     // database, the snap listing, the Flatpak installations), never typed text.
     QString packageName;
-    QString packageId;   // PackageKit's id of the installed package
+    QString packageId; // PackageKit's id of the installed package
     // Every package the removal would take, the app's own first.
     QStringList packages;
     // Why Brushwick will not remove it (dependants, an essential package).

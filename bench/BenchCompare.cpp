@@ -14,13 +14,13 @@
 // is kept between runs, so it fills up as a user's does.
 #include "bench/LeftoverHeavyTree.h"
 #include "bench/LinuxAppsBench.h"
-#include "engine/macos/BundleReader.h"
-#include "engine/macos/DeepScan.h"
 #include "engine/Exclusions.h"
 #include "engine/FileItem.h"
-#include "engine/macos/LeftoverScan.h"
 #include "engine/Locations.h"
 #include "engine/ScanContext.h"
+#include "engine/macos/BundleReader.h"
+#include "engine/macos/DeepScan.h"
+#include "engine/macos/LeftoverScan.h"
 #include "engine/macos/SearchKeys.h"
 #include "engine/macos/SystemBundlePrefixes.h"
 #include "platform/FileSystem.h"
@@ -47,7 +47,6 @@
 #include <string>
 #include <vector>
 
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -68,7 +67,9 @@ double median(std::vector<double> values) {
 }
 
 // Runs a tool with its output thrown away; answers whether it exited 0.
-bool runTool(const std::vector<std::string> &arguments) { return platform::runSilently(arguments) == 0; }
+bool runTool(const std::vector<std::string> &arguments) {
+    return platform::runSilently(arguments) == 0;
+}
 
 // Peak resident memory since the last reset, in KiB (the process's VmHWM).
 void resetPeakMemory() {
@@ -154,9 +155,9 @@ struct Bench {
             command.push_back(std::move(root));
         command.insert(command.end(), {"-mindepth", "1", "(", "-name", ".*"});
         static constexpr const char *extensions[] = {
-            "app", "bundle", "framework", "plugin", "kext", "appex", "xpc", "prefPane", "qlgenerator", "mdimporter",
-            "saver", "wdgt", "component", "pkg", "mpkg", "photoslibrary", "rtfd", "xcodeproj", "xcworkspace",
-            "playground", "dext"};
+            "app",      "bundle",        "framework",  "plugin",    "kext",        "appex",      "xpc",
+            "prefPane", "qlgenerator",   "mdimporter", "saver",     "wdgt",        "component",  "pkg",
+            "mpkg",     "photoslibrary", "rtfd",       "xcodeproj", "xcworkspace", "playground", "dext"};
         for (const char *extension : extensions) {
             if (packages)
                 command.insert(command.end(), {"-o", "-name", std::string("*.") + extension});
@@ -403,8 +404,10 @@ struct TrashBench {
 };
 
 int usage() {
-    std::fprintf(stderr, "usage: brushwick-bench compare DIR HEAVY [--runs N] | brushwick-bench trash DIR [--runs N] "
-                         "| brushwick-bench make-heavy HEAVY ENTRIES | brushwick-bench measure|deep|leftover|bundles|linux-apps DIR\n");
+    std::fprintf(
+        stderr,
+        "usage: brushwick-bench compare DIR HEAVY [--runs N] | brushwick-bench trash DIR [--runs N] "
+        "| brushwick-bench make-heavy HEAVY ENTRIES | brushwick-bench measure|deep|leftover|bundles|linux-apps DIR\n");
     return 2;
 }
 
@@ -413,8 +416,7 @@ int usage() {
 void compareHeavy(const fs::path &heavyDir, int runs) {
     Bench heavy(heavyDir);
     std::size_t reported = 0;
-    for (const auto &[category, items] :
-         engine::runLeftoverScan(engine::makeSystemBundlePrefixes(), heavy.context()))
+    for (const auto &[category, items] : engine::runLeftoverScan(engine::makeSystemBundlePrefixes(), heavy.context()))
         reported += items.size();
     std::fprintf(stderr, "  the leftover scan reports %zu items on the heavy tree\n", reported);
 
@@ -423,8 +425,8 @@ void compareHeavy(const fs::path &heavyDir, int runs) {
     std::printf("leftover-heavy-vs-du ratio %.2f\n", leftoverRatio);
     std::printf("leftover-heavy-peak-rss-kib %ld\n", leftoverPeak);
     std::fflush(stdout);
-    const auto [deepRatio, deepPeak] = heavy.compare(
-        [&] { heavy.deep(); }, Bench::duCommand(Bench::foldersOf(heavy.locations.deepScanGroups)), runs);
+    const auto [deepRatio, deepPeak] =
+        heavy.compare([&] { heavy.deep(); }, Bench::duCommand(Bench::foldersOf(heavy.locations.deepScanGroups)), runs);
     std::printf("deep-heavy-vs-du ratio %.2f\n", deepRatio);
     std::printf("deep-heavy-peak-rss-kib %ld\n", deepPeak);
     std::fflush(stdout);
@@ -501,8 +503,9 @@ int main(int argc, char **argv) {
         std::printf("deep-vs-find ratio %.2f\n", deepRatio);
         std::printf("deep-peak-rss-kib %ld\n", deepPeak);
         std::printf("deep-vs-bare-find ratio %.2f\n",
-                    bench.compare([&] { bench.deep(); },
-                                  Bench::findCommand(Bench::foldersOf(bench.locations.deepScanGroups), false), runs)
+                    bench
+                        .compare([&] { bench.deep(); },
+                                 Bench::findCommand(Bench::foldersOf(bench.locations.deepScanGroups), false), runs)
                         .first);
         std::fflush(stdout);
 
@@ -511,8 +514,9 @@ int main(int argc, char **argv) {
         std::printf("leftover-vs-find ratio %.2f\n", leftoverRatio);
         std::printf("leftover-peak-rss-kib %ld\n", leftoverPeak);
         std::printf("leftover-vs-bare-find ratio %.2f\n",
-                    bench.compare([&] { bench.leftover(); },
-                                  Bench::findCommand(Bench::foldersOf(bench.locations.categoryPaths), false), runs)
+                    bench
+                        .compare([&] { bench.leftover(); },
+                                 Bench::findCommand(Bench::foldersOf(bench.locations.categoryPaths), false), runs)
                         .first);
         std::fflush(stdout);
 

@@ -33,7 +33,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void resetPeakMemory() { std::ofstream("/proc/self/clear_refs") << "5"; }
+void resetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
 
 long statusKib(const char *field) {
     std::ifstream status("/proc/self/status");
@@ -131,7 +133,8 @@ int viewModel(const fs::path &dir, size_t items) {
     QCoreApplication::processEvents();
     const long peak = statusKib("VmHWM:");
     const long held = statusKib("VmRSS:");
-    std::fprintf(stderr, "  %zu items: %ld KiB before, peak %ld KiB, %ld KiB held after (%.0f bytes an item at the peak)\n",
+    std::fprintf(stderr,
+                 "  %zu items: %ld KiB before, peak %ld KiB, %ld KiB held after (%.0f bytes an item at the peak)\n",
                  found(), before, peak, held, double(peak - before) * 1024.0 / double(found()));
     if (items == 100000)
         std::printf("results-rss-100k-mib %.1f\n", double(peak - before) / 1024.0);

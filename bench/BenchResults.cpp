@@ -88,7 +88,7 @@ std::shared_ptr<const engine::GroupedResults> makeResults(int count) {
         engine::FileItem item;
         const std::string name = "com.vendor.app" + std::to_string(i % 97) + ".cache" + std::to_string(i);
         item.path = "/home/user/Library/" + engine::rawValue(category).toStdString() + "/com.vendor.app" +
-                   std::to_string(i % 97) + "/" + name;
+                    std::to_string(i % 97) + "/" + name;
         item.setName(QString::fromStdString(name));
         item.category = category;
         item.size = (i * 7919) % 100000;

@@ -28,8 +28,9 @@ void makeSystem(fixtures::LinuxSystem &sys) {
     QImage small(48, 48, QImage::Format_ARGB32);
     for (int i = 0; i < kEntries; ++i) {
         const std::string id = "org.vendor" + std::to_string(i % 37) + ".App" + std::to_string(i);
-        const std::string name = i % 10 == 0 ? "Name=App " + std::to_string(i) + "\nName[de]=Anwendung " + std::to_string(i)
-                                             : "Name=App " + std::to_string(i);
+        const std::string name = i % 10 == 0
+                                     ? "Name=App " + std::to_string(i) + "\nName[de]=Anwendung " + std::to_string(i)
+                                     : "Name=App " + std::to_string(i);
         sys.systemEntry(id + ".desktop", "Type=Application\nVersion=1.0\n" + name + "\nExec=app" + std::to_string(i) +
                                              " %U\nIcon=" + id + "\nCategories=Utility;\n");
         big.fill(QColor::fromHsv(i % 360, 200, 200));

@@ -65,14 +65,19 @@ void makeBundles(const fs::path &home, int count) {
         icons.push_back(realisticIcns(i));
     for (int i = 0; i < count; ++i) {
         const QString name = QStringLiteral("Bench App %1").arg(i, 3, 10, QLatin1Char('0'));
-        const fs::path bundle = builder.bundle(
-            fs::path(i % 3 == 0 ? "SystemApplications" : "Applications") / (name.toStdString() + ".app"),
-            {.identifier = QStringLiteral("com.bench.app%1").arg(i), .displayName = name, .bundleName = {},
-             .version = QStringLiteral("1.%1").arg(i), .binaryPlist = false, .withIcon = true,
-             .localizedName = {}});
+        const fs::path bundle =
+            builder.bundle(fs::path(i % 3 == 0 ? "SystemApplications" : "Applications") / (name.toStdString() + ".app"),
+                           {.identifier = QStringLiteral("com.bench.app%1").arg(i),
+                            .displayName = name,
+                            .bundleName = {},
+                            .version = QStringLiteral("1.%1").arg(i),
+                            .binaryPlist = false,
+                            .withIcon = true,
+                            .localizedName = {}});
         // The builder's small icon is replaced by a realistic one.
         const QByteArray &icon = icons[size_t(i) % icons.size()];
-        std::ofstream(bundle / "Contents/Resources/AppIcon.icns", std::ios::binary).write(icon.constData(), icon.size());
+        std::ofstream(bundle / "Contents/Resources/AppIcon.icns", std::ios::binary)
+            .write(icon.constData(), icon.size());
     }
 }
 

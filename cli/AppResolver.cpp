@@ -18,8 +18,6 @@ std::filesystem::path absoluteFromCwd(const std::string &argument) {
     return error ? std::filesystem::path(argument) : cwd / argument;
 }
 
-
-
 std::string pathList(const std::vector<engine::AppInfo> &apps) {
     std::string out;
     for (const auto &app : apps)

@@ -6,8 +6,7 @@ namespace cli {
 
 // Runs the event loop until `done()` holds, checking it again each time
 // `signal` of `sender` fires. Returns at once when it already holds.
-template <class Sender, class Signal, class Done>
-void awaitSignal(Sender *sender, Signal signal, Done done) {
+template <class Sender, class Signal, class Done> void awaitSignal(Sender *sender, Signal signal, Done done) {
     if (done())
         return;
     QEventLoop loop;

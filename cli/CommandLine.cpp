@@ -60,7 +60,8 @@ std::optional<std::string> validate(const Invocation &in, bool csv, bool json) {
         break;
     case Command::scan:
         if (count != 1)
-            return count == 0 ? std::string("scan needs one application") : "unexpected argument '" + in.operands[1] + "'";
+            return count == 0 ? std::string("scan needs one application")
+                              : "unexpected argument '" + in.operands[1] + "'";
         if ((in.yes || in.dryRun) && !in.trash)
             return "--yes and --dry-run go with --trash";
         if (in.trash && (csv || json))
@@ -120,8 +121,8 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
         const bool isOption = !optionsEnded && arg.size() > 1 && arg[0] == '-';
         if (!isOption) {
             if (!rule) {
-                const auto found = std::find_if(rules().begin(), rules().end(),
-                                                [&](const CommandRule &r) { return arg == r.name; });
+                const auto found =
+                    std::find_if(rules().begin(), rules().end(), [&](const CommandRule &r) { return arg == r.name; });
                 if (found == rules().end()) {
                     result.error = "unknown command '" + arg + "'";
                     return result;

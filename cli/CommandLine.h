@@ -23,7 +23,7 @@ struct Invocation {
     bool trash = false; // scan --trash
     bool yes = false;
     bool dryRun = false;
-    bool list = false; // undo --list
+    bool list = false;      // undo --list
     bool keepFiles = false; // uninstall --keep-files
     Format format = Format::table;
     // --layout: the home's layout, overriding the stored setting.

@@ -42,8 +42,12 @@ int fail(int status, const QByteArray &message) {
     std::fprintf(stderr, "brushwick-cli: %s\n", message.constData());
     return status;
 }
-int fail(int status, const QString &message) { return fail(status, message.toUtf8()); }
-int fail(int status, const std::string &message) { return fail(status, QByteArray::fromStdString(message)); }
+int fail(int status, const QString &message) {
+    return fail(status, message.toUtf8());
+}
+int fail(int status, const std::string &message) {
+    return fail(status, QByteArray::fromStdString(message));
+}
 
 // Results written as they are formatted, one flush at the end.
 bool writeResultsOut(const engine::GroupedResults &results, Format format) {
@@ -59,7 +63,9 @@ int outputFailed() {
     return fail(exitFailure, QStringLiteral("could not write the output: %1").arg(qt_error_string(error)));
 }
 
-QByteArray pathBytes(const std::filesystem::path &path) { return QByteArray::fromStdString(path.native()); }
+QByteArray pathBytes(const std::filesystem::path &path) {
+    return QByteArray::fromStdString(path.native());
+}
 
 // Notes qualify the results; they go with the messages, so a document on
 // standard output stays as it is.
@@ -115,8 +121,7 @@ Session openSession(const Invocation &in, bool undoHistoryFromJournal = false) {
 // Runs `start` (a trash batch or an undo) and waits for `finished`. SIGINT,
 // SIGTERM and SIGHUP meanwhile stop it: the view model rolls back what it
 // had moved; a repeated signal only gets a notice. Answers the first signal, 0 for none.
-template <class Signal, class Start>
-int runInterruptible(app::MainViewModel &vm, Signal finished, Start start) {
+template <class Signal, class Start> int runInterruptible(app::MainViewModel &vm, Signal finished, Start start) {
     InterruptWatcher watcher;
     QObject::connect(&watcher, &InterruptWatcher::interrupted, [&](int, bool repeated) {
         if (!repeated)
@@ -140,16 +145,19 @@ QString interruptedLine(const app::TrashReport &report, bool undo) {
             return QStringLiteral("interrupted before anything was moved");
         if (report.stranded.empty())
             return QStringLiteral("interrupted; put back the %1 already moved to the Trash").arg(itemsText(moved));
-        return QStringLiteral("interrupted; put back %1 of the %2 already moved to the Trash; the others are still in it")
+        return QStringLiteral(
+                   "interrupted; put back %1 of the %2 already moved to the Trash; the others are still in it")
             .arg(report.rolledBack)
             .arg(itemsText(moved));
     }
     if (moved == 0)
         return QStringLiteral("interrupted before anything was put back; the batch stays in the journal");
     if (report.stranded.empty())
-        return QStringLiteral("interrupted; moved the %1 already put back to the Trash again; the batch stays in the journal")
+        return QStringLiteral(
+                   "interrupted; moved the %1 already put back to the Trash again; the batch stays in the journal")
             .arg(itemsText(moved));
-    return QStringLiteral("interrupted; moved %1 of the %2 already put back to the Trash again; the others stay where they are")
+    return QStringLiteral(
+               "interrupted; moved %1 of the %2 already put back to the Trash again; the others stay where they are")
         .arg(report.rolledBack)
         .arg(itemsText(moved));
 }
@@ -189,7 +197,8 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
                                         .arg(itemsText(count), platform::formatByteCount(engine::totalSize(files))),
                                     in.yes);
     if (consent == Consent::noTerminal)
-        return fail(exitUsage, QStringLiteral("standard input is not a terminal; pass --yes to move files to the Trash"));
+        return fail(exitUsage,
+                    QStringLiteral("standard input is not a terminal; pass --yes to move files to the Trash"));
     if (consent == Consent::declined)
         return fail(exitFailure, QStringLiteral("nothing moved"));
 
@@ -264,7 +273,8 @@ int undoCommand(const Invocation &in) {
         const QString &id = vm.undoHistory().peek()->id;
         const app::UninstallNotes notes(vm.locations().stateFolder);
         if (const auto name = notes.packageOf(id))
-            removedPackage = std::pair{*name, notes.reinstallOf(id).value_or(app::UninstallNotes::reinstallCommand(*name))};
+            removedPackage =
+                std::pair{*name, notes.reinstallOf(id).value_or(app::UninstallNotes::reinstallCommand(*name))};
     }
 
     if (in.dryRun) {
@@ -280,7 +290,9 @@ int undoCommand(const Invocation &in) {
             out += pathBytes(pair.original) + "\n";
         }
         writeOut(out);
-        writeOut(QStringLiteral("Dry run: %1 would come back from the Trash; nothing moved.\n").arg(itemsText(count)).toUtf8());
+        writeOut(QStringLiteral("Dry run: %1 would come back from the Trash; nothing moved.\n")
+                     .arg(itemsText(count))
+                     .toUtf8());
         if (removedPackage)
             fail(0, reinstallLine(*removedPackage));
         return count > 0 ? exitSuccess : exitFailure;
@@ -325,7 +337,9 @@ int appsCommand(const Invocation &in) {
     return exitSuccess;
 }
 
-bool scanning(const app::MainViewModel &vm) { return vm.state().is<app::State::Scanning>(); }
+bool scanning(const app::MainViewModel &vm) {
+    return vm.state().is<app::State::Scanning>();
+}
 
 int scanCommand(const Invocation &in) {
     auto session = openSession(in);
@@ -419,8 +433,7 @@ int leftoversCommand(const Invocation &in) {
 
 // --- Uninstall: a package's app with its files, through app::Uninstaller.
 
-template <class Signal>
-void awaitUninstaller(app::Uninstaller &uninstaller, Signal signal) {
+template <class Signal> void awaitUninstaller(app::Uninstaller &uninstaller, Signal signal) {
     bool fired = false;
     const auto connection = QObject::connect(&uninstaller, signal, [&] { fired = true; });
     awaitSignal(&uninstaller, signal, [&] { return fired; });
@@ -489,9 +502,10 @@ int uninstallCommand(const Invocation &in) {
     if (plan.refusal)
         return fail(exitFailure, *plan.refusal);
     const std::size_t count = engine::itemCount(files);
-    const QString filesText = count == 0 ? QStringLiteral("no files")
-                                         : QStringLiteral("%1 (%2)").arg(itemsText(count),
-                                                                         platform::formatByteCount(engine::totalSize(files)));
+    const QString filesText =
+        count == 0
+            ? QStringLiteral("no files")
+            : QStringLiteral("%1 (%2)").arg(itemsText(count), platform::formatByteCount(engine::totalSize(files)));
     if (in.dryRun) {
         writeOut(QStringLiteral("Dry run: %1 would be removed and %2 moved to the Trash; nothing changed.\n")
                      .arg(plan.removalText(), filesText)

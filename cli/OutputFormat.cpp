@@ -17,13 +17,17 @@ QByteArray padded(const QString &text, qsizetype width) {
     return (text + QString(std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '))).toUtf8();
 }
 
-QByteArray pathBytes(const std::filesystem::path &path) { return QByteArray::fromStdString(path.native()); }
+QByteArray pathBytes(const std::filesystem::path &path) {
+    return QByteArray::fromStdString(path.native());
+}
 
 QString itemCount(std::size_t count) {
     return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
 }
 
-bool isValidUtf8(const QByteArray &bytes) { return QString::fromUtf8(bytes).toUtf8() == bytes; }
+bool isValidUtf8(const QByteArray &bytes) {
+    return QString::fromUtf8(bytes).toUtf8() == bytes;
+}
 
 } // namespace
 

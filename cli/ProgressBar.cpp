@@ -16,13 +16,14 @@ ProgressBar::ProgressBar(app::MainViewModel &viewModel) : viewModel_(viewModel) 
     winsize size{};
     if (::ioctl(STDERR_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 20)
         width_ = size.ws_col;
-    progressConnection_ =
-        QObject::connect(&viewModel_, &app::MainViewModel::scanProgressChanged, [this] { draw(); });
+    progressConnection_ = QObject::connect(&viewModel_, &app::MainViewModel::scanProgressChanged, [this] { draw(); });
     detailConnection_ =
         QObject::connect(&viewModel_, &app::MainViewModel::currentOperationDetailChanged, [this] { draw(); });
 }
 
-ProgressBar::~ProgressBar() { finish(); }
+ProgressBar::~ProgressBar() {
+    finish();
+}
 
 void ProgressBar::draw() {
     constexpr int barWidth = 24;

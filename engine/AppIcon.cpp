@@ -1,7 +1,7 @@
 #include "engine/AppIcon.h"
 
-#include "engine/macos/BundleReader.h"
 #include "engine/linux/IconLookup.h"
+#include "engine/macos/BundleReader.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -33,8 +33,8 @@ struct AppInfo {
     QString displayPath() const { return QString::fromStdString(path.native()); }
 
     friend bool operator==(const AppInfo &a, const AppInfo &b) {
-        return a.id == b.id && a.name == b.name && a.appId == b.appId && a.path == b.path &&
-               a.icon == b.icon && a.version == b.version && a.lastUsed == b.lastUsed && a.origin == b.origin &&
+        return a.id == b.id && a.name == b.name && a.appId == b.appId && a.path == b.path && a.icon == b.icon &&
+               a.version == b.version && a.lastUsed == b.lastUsed && a.origin == b.origin &&
                a.linuxFacts == b.linuxFacts;
     }
 };

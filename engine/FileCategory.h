@@ -22,10 +22,9 @@ enum class FileCategory {
 };
 
 inline constexpr std::array<FileCategory, 11> allFileCategories = {
-    FileCategory::preferences, FileCategory::applicationSupport, FileCategory::caches,
-    FileCategory::logs,        FileCategory::savedState,         FileCategory::containers,
-    FileCategory::groupContainers, FileCategory::webKit,         FileCategory::receipts,
-    FileCategory::httpStorages, FileCategory::other,
+    FileCategory::preferences, FileCategory::applicationSupport, FileCategory::caches,          FileCategory::logs,
+    FileCategory::savedState,  FileCategory::containers,         FileCategory::groupContainers, FileCategory::webKit,
+    FileCategory::receipts,    FileCategory::httpStorages,       FileCategory::other,
 };
 
 // The raw value, which is also the display name ("Application Support").

@@ -62,7 +62,9 @@ void FileItem::setName(const QString &name) {
         givenName_ = name.isNull() ? QStringLiteral("") : name;
 }
 
-QString FileItem::formattedSize() const { return platform::formatByteCount(size); }
+QString FileItem::formattedSize() const {
+    return platform::formatByteCount(size);
+}
 
 QString FileItem::formattedDateModified() const {
     return dateModified ? platform::formatMediumDate(*dateModified) : QString();

@@ -26,7 +26,7 @@ struct FileItem {
     // costs several times the text itself.
     std::string path;
     FileCategory category = FileCategory::other;
-    bool isFolder = false; // a directory when it was read (a link is never one)
+    bool isFolder = false;                    // a directory when it was read (a link is never one)
     MatchReason match = MatchReason::unknown; // the test that found it
     std::int64_t size = 0;
     std::optional<QDateTime> dateModified; // UTC; short enough to live inline

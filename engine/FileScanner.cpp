@@ -1,13 +1,13 @@
 #include "engine/FileScanner.h"
 
-#include "engine/macos/DeepScan.h"
 #include "engine/ExclusionStorage.h"
-#include "engine/macos/LeftoverScan.h"
-#include "engine/macos/RelatedFileScan.h"
-#include "engine/macos/SystemBundlePrefixes.h"
 #include "engine/linux/LinuxDeepScan.h"
 #include "engine/linux/LinuxLeftoverScan.h"
 #include "engine/linux/LinuxRelatedFileScan.h"
+#include "engine/macos/DeepScan.h"
+#include "engine/macos/LeftoverScan.h"
+#include "engine/macos/RelatedFileScan.h"
+#include "engine/macos/SystemBundlePrefixes.h"
 
 #include <QMetaObject>
 #include <QPointer>
@@ -31,8 +31,8 @@ QFuture<GroupedResults> FileScanner::run(ScanProgressHandler progress, std::stop
         relay = [self, progress](const QString &detail, double fraction) {
             if (!self)
                 return;
-            QMetaObject::invokeMethod(self.data(), [progress, detail, fraction] { progress(detail, fraction); },
-                                      Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                self.data(), [progress, detail, fraction] { progress(detail, fraction); }, Qt::QueuedConnection);
         };
     }
     return executor_.run([this, relay, stop, scan] {

@@ -38,8 +38,7 @@ public:
     void waitForIdle() { executor_.waitForIdle(); }
 
 private:
-    template <class Scan>
-    QFuture<GroupedResults> run(ScanProgressHandler progress, std::stop_token stop, Scan scan);
+    template <class Scan> QFuture<GroupedResults> run(ScanProgressHandler progress, std::stop_token stop, Scan scan);
 
     Locations locations_;
     ExclusionStorage &exclusions_;

@@ -112,7 +112,9 @@ Locations Locations::fromEnvironment(LayoutChoice choice) {
     return locations;
 }
 
-Locations Locations::fromEnvironment() { return fromEnvironment(storedLayoutChoice()); }
+Locations Locations::fromEnvironment() {
+    return fromEnvironment(storedLayoutChoice());
+}
 
 int Locations::categoryFolderCount() const {
     int count = 0;

@@ -22,8 +22,7 @@ std::vector<std::string> adminMoveArguments(const std::filesystem::path &src, co
                                             const std::filesystem::path &program) {
     // -T: DEST is the new name itself, never a folder to move into;
     // -n: never replace an occupant that appears after our check.
-    return {program.native(), "--disable-internal-agent", "/usr/bin/mv", "-T", "-n", "--", src.native(),
-            dest.native()};
+    return {program.native(), "--disable-internal-agent", "/usr/bin/mv", "-T", "-n", "--", src.native(), dest.native()};
 }
 
 AdminMoveOutcome moveWithAdminPrivileges(const std::filesystem::path &src, const std::filesystem::path &dest,

@@ -11,7 +11,13 @@ struct Unit {
     int decimals;
 };
 constexpr std::array<Unit, 7> kUnits = {{
-    {"bytes", 0}, {"KB", 0}, {"MB", 1}, {"GB", 2}, {"TB", 2}, {"PB", 2}, {"EB", 2},
+    {"bytes", 0},
+    {"KB", 0},
+    {"MB", 1},
+    {"GB", 2},
+    {"TB", 2},
+    {"PB", 2},
+    {"EB", 2},
 }};
 
 QString formatInUnit(double magnitude, int decimals, const char *unit) {
@@ -31,10 +37,11 @@ QString formatByteCount(std::int64_t bytes) {
         return QStringLiteral("Zero KB");
     const QString sign = bytes < 0 ? QStringLiteral("-") : QString();
     // Magnitude as unsigned so that INT64_MIN does not overflow.
-    const std::uint64_t magnitude = bytes < 0 ? 0 - static_cast<std::uint64_t>(bytes)
-                                              : static_cast<std::uint64_t>(bytes);
+    const std::uint64_t magnitude =
+        bytes < 0 ? 0 - static_cast<std::uint64_t>(bytes) : static_cast<std::uint64_t>(bytes);
     if (magnitude < 1000)
-        return sign + QString::number(magnitude) + (magnitude == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
+        return sign + QString::number(magnitude) +
+               (magnitude == 1 ? QStringLiteral(" byte") : QStringLiteral(" bytes"));
 
     size_t unit = 1;
     double value = double(magnitude) / 1000.0;

@@ -15,7 +15,6 @@ namespace platform {
 
 namespace {
 
-
 std::string leafName(const std::string &clean) {
     const auto slash = clean.rfind('/');
     return slash == std::string::npos ? clean : clean.substr(slash + 1);
@@ -117,7 +116,7 @@ std::string recordedOriginal(const std::filesystem::path &trashRoot, const std::
 
 std::string deletionDateNow() {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S", &local);
@@ -246,8 +245,8 @@ TrashOutcome FreedesktopTrash::trash(const std::filesystem::path &item,
             return outcome;
         }
         outcome.error = trashInto(*root, clean, leaf, beforeMove, outcome.trashedPath);
-        const bool staleFolders = outcome.error == EXDEV || outcome.error == ENOTDIR ||
-                                  (outcome.error == ENOENT && entryExists(clean));
+        const bool staleFolders =
+            outcome.error == EXDEV || outcome.error == ENOTDIR || (outcome.error == ENOENT && entryExists(clean));
         if (outcome.error == 0 || retried || !staleFolders)
             return outcome;
         forgetFolders();
@@ -356,8 +355,8 @@ int writeTrashInfo(const std::filesystem::path &trashRoot, const std::string &na
     const int fd = ::open(infoPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
     if (fd < 0)
         return errno;
-    const std::string text = "[Trash Info]\nPath=" + trashInfoPathValue(trashRoot, original) +
-                             "\nDeletionDate=" + deletionDateNow() + "\n";
+    const std::string text =
+        "[Trash Info]\nPath=" + trashInfoPathValue(trashRoot, original) + "\nDeletionDate=" + deletionDateNow() + "\n";
     int err = writeAll(fd, text);
     if (::close(fd) != 0 && err == 0)
         err = errno;

@@ -34,7 +34,9 @@ bool isValidKey(std::string_view key) {
     return true;
 }
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
 
 std::string_view trimmed(std::string_view text) {
     while (!text.empty() && isBlank(text.front()))
@@ -63,11 +65,21 @@ std::optional<std::string> unescape(std::string_view raw, bool keepEscapedSemico
         if (++i == raw.size())
             return std::nullopt;
         switch (raw[i]) {
-        case 's': out += ' '; break;
-        case 'n': out += '\n'; break;
-        case 't': out += '\t'; break;
-        case 'r': out += '\r'; break;
-        case '\\': out += keepEscapedSemicolon ? "\\\\" : "\\"; break;
+        case 's':
+            out += ' ';
+            break;
+        case 'n':
+            out += '\n';
+            break;
+        case 't':
+            out += '\t';
+            break;
+        case 'r':
+            out += '\r';
+            break;
+        case '\\':
+            out += keepEscapedSemicolon ? "\\\\" : "\\";
+            break;
         case ';':
             if (!keepEscapedSemicolon)
                 return std::nullopt;
@@ -144,7 +156,9 @@ const std::string *KeyFile::raw(const std::string &group, const std::string &key
     return value == found->second.end() ? nullptr : &value->second;
 }
 
-bool KeyFile::hasKey(const std::string &group, const std::string &key) const { return raw(group, key) != nullptr; }
+bool KeyFile::hasKey(const std::string &group, const std::string &key) const {
+    return raw(group, key) != nullptr;
+}
 
 std::optional<QString> KeyFile::string(const std::string &group, const std::string &key) const {
     const std::string *value = raw(group, key);

@@ -8,10 +8,9 @@ namespace platform {
 namespace {
 // The macOS package extensions, compared without regard to case.
 constexpr std::array<std::string_view, 21> kPackageExtensions = {
-    "app", "bundle", "framework", "plugin", "kext", "appex", "xpc",
-    "prefpane", "qlgenerator", "mdimporter", "saver", "wdgt", "component",
-    "pkg", "mpkg", "photoslibrary", "rtfd", "xcodeproj", "xcworkspace",
-    "playground", "dext",
+    "app",      "bundle",        "framework",  "plugin",    "kext",        "appex",      "xpc",
+    "prefpane", "qlgenerator",   "mdimporter", "saver",     "wdgt",        "component",  "pkg",
+    "mpkg",     "photoslibrary", "rtfd",       "xcodeproj", "xcworkspace", "playground", "dext",
 };
 
 bool equalsIgnoringAsciiCase(std::string_view a, std::string_view b) {

@@ -154,23 +154,27 @@ PackageKitOutcome failure(PackageKitFailure why, QString message) {
 }
 
 // Runs one transaction of `method` and turns its end into an outcome.
-PackageKitOutcome transact(const QString &busAddress, const QString &method, const QList<QVariant> &arguments, std::chrono::milliseconds deadline,
-                           const PackageKitClient::Progress &progress, std::vector<std::pair<uint, QString>> *packages) {
+PackageKitOutcome transact(const QString &busAddress, const QString &method, const QList<QVariant> &arguments,
+                           std::chrono::milliseconds deadline, const PackageKitClient::Progress &progress,
+                           std::vector<std::pair<uint, QString>> *packages) {
     BusConnection connection(busAddress);
     auto &bus = connection.bus();
     if (!bus.isConnected())
-        return failure(PackageKitFailure::noSystemBus,
-                       QStringLiteral("The system message bus is not running, so the package manager cannot be reached."));
+        return failure(
+            PackageKitFailure::noSystemBus,
+            QStringLiteral("The system message bus is not running, so the package manager cannot be reached."));
     // PackageKit is started by the bus on first use: activatable counts as present.
     const auto activatable = bus.interface()->activatableServiceNames();
     const auto registered = bus.interface()->isServiceRegistered(kService);
     if (!(registered.isValid() && registered.value()) &&
         !(activatable.isValid() && activatable.value().contains(kService)))
-        return failure(PackageKitFailure::noPackageKit,
-                       QStringLiteral("PackageKit is not installed on this system, so Brushwick cannot remove packages."));
-    const auto create = QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/PackageKit"), kService,
-                                                       QStringLiteral("CreateTransaction"));
-    const QDBusReply<QDBusObjectPath> created = bus.call(create, QDBus::Block, int(std::min<qint64>(deadline.count(), 60000)));
+        return failure(
+            PackageKitFailure::noPackageKit,
+            QStringLiteral("PackageKit is not installed on this system, so Brushwick cannot remove packages."));
+    const auto create = QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/PackageKit"),
+                                                       kService, QStringLiteral("CreateTransaction"));
+    const QDBusReply<QDBusObjectPath> created =
+        bus.call(create, QDBus::Block, int(std::min<qint64>(deadline.count(), 60000)));
     if (!created.isValid())
         return failure(PackageKitFailure::noPackageKit,
                        QStringLiteral("PackageKit did not answer: %1").arg(created.error().message()));
@@ -208,15 +212,17 @@ PackageKitOutcome transact(const QString &busAddress, const QString &method, con
 }
 } // namespace
 
-QString packageNameOfId(const QString &packageId) { return packageId.section(QLatin1Char(';'), 0, 0); }
+QString packageNameOfId(const QString &packageId) {
+    return packageId.section(QLatin1Char(';'), 0, 0);
+}
 
 PackageKitClient::PackageKitClient(std::chrono::milliseconds deadline, QString busAddress)
     : deadline_(deadline), busAddress_(std::move(busAddress)) {}
 
 PackageKitOutcome PackageKitClient::resolveInstalled(const QString &name) const {
     std::vector<std::pair<uint, QString>> found;
-    auto outcome = transact(busAddress_, QStringLiteral("Resolve"), {QVariant::fromValue(kFilterInstalled), QStringList{name}},
-                            deadline_, {}, &found);
+    auto outcome = transact(busAddress_, QStringLiteral("Resolve"),
+                            {QVariant::fromValue(kFilterInstalled), QStringList{name}}, deadline_, {}, &found);
     if (!outcome.ok())
         return outcome;
     for (const auto &[info, id] : found) {
@@ -228,9 +234,9 @@ PackageKitOutcome PackageKitClient::resolveInstalled(const QString &name) const 
 
 PackageKitOutcome PackageKitClient::simulateRemoval(const QString &packageId) const {
     std::vector<std::pair<uint, QString>> taken;
-    auto outcome = transact(busAddress_, QStringLiteral("RemovePackages"),
-                            {QVariant::fromValue(kFlagSimulate), QStringList{packageId}, true, false}, deadline_, {},
-                            &taken);
+    auto outcome =
+        transact(busAddress_, QStringLiteral("RemovePackages"),
+                 {QVariant::fromValue(kFlagSimulate), QStringList{packageId}, true, false}, deadline_, {}, &taken);
     if (!outcome.ok())
         return outcome;
     // Every package the simulation names goes: the one asked for and its dependants.
@@ -243,7 +249,8 @@ PackageKitOutcome PackageKitClient::simulateRemoval(const QString &packageId) co
 
 PackageKitOutcome PackageKitClient::remove(const QString &packageId, const Progress &progress) const {
     return transact(busAddress_, QStringLiteral("RemovePackages"),
-                    {QVariant::fromValue(quint64(0)), QStringList{packageId}, false, false}, deadline_, progress, nullptr);
+                    {QVariant::fromValue(quint64(0)), QStringList{packageId}, false, false}, deadline_, progress,
+                    nullptr);
 }
 
 } // namespace platform

@@ -16,8 +16,7 @@ namespace platform {
 // handler is its only reader. takeResult() would do it but resets the
 // future's state, and a QPromise then runs the continuation again when it
 // is destroyed.
-template <class T, class Handler>
-void whenFinished(QFuture<T> future, QObject *context, Handler handler) {
+template <class T, class Handler> void whenFinished(QFuture<T> future, QObject *context, Handler handler) {
     QPointer<QObject> guard(context);
     future.then(QtFuture::Launch::Sync, [guard, handler = std::move(handler)](QFuture<T> finished) mutable {
         // Cancelled or failed: no result to hand on, as before a result came.

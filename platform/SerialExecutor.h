@@ -28,8 +28,7 @@ public:
     SerialExecutor(const SerialExecutor &) = delete;
     SerialExecutor &operator=(const SerialExecutor &) = delete;
 
-    template <class F>
-    auto run(F &&job) {
+    template <class F> auto run(F &&job) {
         using Result = std::invoke_result_t<std::decay_t<F>>;
         auto promise = std::make_shared<QPromise<Result>>();
         QFuture<Result> future = promise->future();

@@ -26,8 +26,11 @@ Response exchange(const QString &socketPath, const QByteArray &method, const QBy
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(int(std::min<qint64>(deadline.remainingTime(), 10000))))
-        return {0, {}, SnapdOutcome{Failure::noSnapd, QStringLiteral("snapd is not running (%1).").arg(socket.errorString())}};
-    QByteArray request = method + ' ' + path + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
+        return {0,
+                {},
+                SnapdOutcome{Failure::noSnapd, QStringLiteral("snapd is not running (%1).").arg(socket.errorString())}};
+    QByteArray request = method + ' ' + path +
+                         " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
                          "X-Allow-Interaction: true\r\n";
     if (!body.isEmpty())
         request += "Content-Type: application/json\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n";
@@ -72,10 +75,11 @@ SnapdOutcome errorOf(const Response &response) {
     if (response.status == 401 || response.status == 403 || kind == QStringLiteral("login-required") ||
         kind == QStringLiteral("auth-cancelled"))
         return {Failure::notAuthorized, QStringLiteral("Authorisation was refused.")};
-    if (response.status == 404 || kind == QStringLiteral("snap-not-found") || kind == QStringLiteral("snap-not-installed"))
+    if (response.status == 404 || kind == QStringLiteral("snap-not-found") ||
+        kind == QStringLiteral("snap-not-installed"))
         return {Failure::notInstalled, message.isEmpty() ? QStringLiteral("The snap is not installed.") : message};
-    return {Failure::failed, message.isEmpty() ? QStringLiteral("snapd refused the request (%1).").arg(response.status)
-                                               : message};
+    return {Failure::failed,
+            message.isEmpty() ? QStringLiteral("snapd refused the request (%1).").arg(response.status) : message};
 }
 
 QByteArray snapPath(const QString &name) {
@@ -97,8 +101,8 @@ SnapdOutcome SnapdClient::checkInstalled(const QString &name) const {
 
 SnapdOutcome SnapdClient::remove(const QString &name, const std::function<void(const QString &)> &progress) const {
     QDeadlineTimer deadline(deadline_);
-    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("action"), QStringLiteral("remove")}})
-                                .toJson(QJsonDocument::Compact);
+    const QByteArray body =
+        QJsonDocument(QJsonObject{{QStringLiteral("action"), QStringLiteral("remove")}}).toJson(QJsonDocument::Compact);
     const auto started = exchange(socketPath_, "POST", snapPath(name), body, deadline);
     if (started.transportError)
         return *started.transportError;

@@ -15,17 +15,17 @@ struct SystemRoots {
     // Prefix of every path below ("" on this machine). A path recorded by a
     // package database ("/usr/share/applications/x.desktop") lies at root + path.
     std::filesystem::path root;
-    std::filesystem::path flatpakSystem;              // /var/lib/flatpak
-    std::filesystem::path flatpakInstallationsConfig; // /etc/flatpak/installations.d
-    std::filesystem::path flatpakProgram;             // /usr/bin/flatpak
-    std::filesystem::path snapRoot;                   // /snap
-    std::filesystem::path snapdState;                 // /var/lib/snapd
-    std::filesystem::path snapDesktop;                // /var/lib/snapd/desktop
-    std::filesystem::path snapProgram;                // /usr/bin/snap
-    std::filesystem::path dpkgAdmin;                  // /var/lib/dpkg
+    std::filesystem::path flatpakSystem;                 // /var/lib/flatpak
+    std::filesystem::path flatpakInstallationsConfig;    // /etc/flatpak/installations.d
+    std::filesystem::path flatpakProgram;                // /usr/bin/flatpak
+    std::filesystem::path snapRoot;                      // /snap
+    std::filesystem::path snapdState;                    // /var/lib/snapd
+    std::filesystem::path snapDesktop;                   // /var/lib/snapd/desktop
+    std::filesystem::path snapProgram;                   // /usr/bin/snap
+    std::filesystem::path dpkgAdmin;                     // /var/lib/dpkg
     std::vector<std::filesystem::path> systemdUserUnits; // /etc/systemd/user, /usr/lib/systemd/user, ...
-    std::filesystem::path aptLogs;                    // /var/log/apt (history.log and its rotations)
-    std::filesystem::path mountInfo;                  // /proc/self/mountinfo
+    std::filesystem::path aptLogs;                       // /var/log/apt (history.log and its rotations)
+    std::filesystem::path mountInfo;                     // /proc/self/mountinfo
     // What says this process runs in a container or sandbox (a marker file's
     // path, or "$container=VALUE"); nothing on a plain host. The host's
     // installations are hidden from a container, so what is installed is unknown.

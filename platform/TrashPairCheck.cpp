@@ -34,9 +34,10 @@ bool isOwnedFolder(const std::string &path, uid_t uid) {
 bool isMountPoint(const std::string &top) {
     if (top == "/")
         return true;
-    struct stat self {}, parent {};
-    return ::lstat(top.c_str(), &self) == 0 && S_ISDIR(self.st_mode) &&
-           ::stat(parentOf(top).c_str(), &parent) == 0 && self.st_dev != parent.st_dev;
+    struct stat self {
+    }, parent{};
+    return ::lstat(top.c_str(), &self) == 0 && S_ISDIR(self.st_mode) && ::stat(parentOf(top).c_str(), &parent) == 0 &&
+           self.st_dev != parent.st_dev;
 }
 
 std::string resolved(const std::string &path) {
@@ -109,7 +110,8 @@ std::optional<std::string> TrashPairCheck::trashFolderHolding(const std::string 
         return std::nullopt;
     // The home trash, by its configured path (its folders may be links the user made).
     if (isNormalAbsolutePath(homeTrash_) && isPathInside(trashed, homeTrash_ + "/files")) {
-        struct stat files {}, info {};
+        struct stat files {
+        }, info{};
         if (::stat((homeTrash_ + "/files").c_str(), &files) == 0 && S_ISDIR(files.st_mode) &&
             ::stat((homeTrash_ + "/info").c_str(), &info) == 0 && S_ISDIR(info.st_mode))
             return homeTrash_;

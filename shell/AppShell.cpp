@@ -7,16 +7,16 @@
 #include "engine/LeftoverRulesSetting.h"
 #include "platform/LoginItem.h"
 #include "shell/AppIcon.h"
-#include "style/AppearanceMode.h"
 #include "shell/ApplicationFolderWatcher.h"
 #include "shell/MainMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/SystemColorScheme.h"
-#include "style/Theme.h"
 #include "shell/UpdateAlert.h"
 #include "shell/WebSite.h"
 #include "shell/WindowFrame.h"
 #include "shell/WindowTitle.h"
+#include "style/AppearanceMode.h"
+#include "style/Theme.h"
 #include "views/AboutView.h"
 #include "views/ExclusionListView.h"
 #include "views/OnboardingView.h"
@@ -38,8 +38,7 @@ namespace shell {
 using namespace style;
 
 AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options)
-    : vm_(viewModel), settings_(settings), colorScheme_(new SystemColorScheme(this)),
-      watchPortal_(options.watchPortal),
+    : vm_(viewModel), settings_(settings), colorScheme_(new SystemColorScheme(this)), watchPortal_(options.watchPortal),
       showOnboarding_(!settings.value(QLatin1String(kHasLaunchedKey), false).toBool()),
       exclusions_(options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared()),
       updates_(new app::UpdateChecker(
@@ -107,8 +106,8 @@ void AppShell::setShowOnboarding(bool show) {
 
 void AppShell::syncOnboardingSheet() {
     if (showOnboarding_ && started_ && !onboarding_) {
-        onboarding_ = new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get(),
-                                                vm_.locations().layout());
+        onboarding_ =
+            new views::OnboardingView([this] { setShowOnboarding(false); }, window_.get(), vm_.locations().layout());
         onboarding_->setAttribute(Qt::WA_DeleteOnClose);
         views::attachSheet(onboarding_, window_.get());
         onboarding_->open();
@@ -128,13 +127,14 @@ void AppShell::setShowAbout(bool show) {
         return;
     }
     const app::OwnVersion own = app::ownVersion();
-    about_ = new views::AboutView({.version = own.version,
-                                   .build = own.build,
-                                   .websiteUrl = productPage().toString(),
-                                   .supportUrl = supportPage().toString(),
-                                   .privacyUrl = privacyPage().toString(),
-                                   .icon = QApplication::windowIcon()},
-                                  [this] { checkForUpdates(); }, window_.get());
+    about_ = new views::AboutView(
+        {.version = own.version,
+         .build = own.build,
+         .websiteUrl = productPage().toString(),
+         .supportUrl = supportPage().toString(),
+         .privacyUrl = privacyPage().toString(),
+         .icon = QApplication::windowIcon()},
+        [this] { checkForUpdates(); }, window_.get());
     about_->setAttribute(Qt::WA_DeleteOnClose);
     connect(about_, &QDialog::finished, this, [this] { setShowAbout(false); });
     views::attachSheet(about_, window_.get());
@@ -171,15 +171,15 @@ void AppShell::showPreferences() {
                      return engine::resolveLayout(engine::storedLayoutChoice(), vm_.locations().home) !=
                             vm_.locations().layout();
                  },
-             .allLeftoverRules = vm_.locations().linuxRoots
-                                     ? std::function<bool()>([] {
-                                           return engine::storedLeftoverRulesChoice() == engine::LeftoverRulesChoice::all;
-                                       })
-                                     : std::function<bool()>(),
-             .setAllLeftoverRules = [](bool all) {
-                 engine::storeLeftoverRulesChoice(all ? engine::LeftoverRulesChoice::all
-                                                      : engine::LeftoverRulesChoice::automatic);
-             }},
+             .allLeftoverRules = vm_.locations().linuxRoots ? std::function<bool()>([] {
+                 return engine::storedLeftoverRulesChoice() == engine::LeftoverRulesChoice::all;
+             })
+                                                            : std::function<bool()>(),
+             .setAllLeftoverRules =
+                 [](bool all) {
+                     engine::storeLeftoverRulesChoice(all ? engine::LeftoverRulesChoice::all
+                                                          : engine::LeftoverRulesChoice::automatic);
+                 }},
             exclusions_, window_.get());
         preferences_->setAttribute(Qt::WA_DeleteOnClose);
         views::placeOver(preferences_, window_.get());
@@ -189,14 +189,26 @@ void AppShell::showPreferences() {
     preferences_->activateWindow();
 }
 
-views::PreferencesView *AppShell::preferences() const { return preferences_; }
-views::AboutView *AppShell::aboutSheet() const { return about_; }
-views::OnboardingView *AppShell::onboardingSheet() const { return onboarding_; }
-views::ExclusionListView *AppShell::exclusionSheet() const { return exclusionSheet_; }
+views::PreferencesView *AppShell::preferences() const {
+    return preferences_;
+}
+views::AboutView *AppShell::aboutSheet() const {
+    return about_;
+}
+views::OnboardingView *AppShell::onboardingSheet() const {
+    return onboarding_;
+}
+views::ExclusionListView *AppShell::exclusionSheet() const {
+    return exclusionSheet_;
+}
 
-bool AppShell::isCheckingForUpdates() const { return updates_->isChecking(); }
+bool AppShell::isCheckingForUpdates() const {
+    return updates_->isChecking();
+}
 
-void AppShell::checkForUpdates() { updates_->checkForUpdates(); }
+void AppShell::checkForUpdates() {
+    updates_->checkForUpdates();
+}
 
 void AppShell::updateWindowTitle() {
     if (QWidget *main = MainWindow::find())
@@ -228,7 +240,9 @@ void AppShell::restoreWindowFrame() {
     main->setGeometry(frame);
 }
 
-QString AppShell::appearanceRaw() const { return storedAppearanceRaw(settings_); }
+QString AppShell::appearanceRaw() const {
+    return storedAppearanceRaw(settings_);
+}
 
 void AppShell::setAppearanceRaw(const QString &raw) {
     if (appearanceRaw() == raw && settings_.contains(QLatin1String(kAppearanceKey)))

@@ -10,7 +10,9 @@
 namespace shell {
 
 namespace {
-QString qtPath(const std::filesystem::path &path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
+QString qtPath(const std::filesystem::path &path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
 
 // The folder itself when it exists, else its nearest existing ancestor.
 std::filesystem::path watchable(std::filesystem::path folder) {
@@ -67,6 +69,8 @@ void ApplicationFolderWatcher::arm() {
     }
 }
 
-QStringList ApplicationFolderWatcher::watchedPaths() const { return watcher_->directories(); }
+QStringList ApplicationFolderWatcher::watchedPaths() const {
+    return watcher_->directories();
+}
 
 } // namespace shell

@@ -87,7 +87,8 @@ MainMenu::MainMenu(QMainWindow &window, app::MainViewModel &viewModel, Hooks hoo
     undoMoveToTrash_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
     connect(undoMoveToTrash_, &QAction::triggered, &vm_, &app::MainViewModel::undoLastTrash);
     edit->addSeparator();
-    undo_ = add(edit, tr("Undo") + QLatin1Char('\t') + QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText),
+    undo_ = add(edit,
+                tr("Undo") + QLatin1Char('\t') + QKeySequence(Qt::CTRL | Qt::Key_Z).toString(QKeySequence::NativeText),
                 "undo");
     connect(undo_, &QAction::triggered, &vm_, &app::MainViewModel::undoLastTrash);
     redo_ = add(edit, tr("Redo"), "redo");

@@ -25,7 +25,9 @@ MainWindow::MainWindow(app::MainViewModel &viewModel, app::AppStats &stats, view
     if (!services.reveal)
         services.reveal = &revealInFileBrowser;
     if (!services.preview)
-        services.preview = [](const std::vector<std::filesystem::path> &paths) { QuickLookService::shared().preview(paths); };
+        services.preview = [](const std::vector<std::filesystem::path> &paths) {
+            QuickLookService::shared().preview(paths);
+        };
     content_ = new views::ContentView(viewModel, stats, std::move(services));
     setCentralWidget(content_);
     addToolBar(Qt::TopToolBarArea, content_->toolBar());

@@ -33,7 +33,9 @@ SystemColorScheme::SystemColorScheme(QObject *parent) : QObject(parent) {
         qApp->installEventFilter(this);
 }
 
-bool SystemColorScheme::isDark() const { return dark_; }
+bool SystemColorScheme::isDark() const {
+    return dark_;
+}
 
 bool SystemColorScheme::paletteIsDark() {
     const QPalette palette = QGuiApplication::palette();
@@ -45,8 +47,7 @@ void SystemColorScheme::watchPortal() {
     if (!bus.isConnected())
         return;
     bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
-                QStringLiteral("SettingChanged"), this,
-                SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+                QStringLiteral("SettingChanged"), this, SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
     QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
                                                        QLatin1String(kInterface), QStringLiteral("Read"));
     call << QLatin1String(kGroup) << QLatin1String(kKey);

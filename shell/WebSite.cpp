@@ -13,11 +13,21 @@ QUrl webPage(const QString &path) {
     return QUrl(site + path);
 }
 
-QUrl supportPage() { return webPage(QStringLiteral("/brushwick/support")); }
-QUrl productPage() { return webPage(QStringLiteral("/brushwick/")); }
-QUrl privacyPage() { return webPage(QStringLiteral("/brushwick/privacy")); }
-QUrl updateManifestUrl() { return webPage(QStringLiteral("/brushwick/version.json")); }
+QUrl supportPage() {
+    return webPage(QStringLiteral("/brushwick/support"));
+}
+QUrl productPage() {
+    return webPage(QStringLiteral("/brushwick/"));
+}
+QUrl privacyPage() {
+    return webPage(QStringLiteral("/brushwick/privacy"));
+}
+QUrl updateManifestUrl() {
+    return webPage(QStringLiteral("/brushwick/version.json"));
+}
 
-QString webDomain() { return webPage(QString()).host(); }
+QString webDomain() {
+    return webPage(QString()).host();
+}
 
 } // namespace shell

@@ -5,10 +5,7 @@
 namespace shell {
 
 namespace {
-template <class... Cases>
-struct Overloaded : Cases... {
-    using Cases::operator()...;
-};
+template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
 
 QString titled(const char *what) {
     return QStringLiteral("BRUSHWICK \u2014 ") + QCoreApplication::translate("WindowTitle", what);

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QSessionManager>
 #include <QFile>
+#include <QSessionManager>
 #include <QSettings>
 
 #include <cstdio>
@@ -27,8 +27,8 @@ bool hasDisplay() {
 QString browseFolder(const engine::Locations &locations) {
     if (locations.layout() == engine::Layout::linuxDesktop) {
         std::error_code error;
-        const bool mine =
-            !locations.applicationFolders.empty() && std::filesystem::is_directory(locations.applicationFolders.front(), error);
+        const bool mine = !locations.applicationFolders.empty() &&
+                          std::filesystem::is_directory(locations.applicationFolders.front(), error);
         return QFile::decodeName(
             QByteArray::fromStdString((mine ? locations.applicationFolders.front() : locations.home).native()));
     }
@@ -43,8 +43,10 @@ QString browseFolder(const engine::Locations &locations) {
 
 int main(int argc, char **argv) {
     if (!hasDisplay()) {
-        std::fprintf(stderr, "brushwick: no display found; run it under a virtual display with "
-                             "`xvfb-run -a %s`, or use brushwick-cli\n", argv[0]);
+        std::fprintf(stderr,
+                     "brushwick: no display found; run it under a virtual display with "
+                     "`xvfb-run -a %s`, or use brushwick-cli\n",
+                     argv[0]);
         return 1;
     }
     QApplication application(argc, argv);

@@ -6,9 +6,12 @@ namespace style {
 
 QString rawValue(AppearanceMode mode) {
     switch (mode) {
-    case AppearanceMode::system: return QStringLiteral("system");
-    case AppearanceMode::light: return QStringLiteral("light");
-    case AppearanceMode::dark: return QStringLiteral("dark");
+    case AppearanceMode::system:
+        return QStringLiteral("system");
+    case AppearanceMode::light:
+        return QStringLiteral("light");
+    case AppearanceMode::dark:
+        return QStringLiteral("dark");
     }
     return QStringLiteral("system");
 }

@@ -12,7 +12,7 @@ namespace style {
 enum class AppearanceMode { system, light, dark };
 
 inline constexpr std::array<AppearanceMode, 3> allAppearanceModes = {AppearanceMode::system, AppearanceMode::light,
-                                                                      AppearanceMode::dark};
+                                                                     AppearanceMode::dark};
 inline constexpr const char *kAppearanceKey = "BrushwickAppearance";
 
 QString rawValue(AppearanceMode mode);

@@ -38,9 +38,12 @@ void RetroToggleStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 int RetroToggleStyle::pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const {
     switch (metric) {
     case PM_IndicatorWidth:
-    case PM_IndicatorHeight: return kBoxSize;
-    case PM_CheckBoxLabelSpacing: return kSpacing;
-    default: return QProxyStyle::pixelMetric(metric, option, widget);
+    case PM_IndicatorHeight:
+        return kBoxSize;
+    case PM_CheckBoxLabelSpacing:
+        return kSpacing;
+    default:
+        return QProxyStyle::pixelMetric(metric, option, widget);
     }
 }
 

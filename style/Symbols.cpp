@@ -42,7 +42,9 @@ constexpr std::array<SymbolGlyph, 28> kTable = {{
 }};
 } // namespace
 
-std::span<const SymbolGlyph> symbolTable() { return kTable; }
+std::span<const SymbolGlyph> symbolTable() {
+    return kTable;
+}
 
 QString symbolText(QStringView name) {
     for (const auto &entry : kTable) {

@@ -17,11 +17,16 @@ struct Greys {
 
 Greys greys(RetroColor color) {
     switch (color) {
-    case RetroColor::background: return {0.95, 0.0};
-    case RetroColor::surface: return {1.0, 0.1};
-    case RetroColor::dim: return {0.33, 0.37}; // nearly the same in both: not mirrored
-    case RetroColor::text: return {0.1, 0.93};
-    case RetroColor::border: return {0.85, 0.18};
+    case RetroColor::background:
+        return {0.95, 0.0};
+    case RetroColor::surface:
+        return {1.0, 0.1};
+    case RetroColor::dim:
+        return {0.33, 0.37}; // nearly the same in both: not mirrored
+    case RetroColor::text:
+        return {0.1, 0.93};
+    case RetroColor::border:
+        return {0.85, 0.18};
     }
     return {0.0, 0.0};
 }
@@ -57,13 +62,27 @@ QColor retroColor(RetroColor color, bool dark) {
                             float(dark ? g.dark : g.light), 1.0f);
 }
 
-QColor color(RetroColor which) { return retroColor(which, Theme::instance().isDark()); }
-QColor retroBackground() { return color(RetroColor::background); }
-QColor retroSurface() { return color(RetroColor::surface); }
-QColor retroDim() { return color(RetroColor::dim); }
-QColor retroText() { return color(RetroColor::text); }
-QColor retroBorder() { return color(RetroColor::border); }
-QColor windowBackgroundColor() { return retroBackground(); }
+QColor color(RetroColor which) {
+    return retroColor(which, Theme::instance().isDark());
+}
+QColor retroBackground() {
+    return color(RetroColor::background);
+}
+QColor retroSurface() {
+    return color(RetroColor::surface);
+}
+QColor retroDim() {
+    return color(RetroColor::dim);
+}
+QColor retroText() {
+    return color(RetroColor::text);
+}
+QColor retroBorder() {
+    return color(RetroColor::border);
+}
+QColor windowBackgroundColor() {
+    return retroBackground();
+}
 
 QColor withOpacity(const QColor &color, qreal opacity) {
     QColor c = color;
@@ -71,15 +90,42 @@ QColor withOpacity(const QColor &color, qreal opacity) {
     return c;
 }
 
-QFont retroFont26() { static const QFont f = monospaced(26); return f; }
-QFont retroFont20() { static const QFont f = monospaced(20); return f; }
-QFont retroFont18() { static const QFont f = monospaced(18); return f; }
-QFont retroFont14() { static const QFont f = monospaced(14); return f; }
-QFont retroFont13() { static const QFont f = monospaced(13); return f; }
-QFont retroFont12() { static const QFont f = monospaced(12); return f; }
-QFont retroFont11() { static const QFont f = monospaced(11); return f; }
-QFont retroFont10() { static const QFont f = monospaced(10); return f; }
-QFont retroFont9() { static const QFont f = monospaced(9); return f; }
+QFont retroFont26() {
+    static const QFont f = monospaced(26);
+    return f;
+}
+QFont retroFont20() {
+    static const QFont f = monospaced(20);
+    return f;
+}
+QFont retroFont18() {
+    static const QFont f = monospaced(18);
+    return f;
+}
+QFont retroFont14() {
+    static const QFont f = monospaced(14);
+    return f;
+}
+QFont retroFont13() {
+    static const QFont f = monospaced(13);
+    return f;
+}
+QFont retroFont12() {
+    static const QFont f = monospaced(12);
+    return f;
+}
+QFont retroFont11() {
+    static const QFont f = monospaced(11);
+    return f;
+}
+QFont retroFont10() {
+    static const QFont f = monospaced(10);
+    return f;
+}
+QFont retroFont9() {
+    static const QFont f = monospaced(9);
+    return f;
+}
 
 QPalette retroPalette(bool dark) {
     const auto c = [dark](RetroColor which) { return retroColor(which, dark); };

@@ -20,8 +20,10 @@ using TestApplication = QCoreApplication;
 int main(int argc, char **argv) {
     static QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/brushwick-home-XXXXXX"));
     const QByteArray root = sandbox.path().toUtf8();
-    for (const auto &[name, sub] : {std::pair{"HOME", "/home"}, {"XDG_CONFIG_HOME", "/home/.config"},
-                                    {"XDG_DATA_HOME", "/home/.local/share"}, {"XDG_CACHE_HOME", "/home/.cache"},
+    for (const auto &[name, sub] : {std::pair{"HOME", "/home"},
+                                    {"XDG_CONFIG_HOME", "/home/.config"},
+                                    {"XDG_DATA_HOME", "/home/.local/share"},
+                                    {"XDG_CACHE_HOME", "/home/.cache"},
                                     {"XDG_STATE_HOME", "/home/.local/state"}}) {
         QDir().mkpath(QString::fromUtf8(root + sub));
         setenv(name, (root + sub).constData(), 1);

@@ -35,10 +35,10 @@ int main(int argc, char **argv) {
         fixtures::SampleStats large;
         if (size > 0)
             large = fixtures::makeLargeTree(folder, size);
-        std::printf("sample home %s: %d bundles, %zu files, %zu folders, %zu links, %lld bytes; large tree %zu entries\n",
-                    folder.c_str(), fixtures::kSampleBundleCount, home.files + large.files,
-                    home.folders + large.folders, home.links + large.links, (long long)(home.bytes + large.bytes),
-                    large.entries());
+        std::printf(
+            "sample home %s: %d bundles, %zu files, %zu folders, %zu links, %lld bytes; large tree %zu entries\n",
+            folder.c_str(), fixtures::kSampleBundleCount, home.files + large.files, home.folders + large.folders,
+            home.links + large.links, (long long)(home.bytes + large.bytes), large.entries());
     } catch (const std::exception &error) {
         std::fprintf(stderr, "make-sample-home: %s\n", error.what());
         return 1;

@@ -12,10 +12,10 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QScreen>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QScreen>
 #include <QSettings>
 
 #include <cstdio>
@@ -61,7 +61,10 @@ int main(int argc, char **argv) {
     auto stats = app::AppStats::load();
     const auto locations = engine::Locations::fromEnvironment();
     app::MainViewModel vm(locations, app::MainViewModelOptions{.stats = stats.get(), .installedAppIcons = false});
-    shell::AppShell shell(vm, *stats, settings, {.services = {.browseFolder = QDir::homePath(), .accessSettings = {}, .reveal = {}, .preview = {}}, .watchPortal = false});
+    shell::AppShell shell(
+        vm, *stats, settings,
+        {.services = {.browseFolder = QDir::homePath(), .accessSettings = {}, .reveal = {}, .preview = {}},
+         .watchPortal = false});
     shell.setAppearanceRaw(arguments[2]);
     shell.start();
     auto &window = shell.window();

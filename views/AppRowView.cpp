@@ -66,9 +66,9 @@ void AppRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     int y = content.center().y() - textBlockHeight() / 2;
     painter->setPen(retroText());
     painter->setFont(retroFont13());
-    painter->drawText(QRect(x, y, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                      nameMetrics.elidedText(index.data(InstalledAppListModel::NameRole).toString(), Qt::ElideRight,
-                                             textWidth));
+    painter->drawText(
+        QRect(x, y, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        nameMetrics.elidedText(index.data(InstalledAppListModel::NameRole).toString(), Qt::ElideRight, textWidth));
     y += nameMetrics.height() + 2;
     QStringList details;
     if (const QVariant version = index.data(InstalledAppListModel::VersionRole); version.isValid())

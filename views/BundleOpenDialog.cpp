@@ -37,7 +37,7 @@ void BundleOpenDialog::accept() {
     const QStringList chosen = selectedFiles();
     const QString path = chosen.isEmpty() ? directory().absolutePath() : chosen.first();
     const bool usable = layout_ == engine::Layout::linuxDesktop ? QFileInfo(path).isFile()
-                                                                 : isBundleFolderName(path) && QFileInfo(path).isDir();
+                                                                : isBundleFolderName(path) && QFileInfo(path).isDir();
     if (!usable) {
         if (QFileInfo(path).isDir())
             setDirectory(path);

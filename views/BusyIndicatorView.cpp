@@ -21,7 +21,9 @@ BusyIndicatorView::BusyIndicatorView(int side, QWidget *parent) : QWidget(parent
     });
 }
 
-bool BusyIndicatorView::isSpinning() const { return timer_->isActive(); }
+bool BusyIndicatorView::isSpinning() const {
+    return timer_->isActive();
+}
 
 void BusyIndicatorView::showEvent(QShowEvent *event) {
     timer_->start();

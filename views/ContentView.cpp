@@ -117,6 +117,8 @@ void ContentView::updateIcons() {
     refresh_->setIcon(symbolIcon(u"arrow.clockwise", kToolIconSize, tint));
 }
 
-void ContentView::updateEnablement() { scanLeftovers_->setEnabled(!vm_.isScanning()); }
+void ContentView::updateEnablement() {
+    scanLeftovers_->setEnabled(!vm_.isScanning());
+}
 
 } // namespace views

@@ -21,10 +21,7 @@ namespace views {
 using app::State;
 
 namespace {
-template <class... Cases>
-struct Overloaded : Cases... {
-    using Cases::operator()...;
-};
+template <class... Cases> struct Overloaded : Cases... { using Cases::operator()...; };
 
 PanelMotion motionOf(const State &state) {
     return std::visit(Overloaded{
@@ -83,18 +80,21 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
     connect(&vm_, &app::MainViewModel::undoHistoryChanged, this, &DetailAreaView::showState);
     connect(&vm_, &app::MainViewModel::recoveryNoticeChanged, this, &DetailAreaView::showState);
     connect(&vm_, &app::MainViewModel::journalNoticeChanged, this, &DetailAreaView::showState);
-    connect(&vm_, &app::MainViewModel::resultNotesChanged, this,
-            [this] {
-                idle_->setLeftoverNotes(vm_.resultNotes());
-                error_->setNotes(vm_.resultNotes());
-            });
+    connect(&vm_, &app::MainViewModel::resultNotesChanged, this, [this] {
+        idle_->setLeftoverNotes(vm_.resultNotes());
+        error_->setNotes(vm_.resultNotes());
+    });
     connect(&style::Theme::instance(), &style::Theme::changed, this, qOverload<>(&QWidget::update));
     showState();
 }
 
-QWidget *DetailAreaView::currentPanel() const { return stack_->currentWidget(); }
+QWidget *DetailAreaView::currentPanel() const {
+    return stack_->currentWidget();
+}
 
-void DetailAreaView::setIconLoader(AppIconLoader *loader) { scanResults_->setIconLoader(loader); }
+void DetailAreaView::setIconLoader(AppIconLoader *loader) {
+    scanResults_->setIconLoader(loader);
+}
 
 void DetailAreaView::showProgress() {
     const State &state = vm_.state();
@@ -118,37 +118,37 @@ void DetailAreaView::showState() {
         leaving = stack_->currentWidget()->grab();
     const PanelMotion leavingMotion = leavingMotion_;
 
-    QWidget *panel = std::visit(
-        Overloaded{
-            [this](const State::Idle &) -> QWidget * {
-                // A batch cut short by a dead process was put back at start: said
-                // once, in the start panel's place; OK (a reset) clears it.
-                if (const auto &notice = vm_.recoveryNotice()) {
-                    error_->setNotice(*notice);
-                    return error_;
-                }
-                return idle_;
-            },
-            [this](const State::Scanning &) -> QWidget * { return progress_; },
-            [this](const State::LeftoverScanning &) -> QWidget * { return progress_; },
-            [this](const State::Scanned &) -> QWidget * { return scanResults_; },
-            [this](const State::LeftoverScanned &) -> QWidget * { return leftoverResults_; },
-            [this](const State::Trashing &) -> QWidget * { return trashing_; },
-            [this](const State::Trashed &trashed) -> QWidget * {
-                trashed_->setCounts(trashed.count, int(vm_.undoHistory().size()));
-                const auto &uninstaller = vm_.uninstaller();
-                trashed_->setNote(uninstaller.isRemoving() ? uninstaller.progressText() : uninstallNote_);
-                trashed_->setUndoEnabled(!uninstaller.isBusy());
-                trashed_->setNotice(vm_.journalNotice().value_or(QString()));
-                return trashed_;
-            },
-            [this](const State::Error &error) -> QWidget * {
-                error_->setNotes(vm_.resultNotes());
-                error_->setMessage(error.message);
-                return error_;
-            },
-        },
-        state.value);
+    QWidget *panel =
+        std::visit(Overloaded{
+                       [this](const State::Idle &) -> QWidget * {
+                           // A batch cut short by a dead process was put back at start: said
+                           // once, in the start panel's place; OK (a reset) clears it.
+                           if (const auto &notice = vm_.recoveryNotice()) {
+                               error_->setNotice(*notice);
+                               return error_;
+                           }
+                           return idle_;
+                       },
+                       [this](const State::Scanning &) -> QWidget * { return progress_; },
+                       [this](const State::LeftoverScanning &) -> QWidget * { return progress_; },
+                       [this](const State::Scanned &) -> QWidget * { return scanResults_; },
+                       [this](const State::LeftoverScanned &) -> QWidget * { return leftoverResults_; },
+                       [this](const State::Trashing &) -> QWidget * { return trashing_; },
+                       [this](const State::Trashed &trashed) -> QWidget * {
+                           trashed_->setCounts(trashed.count, int(vm_.undoHistory().size()));
+                           const auto &uninstaller = vm_.uninstaller();
+                           trashed_->setNote(uninstaller.isRemoving() ? uninstaller.progressText() : uninstallNote_);
+                           trashed_->setUndoEnabled(!uninstaller.isBusy());
+                           trashed_->setNotice(vm_.journalNotice().value_or(QString()));
+                           return trashed_;
+                       },
+                       [this](const State::Error &error) -> QWidget * {
+                           error_->setNotes(vm_.resultNotes());
+                           error_->setMessage(error.message);
+                           return error_;
+                       },
+                   },
+                   state.value);
     showProgress();
     // A results panel starts afresh each time its state begins.
     if (kind != shownKind_ && (panel == scanResults_ || panel == leftoverResults_))
@@ -162,12 +162,15 @@ void DetailAreaView::showState() {
 
 void DetailAreaView::setFileHooks(std::function<void(const std::filesystem::path &)> reveal,
                                   std::function<void(const std::vector<std::filesystem::path> &)> preview) {
-    for (ResultsView *results : {static_cast<ResultsView *>(scanResults_), static_cast<ResultsView *>(leftoverResults_)}) {
+    for (ResultsView *results :
+         {static_cast<ResultsView *>(scanResults_), static_cast<ResultsView *>(leftoverResults_)}) {
         results->setReveal(reveal);
         results->setPreview(preview);
     }
 }
 
-void DetailAreaView::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), style::retroBackground()); }
+void DetailAreaView::paintEvent(QPaintEvent *) {
+    QPainter(this).fillRect(rect(), style::retroBackground());
+}
 
 } // namespace views

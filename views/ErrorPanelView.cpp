@@ -84,7 +84,9 @@ ErrorPanelView::ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> a
     setMessage(QString());
 }
 
-bool ErrorPanelView::isNoFilesMessage(const QString &message) { return message.startsWith(kNoFilesPrefix); }
+bool ErrorPanelView::isNoFilesMessage(const QString &message) {
+    return message.startsWith(kNoFilesPrefix);
+}
 
 QString ErrorPanelView::appNameOfNoFilesMessage(const QString &message) {
     const QString quoted = message.mid(kNoFilesLead);

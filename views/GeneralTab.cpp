@@ -82,8 +82,7 @@ GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), se
         allLeftoverRules_->setAccessibleName(tr("ALL LEFTOVER RULES"));
         allLeftoverRules_->setStyle(&RetroToggleStyle::shared());
         allLeftoverRules_->setChecked(services_.allLeftoverRules());
-        connect(allLeftoverRules_, &QCheckBox::toggled, this,
-                [this](bool all) { services_.setAllLeftoverRules(all); });
+        connect(allLeftoverRules_, &QCheckBox::toggled, this, [this](bool all) { services_.setAllLeftoverRules(all); });
         auto *note = new QLabel(tr("ALSO IN A TOOLBOX OR DISTROBOX, WHOSE HOME IS THE HOST'S. TAKES EFFECT WHEN "
                                    "BRUSHWICK STARTS AGAIN"));
         note->setWordWrap(true);

@@ -68,10 +68,14 @@ QVariant InstalledAppListModel::data(const QModelIndex &index, int role) const {
     const engine::AppInfo &app = rows_[size_t(index.row())];
     switch (role) {
     case Qt::DisplayRole:
-    case Qt::AccessibleTextRole: return app.name;
-    case Qt::ToolTipRole: return app.displayPath();
-    case NameRole: return app.name.toUpper();
-    case VersionRole: return app.version ? QVariant(*app.version) : QVariant();
+    case Qt::AccessibleTextRole:
+        return app.name;
+    case Qt::ToolTipRole:
+        return app.displayPath();
+    case NameRole:
+        return app.name.toUpper();
+    case VersionRole:
+        return app.version ? QVariant(*app.version) : QVariant();
     case LastUsedRole:
         return lastUsedText(app.lastUsed, now_(), LayoutWords::of(vm_.locations().layout()).knowsLaunches);
     case SelectedRole: {
@@ -80,8 +84,10 @@ QVariant InstalledAppListModel::data(const QModelIndex &index, int role) const {
     }
     // As the list has always told it: by identifier, so a second copy of the
     // last application has no separator either.
-    case LastRowRole: return app.appId == rows_.back().appId;
-    case IconSpaceRole: return app.icon.has_value() || loader_ != nullptr;
+    case LastRowRole:
+        return app.appId == rows_.back().appId;
+    case IconSpaceRole:
+        return app.icon.has_value() || loader_ != nullptr;
     case IconRole: {
         const QByteArray key = iconKey(app);
         if (const auto it = icons_.constFind(key); it != icons_.constEnd())
@@ -97,7 +103,8 @@ QVariant InstalledAppListModel::data(const QModelIndex &index, int role) const {
         pixmap.setDevicePixelRatio(ratio);
         return *icons_.insert(key, pixmap);
     }
-    default: return {};
+    default:
+        return {};
     }
 }
 

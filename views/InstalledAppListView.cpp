@@ -267,6 +267,8 @@ void InstalledAppListView::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
 }
 
-void InstalledAppListView::paintEvent(QPaintEvent *) { QPainter(this).fillRect(rect(), retroBackground()); }
+void InstalledAppListView::paintEvent(QPaintEvent *) {
+    QPainter(this).fillRect(rect(), retroBackground());
+}
 
 } // namespace views

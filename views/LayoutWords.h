@@ -14,7 +14,7 @@ struct LayoutWords {
     QString copyIdentifier; // the app list's context menu
     QString accessTitle;    // the onboarding's third row
     QString accessDetail;
-    bool knowsLaunches;     // the desktop records when an app was last opened
+    bool knowsLaunches; // the desktop records when an app was last opened
 
     static LayoutWords of(engine::Layout layout);
 };

@@ -96,7 +96,7 @@ QString ScanResultsView::uninstallDetails(const app::UninstallPlan &plan, int fi
             ? tr("flatpak removes %1; the runtime it uses stays.").arg(plan.removalText())
             : tr("The package manager removes the package %1.").arg(plan.packages.join(QStringLiteral(", ")));
     text += QLatin1Char('\n');
-    text += files == 0 ? tr("No files of yours are ticked: they stay where they are.")
+    text += files == 0   ? tr("No files of yours are ticked: they stay where they are.")
             : files == 1 ? tr("1 ticked item (%1) moves to the Trash.").arg(size)
                          : tr("%1 ticked items (%2) move to the Trash.").arg(files).arg(size);
     text += QStringLiteral("\n\n");
@@ -125,9 +125,9 @@ void ScanResultsView::confirmUninstall() {
     if (!scanned || !plan || plan->app.appId != scanned->app.appId)
         return;
     if (!plan->canProceed()) {
-        auto *box = new QMessageBox(QMessageBox::Warning, tr("Cannot Uninstall"),
-                                    tr("BRUSHWICK CANNOT UNINSTALL %1").arg(plan->app.name.toUpper()), QMessageBox::Ok,
-                                    this);
+        auto *box =
+            new QMessageBox(QMessageBox::Warning, tr("Cannot Uninstall"),
+                            tr("BRUSHWICK CANNOT UNINSTALL %1").arg(plan->app.name.toUpper()), QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("uninstallRefused"));
         box->setInformativeText(plan->refusal ? *plan->refusal : plan->error.value_or(QString()));
         box->setAttribute(Qt::WA_DeleteOnClose);

@@ -29,8 +29,14 @@ StatView::StatView(const QString &value, const QString &label, QWidget *parent) 
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 }
 
-QString StatView::value() const { return value_->text(); }
-QString StatView::label() const { return label_->text(); }
-void StatView::setValue(const QString &value) { value_->setText(value); }
+QString StatView::value() const {
+    return value_->text();
+}
+QString StatView::label() const {
+    return label_->text();
+}
+void StatView::setValue(const QString &value) {
+    value_->setText(value);
+}
 
 } // namespace views

@@ -9,8 +9,8 @@ namespace views {
 SymbolView::SymbolView(const QString &symbol, int symbolSize, style::RetroColor color, QWidget *parent)
     : SymbolView(symbol, symbolSize, color, symbolSize, style::RetroColor::text, 0, parent) {}
 
-SymbolView::SymbolView(const QString &symbol, int symbolSize, style::RetroColor color, int side,
-                       style::RetroColor fill, qreal fillOpacity, QWidget *parent)
+SymbolView::SymbolView(const QString &symbol, int symbolSize, style::RetroColor color, int side, style::RetroColor fill,
+                       qreal fillOpacity, QWidget *parent)
     : QWidget(parent), symbol_(symbol), symbolSize_(symbolSize), color_(color), side_(side), fill_(fill),
       fillOpacity_(fillOpacity) {
     setFixedSize(side, side);

@@ -19,8 +19,9 @@ TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<v
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(16);
     layout->addStretch(1);
-    layout->addWidget(new SymbolView(QStringLiteral("trash.circle.fill"), 64, RetroColor::text, 80, RetroColor::text, 0.15),
-                      0, Qt::AlignHCenter);
+    layout->addWidget(
+        new SymbolView(QStringLiteral("trash.circle.fill"), 64, RetroColor::text, 80, RetroColor::text, 0.15), 0,
+        Qt::AlignHCenter);
     headline_ = new QLabel;
     headline_->setObjectName(QStringLiteral("trashedHeadline"));
     styleText(headline_, RetroColor::text, retroFont18());
@@ -91,7 +92,9 @@ void TrashedPanelView::setNote(const QString &note) {
     note_->setVisible(!note.isEmpty());
 }
 
-void TrashedPanelView::setUndoEnabled(bool enabled) { undo_->setEnabled(enabled); }
+void TrashedPanelView::setUndoEnabled(bool enabled) {
+    undo_->setEnabled(enabled);
+}
 
 void TrashedPanelView::setCounts(int count, int undoBatches) {
     headline_->setText(headline(count));

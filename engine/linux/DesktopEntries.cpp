@@ -60,9 +60,10 @@ DesktopEntrySet readDesktopEntries(const platform::XdgEnvironment &xdg) {
         collect(applications, std::string(), 0, found);
         if (found.size() > kMaxEntriesPerFolder) {
             found.resize(kMaxEntriesPerFolder);
-            qCWarning(logging::lcLinux).noquote() << QStringLiteral("%1 holds more than %2 desktop entries; the rest are left out.")
-                                        .arg(QFile::decodeName(QByteArray::fromStdString(applications.native())))
-                                        .arg(kMaxEntriesPerFolder);
+            qCWarning(logging::lcLinux).noquote()
+                << QStringLiteral("%1 holds more than %2 desktop entries; the rest are left out.")
+                       .arg(QFile::decodeName(QByteArray::fromStdString(applications.native())))
+                       .arg(kMaxEntriesPerFolder);
         }
         std::int64_t bytesRead = 0;
         for (auto &[id, path] : found) {
@@ -80,9 +81,10 @@ DesktopEntrySet readDesktopEntries(const platform::XdgEnvironment &xdg) {
                 continue;
             bytesRead += bytes->size();
             if (bytesRead > kMaxBytesPerFolder) {
-                qCWarning(logging::lcLinux).noquote() << QStringLiteral("The desktop entries in %1 hold more than %2 MiB; the rest are left out.")
-                                            .arg(QFile::decodeName(QByteArray::fromStdString(applications.native())))
-                                            .arg(kMaxBytesPerFolder / (1024 * 1024));
+                qCWarning(logging::lcLinux).noquote()
+                    << QStringLiteral("The desktop entries in %1 hold more than %2 MiB; the rest are left out.")
+                           .arg(QFile::decodeName(QByteArray::fromStdString(applications.native())))
+                           .arg(kMaxBytesPerFolder / (1024 * 1024));
                 break;
             }
             auto file = platform::KeyFile::parse(*bytes);

@@ -11,9 +11,9 @@ namespace engine {
 
 // One desktop entry that won its id.
 struct DesktopEntryRecord {
-    std::string id;              // the desktop-file id, "kde-okular.desktop"
-    std::filesystem::path path;  // the file that won it
-    bool inUserFolder = false;   // below $XDG_DATA_HOME/applications
+    std::string id;             // the desktop-file id, "kde-okular.desktop"
+    std::filesystem::path path; // the file that won it
+    bool inUserFolder = false;  // below $XDG_DATA_HOME/applications
     // Of a user entry: the file with the same id in a system data folder,
     // which the user's entry overrides.
     std::filesystem::path systemTwin;

@@ -43,8 +43,7 @@ bool readWhole(const std::filesystem::path &path, std::string &buffer) {
 }
 
 // Calls `line` for every line of `text`.
-template <class Visit>
-void forEachLine(std::string_view text, Visit line) {
+template <class Visit> void forEachLine(std::string_view text, Visit line) {
     size_t start = 0;
     while (start < text.size()) {
         size_t end = text.find('\n', start);
@@ -58,8 +57,7 @@ void forEachLine(std::string_view text, Visit line) {
 // Calls `line` for every line of `text` that starts with `prefix` and is
 // longer. Few lines of a package's list qualify, so the text is searched for
 // the prefix rather than walked line by line.
-template <class Visit>
-void forEachLineUnder(std::string_view text, std::string_view prefix, Visit line) {
+template <class Visit> void forEachLineUnder(std::string_view text, std::string_view prefix, Visit line) {
     const std::string needle = "\n" + std::string(prefix);
     size_t at = text.starts_with(prefix) ? 0 : std::string_view::npos;
     auto next = [&](size_t from) -> size_t {
@@ -106,9 +104,8 @@ DpkgDatabase readDpkgDatabase(const std::filesystem::path &admin, std::string_vi
             package.resize(colon);
         if (!readWhole(info / name, buffer))
             continue;
-        forEachLineUnder(buffer, prefix, [&](std::string_view line) {
-            database.packageOfPath.emplace(std::string(line), package);
-        });
+        forEachLineUnder(buffer, prefix,
+                         [&](std::string_view line) { database.packageOfPath.emplace(std::string(line), package); });
     }
     std::unordered_map<std::string, bool> wanted;
     for (const auto &[path, package] : database.packageOfPath)
@@ -133,8 +130,8 @@ DpkgDatabase readDpkgDatabase(const std::filesystem::path &admin, std::string_vi
         } else if (line.starts_with("Version: ")) {
             version = std::string(line.substr(9));
         } else if (line.starts_with("Status: ")) {
-            installed = line.ends_with(" installed") && !line.ends_with(" not-installed") &&
-                        !line.ends_with(" config-files");
+            installed =
+                line.ends_with(" installed") && !line.ends_with(" not-installed") && !line.ends_with(" config-files");
         }
     });
     finish();

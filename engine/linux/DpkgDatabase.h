@@ -17,8 +17,7 @@ struct DpkgDatabase {
 
 // One pass over info/*.list keeps the lines below `prefix`; then status gives
 // the versions of those packages ("install ok installed" only).
-DpkgDatabase readDpkgDatabase(const std::filesystem::path &admin,
-                              std::string_view prefix = "/usr/share/applications/");
+DpkgDatabase readDpkgDatabase(const std::filesystem::path &admin, std::string_view prefix = "/usr/share/applications/");
 
 // "2:9.0.1378-2" -> "9.0.1378-2": the epoch orders versions and is no part
 // of the version a user knows.

@@ -6,7 +6,9 @@ namespace engine {
 
 namespace {
 
-QString basename(const QString &path) { return path.section(u'/', -1); }
+QString basename(const QString &path) {
+    return path.section(u'/', -1);
+}
 
 bool isFieldCode(const QString &argument) {
     static const QString codes = QStringLiteral("fFuUickdDnNvm");
@@ -16,12 +18,13 @@ bool isFieldCode(const QString &argument) {
 } // namespace
 
 bool isLauncherName(const QString &name) {
-    static const QRegularExpression launchers(QStringLiteral(
-        "^(sh|bash|dash|zsh|ksh|csh|tcsh|fish|env|exec|nice|ionice|taskset|nohup|setsid|pkexec|sudo|gksu|kdesu|"
-        "python[0-9.]*|pypy[0-9.]*|perl[0-9.]*|ruby[0-9.]*|node|nodejs|deno|gjs|lua[0-9.]*|php[0-9.]*|java|"
-        "javaw|mono|dotnet|wine|wine64|wine-stable|electron[0-9]*|flatpak|snap|apprun|xdg-open|gtk-launch|"
-        "gio|kioclient[0-9]*|kde-open[0-9]*|exo-open|x-terminal-emulator|"
-        "firejail|bwrap|proton|appimagelauncher)$"),
+    static const QRegularExpression launchers(
+        QStringLiteral(
+            "^(sh|bash|dash|zsh|ksh|csh|tcsh|fish|env|exec|nice|ionice|taskset|nohup|setsid|pkexec|sudo|gksu|kdesu|"
+            "python[0-9.]*|pypy[0-9.]*|perl[0-9.]*|ruby[0-9.]*|node|nodejs|deno|gjs|lua[0-9.]*|php[0-9.]*|java|"
+            "javaw|mono|dotnet|wine|wine64|wine-stable|electron[0-9]*|flatpak|snap|apprun|xdg-open|gtk-launch|"
+            "gio|kioclient[0-9]*|kde-open[0-9]*|exo-open|x-terminal-emulator|"
+            "firejail|bwrap|proton|appimagelauncher)$"),
         QRegularExpression::CaseInsensitiveOption);
     return launchers.match(name).hasMatch();
 }
@@ -35,8 +38,7 @@ std::optional<QStringList> splitExecLine(const QString &exec) {
         if (quoted) {
             if (c == u'"') {
                 quoted = false;
-            } else if (c == u'\\' && i + 1 < exec.size() &&
-                       QStringLiteral("\"`$\\").contains(exec[i + 1])) {
+            } else if (c == u'\\' && i + 1 < exec.size() && QStringLiteral("\"`$\\").contains(exec[i + 1])) {
                 current += exec[++i];
             } else {
                 current += c;

@@ -15,8 +15,8 @@ std::optional<QStringList> splitExecLine(const QString &exec);
 
 // What an Exec line runs, once wrappers are looked through.
 struct ExecProgram {
-    QString program;              // as written after the wrappers: a path or a bare name
-    std::optional<QString> key;   // the program's name as an identity key, if it is one
+    QString program;            // as written after the wrappers: a path or a bare name
+    std::optional<QString> key; // the program's name as an identity key, if it is one
 };
 
 // Skips "env" with its VAR=value and options, takes Flatpak's --command=,

@@ -15,8 +15,8 @@ namespace engine {
 // user's, the system's and each installations.d/*.conf "Path=".
 struct FlatpakState {
     std::vector<std::filesystem::path> installations; // those that exist
-    std::set<std::string> appIds;     // apps with a current deployment
-    std::set<std::string> runtimeIds; // runtimes (and extensions)
+    std::set<std::string> appIds;                     // apps with a current deployment
+    std::set<std::string> runtimeIds;                 // runtimes (and extensions)
     // False when an installation that should be there cannot be read (a
     // configured path that is missing or unmounted, an unreadable folder):
     // then nobody can say which apps are gone.

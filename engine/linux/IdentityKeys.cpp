@@ -9,13 +9,13 @@ namespace engine {
 
 namespace {
 
-constexpr std::array<std::string_view, 10> kExtensions = {".conf", ".ini", ".json", ".xml",  ".cfg",
-                                                          ".toml", ".yaml", ".db",  ".log", ".desktop"};
+constexpr std::array<std::string_view, 10> kExtensions = {".conf", ".ini",  ".json", ".xml", ".cfg",
+                                                          ".toml", ".yaml", ".db",   ".log", ".desktop"};
 // Release channels and packaging words: "firefox-esr" also owns "firefox"
 // when no installed app owns that name itself (owners rank above derived keys).
 constexpr std::array<std::string_view, 13> kChannelSuffixes = {
-    "-stable", "-esr",     "-beta", "-nightly", "-dev",    "-canary", "-unstable",
-    "-insiders", "-preview", "-bin", "-desktop", "-client", "-devedition"};
+    "-stable",   "-esr",     "-beta", "-nightly", "-dev",    "-canary",    "-unstable",
+    "-insiders", "-preview", "-bin",  "-desktop", "-client", "-devedition"};
 
 void add(std::vector<IdentityKey> &keys, std::string_view raw, KeyRank rank) {
     const auto text = normalizedKey(raw);
@@ -79,16 +79,60 @@ bool entryMatchesKey(std::string_view entry, std::string_view key) {
 }
 
 bool isNeverMatched(std::string_view name) {
-    static const std::array<std::string_view, 52> exact = {
-        "dconf", "systemd", "environment.d", "mimeapps.list", "menus", "fontconfig", "fonts", "pulse", "pipewire",
-        "wireplumber", "ibus", "kdeglobals", "kdedefaults", "applications", "icons", "mime", "themes", "sounds",
-        "backgrounds", "trash", "keyrings", "gvfs-metadata", "recently-used.xbel", "flatpak", "thumbnails",
-        ".ssh", ".gnupg", ".pki", ".password-store", ".local", ".config", ".cache", ".var", "autostart",
-        "mozilla", ".mozilla", "jetbrains", "brushwick", "desktop-directories", "user-places.xbel", ".trash",
-        ".bashrc", ".bash_profile", ".bash_logout", ".bash_history", ".profile", ".zshrc", ".inputrc",
-        ".xauthority", ".xresources", ".iceauthority", "session"};
-    static const std::array<std::string_view, 8> prefixes = {"user-dirs.", "gtk-", "fcitx", "plasma", "kwin",
-                                                             "mesa_shader_cache", ".xsession", ".trash-"};
+    static const std::array<std::string_view, 52> exact = {"dconf",
+                                                           "systemd",
+                                                           "environment.d",
+                                                           "mimeapps.list",
+                                                           "menus",
+                                                           "fontconfig",
+                                                           "fonts",
+                                                           "pulse",
+                                                           "pipewire",
+                                                           "wireplumber",
+                                                           "ibus",
+                                                           "kdeglobals",
+                                                           "kdedefaults",
+                                                           "applications",
+                                                           "icons",
+                                                           "mime",
+                                                           "themes",
+                                                           "sounds",
+                                                           "backgrounds",
+                                                           "trash",
+                                                           "keyrings",
+                                                           "gvfs-metadata",
+                                                           "recently-used.xbel",
+                                                           "flatpak",
+                                                           "thumbnails",
+                                                           ".ssh",
+                                                           ".gnupg",
+                                                           ".pki",
+                                                           ".password-store",
+                                                           ".local",
+                                                           ".config",
+                                                           ".cache",
+                                                           ".var",
+                                                           "autostart",
+                                                           "mozilla",
+                                                           ".mozilla",
+                                                           "jetbrains",
+                                                           "brushwick",
+                                                           "desktop-directories",
+                                                           "user-places.xbel",
+                                                           ".trash",
+                                                           ".bashrc",
+                                                           ".bash_profile",
+                                                           ".bash_logout",
+                                                           ".bash_history",
+                                                           ".profile",
+                                                           ".zshrc",
+                                                           ".inputrc",
+                                                           ".xauthority",
+                                                           ".xresources",
+                                                           ".iceauthority",
+                                                           "session"};
+    static const std::array<std::string_view, 8> prefixes = {
+        "user-dirs.", "gtk-", "fcitx", "plasma", "kwin", "mesa_shader_cache", ".xsession", ".trash-"};
     const std::string lower = platform::lowerUtf8(name);
     if (std::find(exact.begin(), exact.end(), lower) != exact.end())
         return true;
@@ -96,16 +140,79 @@ bool isNeverMatched(std::string_view name) {
 }
 
 bool isGenericAppName(const QString &name) {
-    static const QStringList generic = {
-        "files", "fonts", "terminal", "web", "settings", "software", "calculator", "calendar", "camera", "clocks",
-        "contacts", "maps", "music", "photos", "pictures", "videos", "weather", "text editor", "editor",
-        "document viewer", "image viewer", "disks", "disk usage analyzer", "characters", "help", "console",
-        "system monitor", "archive manager", "screenshot", "extensions", "tweaks", "logs", "passwords and keys",
-        "connections", "boxes", "notes", "browser", "web browser", "mail", "email", "player", "video player",
-        "music player", "terminal emulator", "file manager", "image editor", "scanner", "document scanner",
-        "printers", "network", "sound", "display", "power", "updates", "update manager", "app center",
-        "application finder", "run", "about", "tour", "system settings", "preferences", "keyboard", "mouse",
-        "bluetooth", "color", "users", "backups", "remote desktop", "sharing", "search", "shell", "theme"};
+    static const QStringList generic = {"files",
+                                        "fonts",
+                                        "terminal",
+                                        "web",
+                                        "settings",
+                                        "software",
+                                        "calculator",
+                                        "calendar",
+                                        "camera",
+                                        "clocks",
+                                        "contacts",
+                                        "maps",
+                                        "music",
+                                        "photos",
+                                        "pictures",
+                                        "videos",
+                                        "weather",
+                                        "text editor",
+                                        "editor",
+                                        "document viewer",
+                                        "image viewer",
+                                        "disks",
+                                        "disk usage analyzer",
+                                        "characters",
+                                        "help",
+                                        "console",
+                                        "system monitor",
+                                        "archive manager",
+                                        "screenshot",
+                                        "extensions",
+                                        "tweaks",
+                                        "logs",
+                                        "passwords and keys",
+                                        "connections",
+                                        "boxes",
+                                        "notes",
+                                        "browser",
+                                        "web browser",
+                                        "mail",
+                                        "email",
+                                        "player",
+                                        "video player",
+                                        "music player",
+                                        "terminal emulator",
+                                        "file manager",
+                                        "image editor",
+                                        "scanner",
+                                        "document scanner",
+                                        "printers",
+                                        "network",
+                                        "sound",
+                                        "display",
+                                        "power",
+                                        "updates",
+                                        "update manager",
+                                        "app center",
+                                        "application finder",
+                                        "run",
+                                        "about",
+                                        "tour",
+                                        "system settings",
+                                        "preferences",
+                                        "keyboard",
+                                        "mouse",
+                                        "bluetooth",
+                                        "color",
+                                        "users",
+                                        "backups",
+                                        "remote desktop",
+                                        "sharing",
+                                        "search",
+                                        "shell",
+                                        "theme"};
     return generic.contains(name.trimmed(), Qt::CaseInsensitive);
 }
 

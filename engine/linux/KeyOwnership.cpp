@@ -5,7 +5,7 @@
 namespace engine {
 
 namespace {
-constexpr std::string_view kSuffixes[] = {".conf", ".ini", ".json", ".xml",  ".cfg",    ".toml",
+constexpr std::string_view kSuffixes[] = {".conf", ".ini", ".json", ".xml",     ".cfg",    ".toml",
                                           ".yaml", ".db",  ".log",  ".desktop", "staterc", "rc"};
 } // namespace
 
@@ -33,7 +33,8 @@ std::vector<KeyOwnership::Match> KeyOwnership::matches(std::string_view entry) c
         if (keyed == byKey_.end() || !entryMatchesKey(entry, keyed->first))
             continue;
         for (const auto &match : keyed->second) {
-            const auto known = std::find_if(found.begin(), found.end(), [&](const Match &m) { return m.app == match.app; });
+            const auto known =
+                std::find_if(found.begin(), found.end(), [&](const Match &m) { return m.app == match.app; });
             if (known == found.end())
                 found.push_back(match);
             else if (known->rank < match.rank)
@@ -47,8 +48,8 @@ std::optional<size_t> KeyOwnership::owner(std::string_view entry) const {
     const auto found = matches(entry);
     if (found.empty())
         return std::nullopt;
-    const auto best = std::max_element(found.begin(), found.end(),
-                                       [](const Match &a, const Match &b) { return a.rank < b.rank; });
+    const auto best =
+        std::max_element(found.begin(), found.end(), [](const Match &a, const Match &b) { return a.rank < b.rank; });
     const auto ties = std::count_if(found.begin(), found.end(), [&](const Match &m) { return m.rank == best->rank; });
     if (ties > 1)
         return std::nullopt;

@@ -21,19 +21,19 @@ enum class AppOrigin {
 // texts keep their case; the identity keys are made from them (IdentityKeys).
 struct LinuxAppFacts {
     AppOrigin origin = AppOrigin::systemEntry;
-    std::vector<std::string> desktopIds;                 // "org.gnome.Nautilus", without ".desktop"
-    std::vector<std::filesystem::path> entryFiles;       // the winning .desktop file of each id
-    std::vector<std::filesystem::path> ownUserEntries;   // entries in the user's folder with no system twin
+    std::vector<std::string> desktopIds;               // "org.gnome.Nautilus", without ".desktop"
+    std::vector<std::filesystem::path> entryFiles;     // the winning .desktop file of each id
+    std::vector<std::filesystem::path> ownUserEntries; // entries in the user's folder with no system twin
     std::string flatpakId;
-    std::vector<std::string> renamedFrom;                // earlier Flatpak ids, without ".desktop"
+    std::vector<std::string> renamedFrom; // earlier Flatpak ids, without ".desktop"
     // The installation the Flatpak app is current in (the first, as flatpak
     // itself picks) and its kind: "user", "system", or empty for another.
     std::filesystem::path flatpakInstallationPath;
     std::string flatpakInstallation;
     std::string snapName;
-    bool sandboxed = false;                              // a Flatpak or a strictly confined snap
-    std::string packageName;                             // the dpkg package owning the entry
-    std::vector<std::string> programs;                   // what the Exec lines run (path or name)
+    bool sandboxed = false;            // a Flatpak or a strictly confined snap
+    std::string packageName;           // the dpkg package owning the entry
+    std::vector<std::string> programs; // what the Exec lines run (path or name)
     // Exec-rank names: program names, TryExec's name, StartupWMClass and the
     // named Icon, as written.
     std::vector<std::string> execNames;

@@ -19,8 +19,7 @@ namespace {
 namespace fs = std::filesystem;
 
 bool endsWithNoCase(const std::string &text, std::string_view suffix) {
-    return text.size() > suffix.size() &&
-           std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
+    return text.size() > suffix.size() && std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
                return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
            });
 }
@@ -52,8 +51,8 @@ std::optional<AppInfo> fromEntryAlone(const fs::path &file, const LinuxRoots &ro
     app.path = file;
     app.appId = QString::fromStdString(stem);
     LinuxAppFacts facts;
-    facts.origin = platform::isPathInside(file.native(), roots.xdg.home.native()) ? AppOrigin::userEntry
-                                                                                    : AppOrigin::systemEntry;
+    facts.origin =
+        platform::isPathInside(file.native(), roots.xdg.home.native()) ? AppOrigin::userEntry : AppOrigin::systemEntry;
     facts.desktopIds = {stem};
     facts.entryFiles = {file};
     if (facts.origin == AppOrigin::userEntry)

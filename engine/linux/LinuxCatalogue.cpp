@@ -23,7 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 const std::string &kGroup = kDesktopEntryGroup;
 
-bool isExecutable(const fs::path &path) { return ::access(path.c_str(), X_OK) == 0 && !platform::isDirectory(path); }
+bool isExecutable(const fs::path &path) {
+    return ::access(path.c_str(), X_OK) == 0 && !platform::isDirectory(path);
+}
 
 // TryExec: an absolute path, or a name looked up in $PATH.
 bool tryExecFound(const QString &tryExec, const platform::XdgEnvironment &xdg) {
@@ -40,9 +42,8 @@ bool tryExecFound(const QString &tryExec, const platform::XdgEnvironment &xdg) {
 
 bool shownOnThisDesktop(const platform::KeyFile &file, const std::vector<std::string> &desktops) {
     auto mentions = [&](const QStringList &list) {
-        return std::any_of(desktops.begin(), desktops.end(), [&](const std::string &desktop) {
-            return list.contains(QString::fromStdString(desktop));
-        });
+        return std::any_of(desktops.begin(), desktops.end(),
+                           [&](const std::string &desktop) { return list.contains(QString::fromStdString(desktop)); });
     };
     if (file.hasKey(kGroup, "OnlyShowIn") && !mentions(file.stringList(kGroup, "OnlyShowIn")))
         return false;
@@ -51,10 +52,11 @@ bool shownOnThisDesktop(const platform::KeyFile &file, const std::vector<std::st
 
 // Theme icons that name a kind of program rather than one program.
 bool isGenericIconName(const QString &icon) {
-    static const char *const prefixes[] = {"application-", "applications-", "utilities-", "system-", "preferences-",
-                                           "text-", "image-", "video-", "audio-", "x-", "accessories-",
-                                           "input-", "help-", "emblem-", "folder", "document", "internet-",
-                                           "multimedia-", "package", "office-", "graphics-", "web-browser"};
+    static const char *const prefixes[] = {"application-", "applications-", "utilities-",  "system-", "preferences-",
+                                           "text-",        "image-",        "video-",      "audio-",  "x-",
+                                           "accessories-", "input-",        "help-",       "emblem-", "folder",
+                                           "document",     "internet-",     "multimedia-", "package", "office-",
+                                           "graphics-",    "web-browser"};
     for (const char *prefix : prefixes) {
         if (icon.startsWith(QLatin1String(prefix), Qt::CaseInsensitive))
             return true;
@@ -73,8 +75,9 @@ bool isSettingsLauncher(const platform::KeyFile &file, const std::string &stem) 
     return false;
 }
 
-bool endsWithAppImage(const QString &text) { return text.endsWith(QStringLiteral(".AppImage"), Qt::CaseInsensitive); }
-
+bool endsWithAppImage(const QString &text) {
+    return text.endsWith(QStringLiteral(".AppImage"), Qt::CaseInsensitive);
+}
 
 // Icons an AppImage integration put in the user's hicolor theme under `icon`.
 std::vector<fs::path> userIconFiles(const fs::path &dataHome, const QString &icon) {
@@ -248,8 +251,8 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             facts.snapName = snapName.toStdString();
             app.appId = snapName;
             draft.primaryRank = stem == facts.snapName + "_" + facts.snapName ? 0 : 1;
-        } else if (const auto owner = packageOnDisk.find(
-                       (record.systemTwin.empty() ? record.path : record.systemTwin).native());
+        } else if (const auto owner =
+                       packageOnDisk.find((record.systemTwin.empty() ? record.path : record.systemTwin).native());
                    owner != packageOnDisk.end()) {
             // A user's copy overriding a package's entry still stands for the package.
             facts.origin = AppOrigin::package;
@@ -268,7 +271,8 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             if (record.inUserFolder && platform::isPathInside(facts.appImage.native(), xdg.home.native()))
                 facts.integrationIcons = userIconFiles(xdg.dataHome, iconName);
         } else {
-            facts.origin = record.inUserFolder && record.systemTwin.empty() ? AppOrigin::userEntry : AppOrigin::systemEntry;
+            facts.origin =
+                record.inUserFolder && record.systemTwin.empty() ? AppOrigin::userEntry : AppOrigin::systemEntry;
         }
         app.origin = facts.origin;
         app.linuxFacts = std::move(facts);

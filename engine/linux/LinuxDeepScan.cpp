@@ -13,7 +13,9 @@
 namespace engine {
 
 namespace {
-bool isAsciiAlnum(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+bool isAsciiAlnum(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
 } // namespace
 
 std::vector<std::string> nameWords(std::string_view name) {
@@ -43,9 +45,8 @@ std::vector<std::string> nameWords(std::string_view name) {
 GroupedResults runLinuxDeepScan(const AppInfo &app, const ScanContext &context) {
     const auto &locations = context.locations;
     auto apps = loadLinuxCatalogue(*locations.linuxRoots, {.icons = false}).apps;
-    auto same = std::find_if(apps.begin(), apps.end(), [&](const AppInfo &a) {
-        return a.path == app.path && a.appId == app.appId;
-    });
+    auto same = std::find_if(apps.begin(), apps.end(),
+                             [&](const AppInfo &a) { return a.path == app.path && a.appId == app.appId; });
     if (same == apps.end()) {
         apps.push_back(app);
         same = apps.end() - 1;
@@ -54,7 +55,8 @@ GroupedResults runLinuxDeepScan(const AppInfo &app, const ScanContext &context) 
     const KeyOwnership ownership(apps);
     std::vector<std::string> wordKeys;
     for (const auto &key : identityKeys(apps[self])) {
-        if (key.text.size() >= 4 && std::all_of(key.text.begin(), key.text.end(), [](char c) { return isAsciiAlnum(c); }))
+        if (key.text.size() >= 4 &&
+            std::all_of(key.text.begin(), key.text.end(), [](char c) { return isAsciiAlnum(c); }))
             wordKeys.push_back(key.text);
     }
 
@@ -82,7 +84,8 @@ GroupedResults runLinuxDeepScan(const AppInfo &app, const ScanContext &context) 
 
     WideScanRule rule;
     if (!identityKeys(apps[self]).empty()) {
-        rule = [&](const platform::WalkEntry &entry, std::string_view, FileCategory group) -> std::optional<WideScanMatch> {
+        rule = [&](const platform::WalkEntry &entry, std::string_view,
+                   FileCategory group) -> std::optional<WideScanMatch> {
             if (isNeverMatched(entry.name))
                 return std::nullopt;
             const auto key = normalizedKey(entry.name);

@@ -61,8 +61,8 @@ bool isSnapName(std::string_view name) {
 
 // The name without one configuration extension.
 std::string_view withoutConfigExtension(std::string_view name) {
-    for (const std::string_view extension : {".conf", ".ini", ".json", ".xml", ".cfg", ".toml", ".yaml", ".db",
-                                             ".log", ".desktop", ".lock", ".bak", ".sqlite"}) {
+    for (const std::string_view extension : {".conf", ".ini", ".json", ".xml", ".cfg", ".toml", ".yaml", ".db", ".log",
+                                             ".desktop", ".lock", ".bak", ".sqlite"}) {
         if (name.size() > extension.size() && name.ends_with(extension))
             return name.substr(0, name.size() - extension.size());
     }
@@ -112,11 +112,25 @@ bool isDeadLauncher(const fs::path &entry, const fs::path &home, bool onlyInHome
 
 const std::vector<std::string> &linuxSystemPrefixes() {
     static const std::vector<std::string> prefixes = {
-        "org.freedesktop.", "org.gtk.",        "org.gnome.shell", "org.gnome.settingsdaemon",
-        "org.gnome.settings-daemon", "org.gnome.mutter", "org.gnome.desktop.", "org.kde.plasma",
-        "org.kde.kwin",     "org.kde.kded",    "org.kde.kf5.",    "org.kde.kf6.",
-        "io.qt.",           "org.qt-project.", "ca.desrt.",       "org.a11y.",
-        "com.canonical.",   "io.snapcraft.",   "org.flatpak.",
+        "org.freedesktop.",
+        "org.gtk.",
+        "org.gnome.shell",
+        "org.gnome.settingsdaemon",
+        "org.gnome.settings-daemon",
+        "org.gnome.mutter",
+        "org.gnome.desktop.",
+        "org.kde.plasma",
+        "org.kde.kwin",
+        "org.kde.kded",
+        "org.kde.kf5.",
+        "org.kde.kf6.",
+        "io.qt.",
+        "org.qt-project.",
+        "ca.desrt.",
+        "org.a11y.",
+        "com.canonical.",
+        "io.snapcraft.",
+        "org.flatpak.",
     };
     return prefixes;
 }

@@ -11,13 +11,13 @@ namespace engine {
 
 // Which leftover rules can be trusted on this system, and why not the others.
 struct LinuxLeftoverRules {
-    bool flatpak = true;       // 1: ~/.var/app folders of apps no installation has
-    bool snap = true;          // 2: ~/snap folders of snaps that are gone
-    bool reverseDns = true;    // 3: old reverse-DNS names nothing owns
-    bool remembered = true;    // 4: exact names of apps Brushwick listed once that are gone
-    bool deadLaunchers = true; // 5: the user's entries whose program is gone
+    bool flatpak = true;         // 1: ~/.var/app folders of apps no installation has
+    bool snap = true;            // 2: ~/snap folders of snaps that are gone
+    bool reverseDns = true;      // 3: old reverse-DNS names nothing owns
+    bool remembered = true;      // 4: exact names of apps Brushwick listed once that are gone
+    bool deadLaunchers = true;   // 5: the user's entries whose program is gone
     bool removedPackages = true; // 6: exact names of packages dpkg or apt removed
-    QStringList notes;         // one sentence per rule turned off
+    QStringList notes;           // one sentence per rule turned off
 };
 
 // In a container whose home is the host's (toolbox, distrobox, a sandbox, a

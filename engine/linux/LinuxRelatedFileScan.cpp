@@ -17,9 +17,8 @@ namespace fs = std::filesystem;
 // was read still gets its files).
 std::pair<std::vector<AppInfo>, size_t> appsWith(const AppInfo &app, const Locations &locations) {
     auto apps = loadLinuxCatalogue(*locations.linuxRoots, {.icons = false}).apps;
-    const auto same = std::find_if(apps.begin(), apps.end(), [&](const AppInfo &a) {
-        return a.path == app.path && a.appId == app.appId;
-    });
+    const auto same = std::find_if(apps.begin(), apps.end(),
+                                   [&](const AppInfo &a) { return a.path == app.path && a.appId == app.appId; });
     if (same != apps.end())
         return {std::move(apps), size_t(same - apps.begin())};
     apps.push_back(app);

@@ -25,9 +25,8 @@ std::vector<RememberedApp> readRememberedApps(const std::filesystem::path &brush
     const auto document = QJsonDocument::fromJson(*bytes);
     for (const auto &value : document.object().value(QStringLiteral("apps")).toArray()) {
         const auto object = value.toObject();
-        RememberedApp app{object.value(QStringLiteral("identifier")).toString(),
-                          object.value(QStringLiteral("name")).toString(),
-                          {}};
+        RememberedApp app{
+            object.value(QStringLiteral("identifier")).toString(), object.value(QStringLiteral("name")).toString(), {}};
         for (const auto &key : object.value(QStringLiteral("keys")).toArray()) {
             // Keys are stored normalised; anything else in the file is not ours.
             const auto text = key.toString().toStdString();
@@ -74,8 +73,9 @@ void rememberApps(const std::filesystem::path &brushwickData, const std::vector<
                                 {QStringLiteral("keys"), keys}});
     }
     QDir().mkpath(QString::fromStdString(brushwickData.native()));
-    platform::writeFileBytes(rememberedAppsFile(brushwickData),
-                             QJsonDocument(QJsonObject{{QStringLiteral("apps"), list}}).toJson(QJsonDocument::Indented));
+    platform::writeFileBytes(
+        rememberedAppsFile(brushwickData),
+        QJsonDocument(QJsonObject{{QStringLiteral("apps"), list}}).toJson(QJsonDocument::Indented));
 }
 
 } // namespace engine

@@ -38,8 +38,7 @@ std::string withoutArchitecture(std::string_view name) {
     return std::string(name.substr(0, name.find(':')));
 }
 
-template <class Visit>
-void forEachLine(std::string_view text, Visit visit) {
+template <class Visit> void forEachLine(std::string_view text, Visit visit) {
     size_t start = 0;
     while (start < text.size()) {
         const size_t end = std::min(text.find('\n', start), text.size());
@@ -213,7 +212,8 @@ QStringList removedPackageNotes(const GroupedResults &results, const std::vector
                              .arg(name, package->purged ? QStringLiteral("purged") : QStringLiteral("removed"),
                                   package->date.toString(Qt::ISODate)));
     }
-    return {QStringLiteral("Files named after packages removed from this system: %1.").arg(parts.join(QStringLiteral(", ")))};
+    return {QStringLiteral("Files named after packages removed from this system: %1.")
+                .arg(parts.join(QStringLiteral(", ")))};
 }
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/macos/InstalledIdentities.h"
 #include "engine/MatchReason.h"
+#include "engine/macos/InstalledIdentities.h"
 #include "engine/macos/SearchKeys.h"
 
 #include <string>

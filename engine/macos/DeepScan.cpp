@@ -1,8 +1,8 @@
 #include "engine/macos/DeepScan.h"
 
+#include "engine/WideScan.h"
 #include "engine/macos/AppNeighbours.h"
 #include "engine/macos/SearchKeys.h"
-#include "engine/WideScan.h"
 #include "platform/FileSystem.h"
 
 namespace engine {

@@ -1,11 +1,11 @@
 #include "engine/macos/LeftoverScan.h"
 
+#include "engine/WideScan.h"
 #include "engine/macos/BundleReader.h"
 #include "engine/macos/InstalledIdentities.h"
 #include "engine/macos/NameVariant.h"
 #include "engine/macos/SearchKeys.h"
 #include "engine/macos/VendorPrefixes.h"
-#include "engine/WideScan.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
@@ -16,8 +16,8 @@ namespace engine {
 namespace {
 // Code points, not bytes: a name of six letters is six long in any script.
 size_t characterCount(std::string_view utf8) {
-    return size_t(std::count_if(utf8.begin(), utf8.end(),
-                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return size_t(
+        std::count_if(utf8.begin(), utf8.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // What an installed application's own scan would offer, kept to ask whether

@@ -1,8 +1,8 @@
 #include "engine/macos/RelatedFileScan.h"
 
+#include "engine/TopLevelScan.h"
 #include "engine/macos/AppNeighbours.h"
 #include "engine/macos/SearchKeys.h"
-#include "engine/TopLevelScan.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 

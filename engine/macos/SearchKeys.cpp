@@ -54,8 +54,8 @@ MatchReason SearchKeys::relatedMatch(std::string_view entryName, std::string_vie
     // A name with a dot (zoom.us) loses its last part as an extension.
     if (!name.empty() && entryName == name)
         return MatchReason::nameIsEntryName;
-    if (const size_t team = teamPrefixLength(entryName); team > 0 && !id.empty() &&
-        entryName.substr(team).starts_with(id))
+    if (const size_t team = teamPrefixLength(entryName);
+        team > 0 && !id.empty() && entryName.substr(team).starts_with(id))
         return MatchReason::teamGroupContainer;
     return MatchReason::unknown;
 }

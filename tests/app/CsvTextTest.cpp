@@ -23,9 +23,10 @@ TEST(CsvTextTest, HeaderQuotingAndOrder) {
         item("line\nbreak", "/h/x/line\nbreak", engine::FileCategory::webKit, -1),
         item("bad\xEF\xBF\xBD", std::string("/h/bad\xff"), engine::FileCategory::other, 5),
     });
-    EXPECT_EQ(text, QByteArray("name,path,category,size\n"
-                               "\"Foo.plist\",\"/Users/u/Library/Preferences/Foo.plist\",\"Preferences\",1234\n"
-                               "\"say \"\"hi\"\", ok\",\"/h/Library/Caches/say \"\"hi\"\", ok\",\"Application Support\",0\n"
-                               "\"line\nbreak\",\"/h/x/line\nbreak\",\"WebKit Storage\",-1\n"
-                               "\"bad\xEF\xBF\xBD\",\"/h/bad\xff\",\"Other\",5\n"));
+    EXPECT_EQ(text,
+              QByteArray("name,path,category,size\n"
+                         "\"Foo.plist\",\"/Users/u/Library/Preferences/Foo.plist\",\"Preferences\",1234\n"
+                         "\"say \"\"hi\"\", ok\",\"/h/Library/Caches/say \"\"hi\"\", ok\",\"Application Support\",0\n"
+                         "\"line\nbreak\",\"/h/x/line\nbreak\",\"WebKit Storage\",-1\n"
+                         "\"bad\xEF\xBF\xBD\",\"/h/bad\xff\",\"Other\",5\n"));
 }

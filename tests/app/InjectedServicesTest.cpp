@@ -3,9 +3,9 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "engine/AppIcon.h"
-#include "engine/macos/BundleReader.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
+#include "engine/macos/BundleReader.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
 
@@ -23,7 +23,8 @@ TEST(InjectedServicesTest, ViewModelCountsScansInTheStatisticsItIsGiven) {
     auto own = AppStats::load();
     own->setTotalScans(40);
     const auto sharedBefore = AppStats::shared().totalScans();
-    MainViewModel vm(engine::Locations::forHome(dir.path(), dir.path() / "none"), MainViewModelOptions{.stats = own.get()});
+    MainViewModel vm(engine::Locations::forHome(dir.path(), dir.path() / "none"),
+                     MainViewModelOptions{.stats = own.get()});
     EXPECT_EQ(&vm.stats(), own.get());
     vm.selectApp(*engine::appInfoFromBundle(bundle));
     ASSERT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); }));

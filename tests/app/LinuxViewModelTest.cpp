@@ -41,7 +41,8 @@ TEST(LinuxViewModel, ListsScansAndSaysWhoRemovesTheApp) {
     EXPECT_EQ(scanned->files.at(engine::FileCategory::preferences).front().path, sys.config() / "vim");
     EXPECT_EQ(scanned->files.at(engine::FileCategory::other).front().path, sys.home() / ".vimrc");
     ASSERT_EQ(vm.resultNotes().size(), 1);
-    EXPECT_TRUE(vm.resultNotes()[0].contains(QStringLiteral("the package vim-common"))) << vm.resultNotes()[0].toStdString();
+    EXPECT_TRUE(vm.resultNotes()[0].contains(QStringLiteral("the package vim-common")))
+        << vm.resultNotes()[0].toStdString();
 
     // The user's own entry is the application itself: offered, with no note.
     vm.selectApp(vm.installedApps()[0]);

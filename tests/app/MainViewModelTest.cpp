@@ -1,8 +1,8 @@
+#include "app/MainViewModel.h"
 #include "app/AppStats.h"
 #include "app/InstalledApps.h"
-#include "app/MainViewModel.h"
-#include "engine/macos/BundleReader.h"
 #include "engine/FileScanner.h"
+#include "engine/macos/BundleReader.h"
 #include "platform/Defaults.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
@@ -155,7 +155,8 @@ TEST_F(ViewModelTest, OpeningBundles) {
     ASSERT_TRUE(waitForScanned());
     // Opening the selected application again scans it anew instead of toggling it off.
     vm.openAppBundle(fooPath);
-    EXPECT_TRUE(vm.state().is<State::Scanning>()) << vm.state().value.index() << " "
+    EXPECT_TRUE(vm.state().is<State::Scanning>())
+        << vm.state().value.index() << " "
         << (vm.state().is<State::Error>() ? vm.state().as<State::Error>()->message.toStdString() : "");
     ASSERT_TRUE(waitForScanned());
     EXPECT_EQ(stats.totalScans(), scansBefore + 2);

@@ -1,5 +1,5 @@
-#include "app/ResultsFilter.h"
 #include "app/ResultsModel.h"
+#include "app/ResultsFilter.h"
 
 #include <gtest/gtest.h>
 
@@ -83,8 +83,8 @@ TEST(ResultsModel, TicksFollowThePathAndCountEachByteOnce) {
     ASSERT_TRUE(model.setData(model.index(0, 0, model.index(2, 0)), Qt::Unchecked, Qt::CheckStateRole));
     EXPECT_TRUE(model.isTicked(model.index(0, 0, model.index(0, 0))));
     expectConsistent(model);
-    EXPECT_EQ(model.tickedPaths(), (std::set<std::string>{"/h/Prefs/com.foo.plist", "/h/Support/com.foo",
-                                                         "/h/Support/com.foo/com.foo.db"}));
+    EXPECT_EQ(model.tickedPaths(),
+              (std::set<std::string>{"/h/Prefs/com.foo.plist", "/h/Support/com.foo", "/h/Support/com.foo/com.foo.db"}));
 
     // A section's box ticks and unticks its own items only.
     ASSERT_TRUE(model.setData(model.index(0, 0), Qt::Unchecked, Qt::CheckStateRole));
@@ -128,8 +128,8 @@ TEST(ResultsModel, OfferedTicksLeaveTheGuessesForTheUser) {
     model.setResults(results);
     model.tickOffered();
     expectConsistent(model);
-    EXPECT_EQ(model.tickedPaths(), (std::set<std::string>{"/h/Prefs/com.foo.plist", "/h/Support/com.foo/com.foo.db",
-                                                          "/h/Apps/Foo.app"}));
+    EXPECT_EQ(model.tickedPaths(),
+              (std::set<std::string>{"/h/Prefs/com.foo.plist", "/h/Support/com.foo/com.foo.db", "/h/Apps/Foo.app"}));
     // Found all the same: the totals count the unticked guesses.
     EXPECT_EQ(model.totalCount(), 6);
     // Offered ticks replace the ones before.

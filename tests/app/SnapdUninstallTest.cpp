@@ -59,8 +59,10 @@ private:
         requests.push_back(request);
         const auto [status, json] = answer_(request);
         const QByteArray body = QJsonDocument(json).toJson(QJsonDocument::Compact);
-        client->write("HTTP/1.1 " + QByteArray::number(status) + " X\r\nContent-Type: application/json\r\n"
-                      "Content-Length: " + QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+        client->write("HTTP/1.1 " + QByteArray::number(status) +
+                      " X\r\nContent-Type: application/json\r\n"
+                      "Content-Length: " +
+                      QByteArray::number(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
         client->flush();
         client->disconnectFromServer();
     }
@@ -86,9 +88,12 @@ FakeSnapd::Answer snapd(std::optional<std::pair<int, QJsonObject>> refusal = std
             return refusal ? *refusal : std::pair{202, QJsonObject{{"type", "async"}, {"change", "7"}}};
         if (r.method == "GET" && r.path == "/v2/changes/7") {
             const bool ready = ++*polls >= 2; // Doing once, then Done
-            return {200, {{"type", "sync"},
-                          {"result", QJsonObject{{"id", "7"}, {"ready", ready}, {"status", ready ? "Done" : "Doing"},
-                                                 {"summary", "Remove \"" + kSnap + "\" snap"}}}}};
+            return {200,
+                    {{"type", "sync"},
+                     {"result", QJsonObject{{"id", "7"},
+                                            {"ready", ready},
+                                            {"status", ready ? "Done" : "Doing"},
+                                            {"summary", "Remove \"" + kSnap + "\" snap"}}}}};
         }
         return {404, error("not-found", "not found")};
     };
@@ -109,8 +114,8 @@ struct SnapHome {
     }
     engine::GroupedResults files() const {
         engine::GroupedResults files;
-        files[engine::FileCategory::containers].push_back(engine::FileItem::make(
-            sys.home() / "snap" / kSnap.toStdString(), kSnap, engine::FileCategory::containers));
+        files[engine::FileCategory::containers].push_back(
+            engine::FileItem::make(sys.home() / "snap" / kSnap.toStdString(), kSnap, engine::FileCategory::containers));
         return files;
     }
     // Plans and runs the uninstall; answers its report.

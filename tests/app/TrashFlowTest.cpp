@@ -18,12 +18,12 @@ using namespace app;
 using engine::FileCategory;
 namespace fs = std::filesystem;
 
-
 class TrashFlowTest : public ::testing::Test {
 protected:
     void SetUp() override {
         home.withLibraryFolders();
-        fooPath = home.bundle("Applications/Foo.app", {.identifier = "com.foo.app", .displayName = "Foo", .payloadBytes = 300});
+        fooPath = home.bundle("Applications/Foo.app",
+                              {.identifier = "com.foo.app", .displayName = "Foo", .payloadBytes = 300});
         home.file("Library/Preferences/com.foo.app.plist", 10);
         home.file("Library/Caches/com.foo.app/a", 1000);
         home.file("Library/Caches/com.foo.app/b", 2000);
@@ -77,8 +77,8 @@ TEST_F(TrashFlowTest, BatchMovesTicksCountsAndForgetsTheTrashedApp) {
     EXPECT_EQ(vm.state().as<State::Trashed>()->count, 4);
     EXPECT_EQ(stats.totalItemsTrashed(), itemsBefore + 4);
     // The folder counts its whole content, as the scan measured it.
-    EXPECT_EQ(stats.totalBytesRecovered(), bytesBefore + 10 + 3000 + 5 + engine::directorySize(
-        vm.undoHistory().back().back().trashed));
+    EXPECT_EQ(stats.totalBytesRecovered(),
+              bytesBefore + 10 + 3000 + 5 + engine::directorySize(vm.undoHistory().back().back().trashed));
     ASSERT_EQ(vm.undoHistory().size(), 1u);
     EXPECT_EQ(vm.undoHistory().back().size(), 4u);
     EXPECT_FALSE(fs::exists(fooPath));
@@ -182,7 +182,8 @@ void refusedWithoutFullDiskAccessBody(const fs::path &root) {
     MainViewModel vm{locations};
     engine::GroupedResults files;
     const fs::path item = root / "home/Library/Preferences/com.x.plist";
-    files[FileCategory::preferences].push_back(engine::FileItem::make(item, QStringLiteral("com.x.plist"), FileCategory::preferences));
+    files[FileCategory::preferences].push_back(
+        engine::FileItem::make(item, QStringLiteral("com.x.plist"), FileCategory::preferences));
     vm.selectAll(files);
     QSignalSpy done(&vm, &MainViewModel::trashFinished);
     vm.trashSelectedFiles(files);

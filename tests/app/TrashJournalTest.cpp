@@ -206,7 +206,11 @@ TEST_F(TrashJournalTest, RecordsTooLargeOrNoFilesAreSetAsideUnread) {
         std::function<void(const fs::path &)> make;
     };
     const Case cases[] = {
-        {"a sparse 1 GB file", [](const fs::path &path) { fixtures::writeText(path, ""); fs::resize_file(path, 1ull << 30); }},
+        {"a sparse 1 GB file",
+         [](const fs::path &path) {
+             fixtures::writeText(path, "");
+             fs::resize_file(path, 1ull << 30);
+         }},
         {"a FIFO", [](const fs::path &path) { ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0); }},
         {"a link to a device", [](const fs::path &path) { fs::create_symlink("/dev/zero", path); }},
     };

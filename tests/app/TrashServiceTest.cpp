@@ -1,11 +1,11 @@
+#include "app/TrashService.h"
 #include "app/RecoveredBytes.h"
 #include "app/TrashJournal.h"
-#include "app/TrashService.h"
-#include "platform/FreedesktopTrash.h"
 #include "engine/FileItem.h"
 #include "engine/Locations.h"
-#include "tests/support/HomeBuilder.h"
+#include "platform/FreedesktopTrash.h"
 #include "tests/support/FileChecks.h"
+#include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Unprivileged.h"
 
@@ -37,7 +37,6 @@ using fixtures::writeText;
 const QString kNoAccess = QStringLiteral("Full Disk Access is required to delete files. Open System Settings > "
                                          "Privacy & Security > Full Disk Access and add Brushwick.");
 
-
 engine::FileItem itemAt(const fs::path &path) {
     return engine::FileItem::make(path, QString::fromUtf8(path.filename().native().c_str()),
                                   engine::FileCategory::other);
@@ -50,12 +49,10 @@ std::vector<engine::FileItem> itemsAt(const std::vector<fs::path> &paths) {
     return items;
 }
 
-template <class T>
-T await(QFuture<T> future) {
+template <class T> T await(QFuture<T> future) {
     EXPECT_TRUE(fixtures::waitUntil([&] { return future.isFinished(); }));
     return future.result();
 }
-
 
 // What trash-list (trash-cli) shows for the home trash below `dataHome`.
 std::string trashList(const fs::path &dataHome) {
@@ -96,7 +93,8 @@ struct ScratchApplicationsFolder {
 };
 
 bool onOneVolume(const fs::path &a, const fs::path &b) {
-    struct stat first {}, second {};
+    struct stat first {
+    }, second{};
     return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev;
 }
 
@@ -105,8 +103,8 @@ bool onOneVolume(const fs::path &a, const fs::path &b) {
 TEST(TrashService, BatchOfFilesAndAFolderGoesToTheTrashAndComesBack) {
     Home home;
     home.builder.withLibraryFolders();
-    const std::vector<std::string> names = {"with space.plist", "100% done", "line\nbreak", "Café ü",
-                                            "quote'\"\\", "-dash", std::string("bad\xff name")};
+    const std::vector<std::string> names = {
+        "with space.plist", "100% done", "line\nbreak", "Café ü", "quote'\"\\", "-dash", std::string("bad\xff name")};
     std::vector<fs::path> paths;
     for (const auto &name : names)
         paths.push_back(home.builder.file(fs::path("Library/Preferences") / name, 100));
@@ -118,8 +116,7 @@ TEST(TrashService, BatchOfFilesAndAFolderGoesToTheTrashAndComesBack) {
 
     app::TrashService service(home.locations);
     QStringList progress;
-    const auto result =
-        await(service.trashItems(itemsAt(paths), [&](const QString &name) { progress.append(name); }));
+    const auto result = await(service.trashItems(itemsAt(paths), [&](const QString &name) { progress.append(name); }));
     EXPECT_TRUE(result.failed.empty());
     ASSERT_EQ(result.trashed.size(), paths.size());
     for (std::size_t i = 0; i < paths.size(); ++i) {
@@ -310,7 +307,9 @@ namespace {
 
 constexpr const char *kLayoutVariable = "BRUSHWICK_UNPRIVILEGED_LAYOUT";
 
-fs::path layoutRoot() { return qgetenv(kLayoutVariable).toStdString(); }
+fs::path layoutRoot() {
+    return qgetenv(kLayoutVariable).toStdString();
+}
 
 // A home the unprivileged user can reach: an unreadable probe folder, a
 // folder it cannot change, a Trash it can write, and a stand-in for pkexec
@@ -339,8 +338,8 @@ void noFullDiskAccessBody(const fs::path &root) {
     EXPECT_FALSE(service.hasFullDiskAccess());
 
     // Only protected paths: no probe, so each item gets its own outcome.
-    const auto unprobed = await(service.trashItems(
-        itemsAt({"/Applications/Brushwick Missing.app", "/System/Brushwick Missing"}), {}));
+    const auto unprobed =
+        await(service.trashItems(itemsAt({"/Applications/Brushwick Missing.app", "/System/Brushwick Missing"}), {}));
     ASSERT_EQ(unprobed.failed.size(), 2u);
     EXPECT_EQ(unprobed.failed[0].message, QStringLiteral("File not found"));
 
@@ -373,16 +372,20 @@ void runUnprivileged(const char *childTest) {
     fixtures::TempDir tmp;
     makeLayout(tmp.path());
     const auto failure = fixtures::runDisabledTestUnprivileged(
-        QStringLiteral("TrashServiceAsUser.%1").arg(QString::fromLatin1(childTest)), QString::fromLatin1(kLayoutVariable),
-        QString::fromStdString(tmp.path().native()));
+        QStringLiteral("TrashServiceAsUser.%1").arg(QString::fromLatin1(childTest)),
+        QString::fromLatin1(kLayoutVariable), QString::fromStdString(tmp.path().native()));
     unmakeLayout(tmp.path());
     EXPECT_FALSE(failure) << *failure;
 }
 
 } // namespace
 
-TEST(TrashServiceAsUser, DISABLED_NoFullDiskAccess) { noFullDiskAccessBody(layoutRoot()); }
-TEST(TrashServiceAsUser, DISABLED_RefusedWithoutAuthorisation) { refusedWithoutAuthorisationBody(layoutRoot()); }
+TEST(TrashServiceAsUser, DISABLED_NoFullDiskAccess) {
+    noFullDiskAccessBody(layoutRoot());
+}
+TEST(TrashServiceAsUser, DISABLED_RefusedWithoutAuthorisation) {
+    refusedWithoutAuthorisationBody(layoutRoot());
+}
 
 TEST(TrashService, WithoutFullDiskAccessTheWholeBatchFails) {
     runUnprivileged("DISABLED_NoFullDiskAccess");
@@ -478,7 +481,8 @@ TEST(TrashService, ItemAlreadyInTheTrashStaysWhereItIs) {
 // its record.
 TEST(TrashService, ItemTrashedThroughALinkToAnotherVolumeComesBack) {
     Home home;
-    struct stat shm {}, tmpInfo {};
+    struct stat shm {
+    }, tmpInfo{};
     if (::stat("/dev/shm", &shm) != 0 || ::stat(home.tmp.path().c_str(), &tmpInfo) != 0 ||
         shm.st_dev == tmpInfo.st_dev || ::access("/dev/shm", W_OK) != 0)
         GTEST_SKIP() << "needs /dev/shm as a writable second volume";

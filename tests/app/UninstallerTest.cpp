@@ -1,9 +1,9 @@
 // Removing a packaged application with its files: the real view model over a
 // home of its own, the machine's real dpkg, PackageKit, polkit and D-Bus.
+#include "app/Uninstaller.h"
 #include "app/MainViewModel.h"
 #include "app/TrashJournal.h"
 #include "app/UninstallNotes.h"
-#include "app/Uninstaller.h"
 #include "tests/support/PackageKitSystem.h"
 #include "tests/support/TestHome.h"
 
@@ -19,12 +19,12 @@ const std::string kApp = "brushwick-test-fixture-app";
 const std::string kPlugin = "brushwick-test-fixture-plugin";
 
 bool settled(const app::MainViewModel &vm) {
-    return !vm.state().is<app::State::Scanning>() && !vm.state().is<app::State::LeftoverScanning>() && !vm.isTrashBusy();
+    return !vm.state().is<app::State::Scanning>() && !vm.state().is<app::State::LeftoverScanning>() &&
+           !vm.isTrashBusy();
 }
 
 // Waits for the uninstaller's next `signal`; PackageKit's own transactions take seconds.
-template <class Signal>
-bool awaitUninstaller(app::Uninstaller &uninstaller, Signal signal) {
+template <class Signal> bool awaitUninstaller(app::Uninstaller &uninstaller, Signal signal) {
     bool fired = false;
     const auto connection = QObject::connect(&uninstaller, signal, [&] { fired = true; });
     const bool done = fixtures::waitUntil([&] { return fired; }, 180000);

@@ -36,7 +36,9 @@ struct CliRun {
     QByteArray out, err;
 };
 
-QString q(const fs::path &path) { return QString::fromStdString(path.native()); }
+QString q(const fs::path &path) {
+    return QString::fromStdString(path.native());
+}
 
 class CliTest : public ::testing::Test {
 protected:
@@ -65,11 +67,21 @@ protected:
         return qEnvironmentVariable("BRUSHWICK_CLI");
 #endif
     }
-    fs::path dataHome() const { return root.path() / "data"; }
-    fs::path stateHome() const { return root.path() / "state"; }
-    fs::path journalFolder() const { return stateHome() / "brushwick"; }
-    fs::path trashFiles() const { return dataHome() / "Trash" / "files"; }
-    fs::path home() const { return builder.home(); }
+    fs::path dataHome() const {
+        return root.path() / "data";
+    }
+    fs::path stateHome() const {
+        return root.path() / "state";
+    }
+    fs::path journalFolder() const {
+        return stateHome() / "brushwick";
+    }
+    fs::path trashFiles() const {
+        return dataHome() / "Trash" / "files";
+    }
+    fs::path home() const {
+        return builder.home();
+    }
     engine::Locations locations() const {
         auto locations = engine::Locations::forHome(home(), "/Applications", dataHome() / "Trash");
         locations.stateFolder = journalFolder();
@@ -105,9 +117,13 @@ protected:
         run.err = process.readAllStandardError();
         return run;
     }
-    CliRun cli(const QStringList &args, const QByteArray &input = {}) const { return runProgram(cliPath(), args, input); }
+    CliRun cli(const QStringList &args, const QByteArray &input = {}) const {
+        return runProgram(cliPath(), args, input);
+    }
     // The same, started in `folder`.
-    CliRun cliIn(const QString &folder, const QStringList &args) const { return runProgram(cliPath(), args, {}, folder); }
+    CliRun cliIn(const QString &folder, const QStringList &args) const {
+        return runProgram(cliPath(), args, {}, folder);
+    }
 
     // The same related-file scan in this process, through the view model.
     engine::GroupedResults scanInProcess(const QString &identifier, bool deep = false) const {
@@ -126,7 +142,9 @@ protected:
         return scanned ? scanned->files : engine::GroupedResults{};
     }
 
-    QByteArray trashList() const { return runProgram(QStringLiteral("trash-list"), {}).out; }
+    QByteArray trashList() const {
+        return runProgram(QStringLiteral("trash-list"), {}).out;
+    }
 
     fixtures::TempDir root;
     fixtures::HomeBuilder builder{root.path() / "home"};
@@ -195,9 +213,11 @@ TEST_F(CliTest, AppsListsSortedAndFilters) {
 }
 
 TEST_F(CliTest, LayoutOptionChoosesTheLinuxCatalogue) {
-    fixtures::writeText(root.path() / "share/applications/fixture-editor.desktop",
-                        "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Fixture Editor\nExec=fixture-editor %F\n");
-    fixtures::writeText(dataHome() / "applications/own.desktop", "[Desktop Entry]\nType=Application\nName=Own\nExec=own\n");
+    fixtures::writeText(
+        root.path() / "share/applications/fixture-editor.desktop",
+        "[Desktop Entry]\nType=Application\nVersion=1.0\nName=Fixture Editor\nExec=fixture-editor %F\n");
+    fixtures::writeText(dataHome() / "applications/own.desktop",
+                        "[Desktop Entry]\nType=Application\nName=Own\nExec=own\n");
     extraEnvironment[QStringLiteral("XDG_DATA_DIRS")] = q(root.path() / "share");
 
     for (const QStringList &args : {QStringList{"apps", "--layout", "linux"}, QStringList{"--layout=linux", "apps"}}) {
@@ -215,7 +235,8 @@ TEST_F(CliTest, LayoutOptionChoosesTheLinuxCatalogue) {
     for (const QStringList &args : {QStringList{"apps"}, QStringList{"apps", "--layout", "macos"}}) {
         const auto mac = cli(args);
         EXPECT_EQ(mac.exitCode, 0);
-        EXPECT_TRUE(mac.out.contains("com.example.foo") && !mac.out.contains("Fixture Editor")) << mac.out.toStdString();
+        EXPECT_TRUE(mac.out.contains("com.example.foo") && !mac.out.contains("Fixture Editor"))
+            << mac.out.toStdString();
     }
     for (const QStringList &args : {QStringList{"apps", "--layout", "windows"}, QStringList{"apps", "--layout"}}) {
         const auto bad = cli(args);
@@ -239,7 +260,8 @@ TEST_F(CliTest, TheLinuxLayoutSpeaksOfDesktopEntriesAndScansOne) {
         EXPECT_FALSE(help.out.contains(mac)) << mac;
     const auto overview = cli({"--layout", "linux", "--help"});
     EXPECT_TRUE(overview.out.contains("~/.config") && overview.out.contains("--leftover-rules"));
-    EXPECT_TRUE(cli({"--layout", "macos", "scan", "--help"}).out.contains("always include the application bundle itself"));
+    EXPECT_TRUE(
+        cli({"--layout", "macos", "scan", "--help"}).out.contains("always include the application bundle itself"));
 
     const auto unknown = cli({"--layout", "linux", "scan", "no-such-app"});
     EXPECT_EQ(unknown.exitCode, 2);
@@ -355,8 +377,8 @@ TEST_F(CliTest, LeftoversListOrFailWhenNothingIsFound) {
     EXPECT_TRUE(cli({"leftovers", "--csv"}).out.startsWith("name,path,category,size\n\"com.gone.vendor.plist\""));
 
     fs::remove(leftover);
-    for (const auto &[format, document] : {std::pair{"--csv", QByteArray("name,path,category,size\n")},
-                                           std::pair{"--json", QByteArray("[\n]\n")}}) {
+    for (const auto &[format, document] :
+         {std::pair{"--csv", QByteArray("name,path,category,size\n")}, std::pair{"--json", QByteArray("[\n]\n")}}) {
         const auto empty = cli({"leftovers", format});
         EXPECT_EQ(empty.exitCode, 1);
         EXPECT_EQ(empty.out, document);
@@ -459,7 +481,7 @@ TEST_F(CliTest, AnItemNeedingAdministratorRightsFailsWithoutAsking) {
     ::lchown(root.path().c_str(), 65534, 65534);
     const auto locked = builder.file("Library/Caches/locked/blob", 10); // made by root after the chown
     const auto run = runProgram(QStringLiteral("setpriv"), {"--reuid=65534", "--regid=65534", "--clear-groups",
-                                                             cliPath(), "trash", "--yes", q(locked), q(prefs)});
+                                                            cliPath(), "trash", "--yes", q(locked), q(prefs)});
     EXPECT_EQ(run.exitCode, 1) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("Could not move \"blob\" to Trash. Administrator privileges may be required.\n"))
         << run.err.toStdString();
@@ -610,8 +632,10 @@ TEST_F(CliUndoTest, ItemsWhoseTrashRecordIsGoneAreSkipped) {
     const auto run = cli({"undo", "--yes"});
     EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(run.out, "Put back 1 item from the Trash.\n");
-    EXPECT_TRUE(run.err.contains(QByteArray::fromStdString("skipped " + prefs.native() + ": its Trash record is gone\n")));
-    EXPECT_TRUE(run.err.contains(QByteArray::fromStdString("skipped " + cache.native() + ": its Trash record is gone\n")));
+    EXPECT_TRUE(
+        run.err.contains(QByteArray::fromStdString("skipped " + prefs.native() + ": its Trash record is gone\n")));
+    EXPECT_TRUE(
+        run.err.contains(QByteArray::fromStdString("skipped " + cache.native() + ": its Trash record is gone\n")));
     EXPECT_TRUE(fs::exists(kept));
     EXPECT_FALSE(fs::exists(cache));
     EXPECT_EQ(fixtures::readText(prefs), prefsBytes);
@@ -668,8 +692,9 @@ TEST_F(CliUndoTest, CraftedJournalAndRecordMoveNothingOutsideTheTrash) {
     };
     const auto outside = fixtures::treeChecksum(elsewhere);
     const auto library = libraryChecksum();
-    ASSERT_TRUE(app::TrashJournal(journalFolder()).add(
-        {app::newBatchId(), QDateTime::currentDateTimeUtc(), QString::fromLatin1(app::kCommandLineFrontEnd), crafted}));
+    ASSERT_TRUE(app::TrashJournal(journalFolder())
+                    .add({app::newBatchId(), QDateTime::currentDateTimeUtc(),
+                          QString::fromLatin1(app::kCommandLineFrontEnd), crafted}));
 
     const auto dryRun = cli({"undo", "--dry-run"});
     EXPECT_EQ(dryRun.exitCode, 1);
@@ -731,8 +756,8 @@ TEST_F(CliTest, LinuxIconsAreFoundNeverDrawn) {
                         "<text x='4' y='40' font-size='30'>Ab</text></svg>");
     fixtures::writeText(share / "icons/hicolor/scalable/apps/pointing.svg",
                         "<svg xmlns='http://www.w3.org/2000/svg' xmlns:xlink='http://www.w3.org/1999/xlink' "
-                        "width='64' height='64'><image width='64' height='64' xlink:href='" + fifo.native() +
-                            "'/></svg>");
+                        "width='64' height='64'><image width='64' height='64' xlink:href='" +
+                            fifo.native() + "'/></svg>");
     const std::pair<const char *, std::string> icons[] = {
         {"Texty", "texty"}, {"Piped", fifo.native()}, {"Proc", "/proc/self/status"}, {"Pointing", "pointing"}};
     for (const auto &[name, icon] : icons)
@@ -862,7 +887,8 @@ TEST_F(CliTest, AnOutputThatCannotBeWrittenExitsOne) {
         process.start(cliPath(), args);
         ASSERT_TRUE(process.waitForFinished(120000));
         EXPECT_EQ(process.exitCode(), 1) << args.join(' ').toStdString();
-        EXPECT_TRUE(process.readAllStandardError().contains("could not write the output")) << args.join(' ').toStdString();
+        EXPECT_TRUE(process.readAllStandardError().contains("could not write the output"))
+            << args.join(' ').toStdString();
     }
 }
 

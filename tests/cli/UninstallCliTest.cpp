@@ -21,7 +21,9 @@ struct CliRun {
     QString out, err;
 };
 
-QString q(const fs::path &path) { return QString::fromStdString(path.native()); }
+QString q(const fs::path &path) {
+    return QString::fromStdString(path.native());
+}
 
 class UninstallCli : public ::testing::Test {
 protected:
@@ -39,7 +41,9 @@ protected:
         fs::create_directories(settings.parent_path());
         std::ofstream(settings) << "colour=blue\n";
     }
-    void TearDown() override { system.reset(); }
+    void TearDown() override {
+        system.reset();
+    }
 
     // The real package stack with the fixture app installed, or a skip.
     bool startSystem() {
@@ -53,7 +57,9 @@ protected:
         return system->startError().empty();
     }
 
-    fs::path home() const { return tmp.path() / "home"; }
+    fs::path home() const {
+        return tmp.path() / "home";
+    }
 
     CliRun cli(const QStringList &args) const {
         QProcess process;
@@ -141,12 +147,18 @@ TEST_P(UninstallCliUsage, SaysWhatIsWrong) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, UninstallCliUsage,
     ::testing::Values(UsageCase{"NoApplication", {QStringLiteral("uninstall")}, 2, "uninstall needs one application"},
-                      UsageCase{"TwoApplications", {QStringLiteral("uninstall"), QStringLiteral("a"), QStringLiteral("b")},
-                                2, "unexpected argument 'b'"},
-                      UsageCase{"UnknownApplication", {QStringLiteral("uninstall"), QStringLiteral("no-such-app-here")},
-                                2, "no-such-app-here"},
-                      UsageCase{"UnknownOption", {QStringLiteral("uninstall"), QStringLiteral("x"), QStringLiteral("--trash")},
-                                2, "--trash"}),
+                      UsageCase{"TwoApplications",
+                                {QStringLiteral("uninstall"), QStringLiteral("a"), QStringLiteral("b")},
+                                2,
+                                "unexpected argument 'b'"},
+                      UsageCase{"UnknownApplication",
+                                {QStringLiteral("uninstall"), QStringLiteral("no-such-app-here")},
+                                2,
+                                "no-such-app-here"},
+                      UsageCase{"UnknownOption",
+                                {QStringLiteral("uninstall"), QStringLiteral("x"), QStringLiteral("--trash")},
+                                2,
+                                "--trash"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -1,13 +1,13 @@
-#include "engine/macos/BundleReader.h"
 #include "engine/FileCategory.h"
 #include "engine/FileItem.h"
 #include "engine/GroupedResults.h"
+#include "engine/macos/BundleReader.h"
+#include "engine/macos/RelatedFileScan.h"
 #include "platform/ByteCountFormatter.h"
 #include "platform/DateFormatting.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Unprivileged.h"
-#include "engine/macos/RelatedFileScan.h"
 
 #include <gtest/gtest.h>
 
@@ -35,9 +35,8 @@ TEST(FileCategoryTest, RawValuesRoundTripExactly) {
 
 TEST(ByteCountFormatterTest, FileStyleTexts) {
     const std::pair<std::int64_t, const char *> cases[] = {
-        {0, "Zero KB"},          {1, "1 byte"},          {999, "999 bytes"},        {1000, "1 KB"},
-        {1234, "1 KB"},          {999999, "1 MB"},       {1500000, "1.5 MB"},       {1234567890, "1.23 GB"},
-        {1000000000000, "1 TB"}, {-1500000, "-1.5 MB"},
+        {0, "Zero KB"},   {1, "1 byte"},       {999, "999 bytes"},      {1000, "1 KB"},          {1234, "1 KB"},
+        {999999, "1 MB"}, {1500000, "1.5 MB"}, {1234567890, "1.23 GB"}, {1000000000000, "1 TB"}, {-1500000, "-1.5 MB"},
     };
     for (const auto &[bytes, text] : cases)
         EXPECT_EQ(platform::formatByteCount(bytes), QString::fromUtf8(text)) << bytes;
@@ -61,8 +60,8 @@ TEST(NameOrderTest, CaseSensitiveScalarOrder) {
 // The sort reads most names as their path's bytes; its order must be the
 // plain stable sort by the names shown, whatever mix of names it is given.
 TEST(NameOrderTest, SortByNameIsTheStableOrderOfTheNamesShown) {
-    const char *const components[] = {"zeta", "Alpha", "alpha", "caf\xc3\xa9", "cafe\xcc\x81", "\xff\xfe", "b", "B.app",
-                                      "\xf0\x9f\x98\x80", "\xef\xbc\x81"};
+    const char *const components[] = {"zeta",     "Alpha", "alpha", "caf\xc3\xa9",      "cafe\xcc\x81",
+                                      "\xff\xfe", "b",     "B.app", "\xf0\x9f\x98\x80", "\xef\xbc\x81"};
     std::vector<FileItem> items;
     std::uint64_t state = 12345;
     for (int i = 0; i < 300; ++i) {
@@ -101,7 +100,9 @@ TEST_F(BundleReaderTest, NameFallbacks) {
         {"B.app", {.identifier = "com.b", .bundleName = "Bar"}, "Bar"},
         {"My Tool.app", {.identifier = "com.c"}, "My Tool"},
         {"D.app", {.identifier = "com.d", .displayName = "Foo", .binaryPlist = true}, "Foo"},
-        {"E.app", {.identifier = "com.e", .displayName = "Foo", .localizedName = QStringLiteral("Fü \"x\"")}, "Fü \"x\""},
+        {"E.app",
+         {.identifier = "com.e", .displayName = "Foo", .localizedName = QStringLiteral("Fü \"x\"")},
+         "Fü \"x\""},
         {"F.app", {.identifier = "", .displayName = ""}, ""},
     };
     for (const auto &c : cases) {
@@ -116,8 +117,8 @@ TEST_F(BundleReaderTest, NameFallbacks) {
 }
 
 TEST_F(BundleReaderTest, IdentityVersionIconAndEquality) {
-    const auto path = home.bundle("Applications/Foo.app",
-                                  {.identifier = "com.Foo.App", .version = "1.2", .withIcon = true});
+    const auto path =
+        home.bundle("Applications/Foo.app", {.identifier = "com.Foo.App", .version = "1.2", .withIcon = true});
     const auto first = appInfoFromBundle(path);
     const auto second = appInfoFromBundle(path.native() + "/");
     ASSERT_TRUE(first && second);
@@ -138,7 +139,8 @@ TEST_F(BundleReaderTest, BrokenBundlesYieldNothing) {
         {"Truncated.app", "<?xml version=\"1.0\"?><plist><dict><key>CFBundleIdentifier</key><str"},
         {"Binary.app", "bplist00\xff\xff\xff\xff"},
         {"NotDict.app", "<?xml version=\"1.0\"?><plist><array><string>x</string></array></plist>"},
-        {"WrongType.app", "<?xml version=\"1.0\"?><plist><dict><key>CFBundleIdentifier</key><integer>3</integer></dict></plist>"},
+        {"WrongType.app",
+         "<?xml version=\"1.0\"?><plist><dict><key>CFBundleIdentifier</key><integer>3</integer></dict></plist>"},
     };
     for (const auto &[name, bytes] : garbage) {
         const auto plist = home.at(fs::path("Applications") / name / "Contents/Info.plist");
@@ -260,9 +262,9 @@ TEST(UnreadableTest, MeasuringAndScanningSkipUnreadableFolders) {
     const fs::path locked[] = {tmp.path() / "tree/locked", tmp.path() / "home/Library/Caches"};
     for (const auto &folder : locked)
         fs::permissions(folder, fs::perms::none);
-    const auto failure = fixtures::runDisabledTestUnprivileged(QStringLiteral("UnreadableAsUser.DISABLED_SkipsWhatItCannotRead"),
-                                                               QString::fromLatin1(kUnreadableLayout),
-                                                               QString::fromStdString(tmp.path().native()));
+    const auto failure = fixtures::runDisabledTestUnprivileged(
+        QStringLiteral("UnreadableAsUser.DISABLED_SkipsWhatItCannotRead"), QString::fromLatin1(kUnreadableLayout),
+        QString::fromStdString(tmp.path().native()));
     for (const auto &folder : locked)
         fs::permissions(folder, fs::perms(0755));
     EXPECT_FALSE(failure) << *failure;

@@ -117,8 +117,8 @@ TEST(HostileLinuxInput, AFloodOfDesktopEntriesIsCutOff) {
     EXPECT_TRUE(realFound) << "another data folder is read as usual";
 
     const auto apps = loadLinuxCatalogue(sys.roots(), {.icons = false}).apps;
-    const auto flood = std::find_if(apps.begin(), apps.end(),
-                                    [](const AppInfo &app) { return app.appId == "org.flood.App"; });
+    const auto flood =
+        std::find_if(apps.begin(), apps.end(), [](const AppInfo &app) { return app.appId == "org.flood.App"; });
     ASSERT_NE(flood, apps.end());
     EXPECT_EQ(flood->linuxFacts->entryFiles.size(), 20000u);
     EXPECT_EQ(flood->linuxFacts->programs, std::vector<std::string>{"flood"});

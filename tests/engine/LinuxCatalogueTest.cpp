@@ -1,7 +1,7 @@
+#include "engine/linux/LinuxCatalogue.h"
 #include "engine/AppIcon.h"
 #include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/IconLookup.h"
-#include "engine/linux/LinuxCatalogue.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
 
@@ -64,10 +64,9 @@ TEST_F(LinuxCatalogueTest, DesktopIdsPrecedenceAndHiddenEntries) {
     std::map<QString, QString> names;
     for (const auto &app : catalogue.apps)
         names[app.appId] = app.name;
-    EXPECT_EQ(names, (std::map<QString, QString>{{"vim", "Local Vim"},
-                                                 {"kde-okular", "Okular"},
-                                                 {"gedit", "My Gedit"},
-                                                 {"present", "Present"}}));
+    EXPECT_EQ(names,
+              (std::map<QString, QString>{
+                  {"vim", "Local Vim"}, {"kde-okular", "Okular"}, {"gedit", "My Gedit"}, {"present", "Present"}}));
     EXPECT_EQ(catalogue.hiddenDesktopIds, std::set<std::string>{"firefox"});
     // The user's gedit overrides the package's entry: it is not the user's
     // own, and the application is still the package's.
@@ -89,16 +88,13 @@ TEST_F(LinuxCatalogueTest, DataDirsWithEmptyAndRepeatedPartsAreReadOnce) {
 
 TEST_F(LinuxCatalogueTest, ListedOnlyWhenShownOnThisDesktop) {
     const std::pair<const char *, bool> cases[] = {
-        {"NoDisplay=true\n", false},
-        {"NoDisplay=false\n", true},
-        {"OnlyShowIn=KDE;\n", false},
-        {"OnlyShowIn=KDE;GNOME;\n", true},
-        {"NotShowIn=GNOME;\n", false},
-        {"NotShowIn=XFCE;\n", true},
+        {"NoDisplay=true\n", false},       {"NoDisplay=false\n", true},   {"OnlyShowIn=KDE;\n", false},
+        {"OnlyShowIn=KDE;GNOME;\n", true}, {"NotShowIn=GNOME;\n", false}, {"NotShowIn=XFCE;\n", true},
     };
     int i = 0;
     for (const auto &[line, listed] : cases)
-        sys.systemEntry("app" + std::to_string(i++) + ".desktop", std::string("Type=Application\nName=A\nExec=a\n") + line);
+        sys.systemEntry("app" + std::to_string(i++) + ".desktop",
+                        std::string("Type=Application\nName=A\nExec=a\n") + line);
     const auto catalogue = loadLinuxCatalogue(sys.roots(), {.icons = false});
     ASSERT_EQ(catalogue.apps.size(), std::size(cases)) << "hidden entries are still installed";
     for (i = 0; i < int(std::size(cases)); ++i) {
@@ -190,12 +186,13 @@ TEST_F(LinuxCatalogueTest, FlatpakAppsAreOneApplicationWithTheirMetainfoVersion)
 }
 
 TEST_F(LinuxCatalogueTest, SnapsAndAppImages) {
-    sys.snap("firefox", "128.0-1", "Type=Application\nName=Firefox\nExec=env BAMF_DESKTOP_FILE_HINT=x /snap/bin/firefox %u\n"
-                                   "Icon=/snap/firefox/42/default256.png\n");
+    sys.snap("firefox", "128.0-1",
+             "Type=Application\nName=Firefox\nExec=env BAMF_DESKTOP_FILE_HINT=x /snap/bin/firefox %u\n"
+             "Icon=/snap/firefox/42/default256.png\n");
     sys.snap("code", "1.90", "Type=Application\nName=Visual Studio Code\nExec=/snap/bin/code\n", "classic");
     const fs::path appImage = sys.executable(sys.home() / "Applications/Tool-2.1-x86_64.AppImage");
     sys.userEntry("appimagekit_1234-Tool.desktop", "Type=Application\nName=Tool\nExec=" + appImage.native() +
-                                                     "\nX-AppImage-Version=2.1\nIcon=appimagekit_1234_tool\n");
+                                                       "\nX-AppImage-Version=2.1\nIcon=appimagekit_1234_tool\n");
     writePng(sys.data() / "icons/hicolor/64x64/apps/appimagekit_1234_tool.png", 64, Qt::red);
     sys.executable(sys.home() / "AppImages/Obsidian-1.5.3.AppImage");
     sys.file(sys.home() / "AppImages/notes.txt");
@@ -240,12 +237,9 @@ TEST_F(LinuxCatalogueTest, IconsFromTheHicolorThemeThenPixmaps) {
     writePng(sys.usrShare() / "pixmaps/huge.png", 600, Qt::red);
     const IconLookup icons(sys.roots().xdg.dataSearchOrder());
     const std::pair<QString, int> cases[] = {
-        {QStringLiteral("big"), 128},
-        {QStringLiteral("large"), 256},
-        {QStringLiteral("huge"), 256},
-        {QStringLiteral("old"), 32},
-        {QStringLiteral("old.png"), 32},
-        {QString::fromStdString((tmp.path() / "abs/icon.png").native()), 16},
+        {QStringLiteral("big"), 128},    {QStringLiteral("large"), 256},
+        {QStringLiteral("huge"), 256},   {QStringLiteral("old"), 32},
+        {QStringLiteral("old.png"), 32}, {QString::fromStdString((tmp.path() / "abs/icon.png").native()), 16},
         {QStringLiteral("broken"), 64},
     };
     for (const auto &[name, size] : cases) {
@@ -254,7 +248,8 @@ TEST_F(LinuxCatalogueTest, IconsFromTheHicolorThemeThenPixmaps) {
         EXPECT_EQ(image->width(), size) << name.toStdString();
     }
     EXPECT_EQ(icons.load(QStringLiteral("big"))->pixel(5, 5), QColor(Qt::green).rgb()) << "the 128-pixel file first";
-    for (const QString &refused : {QStringLiteral("../pixmaps/old"), QStringLiteral("hicolor/old"), QStringLiteral("none")})
+    for (const QString &refused :
+         {QStringLiteral("../pixmaps/old"), QStringLiteral("hicolor/old"), QStringLiteral("none")})
         EXPECT_FALSE(icons.load(refused)) << refused.toStdString();
 
     sys.systemEntry("a.desktop", "Type=Application\nName=A\nExec=a\nIcon=big\n");
@@ -290,8 +285,9 @@ TEST_F(LinuxCatalogueTest, AListWithoutIconsKeepsTheFilesForAViewToReadAtItsSize
     const auto &vector = apps[2];
     for (const auto &app : apps)
         EXPECT_FALSE(app.icon) << app.name.toStdString();
-    EXPECT_EQ(png.linuxFacts->iconFiles, (std::vector<fs::path>{sys.usrShare() / "icons/hicolor/96x96/apps/png.png",
-                                                                 sys.usrShare() / "icons/hicolor/256x256/apps/png.png"}));
+    EXPECT_EQ(png.linuxFacts->iconFiles,
+              (std::vector<fs::path>{sys.usrShare() / "icons/hicolor/96x96/apps/png.png",
+                                     sys.usrShare() / "icons/hicolor/256x256/apps/png.png"}));
     const QImage generic = genericApplicationIcon().scaled(88, 88, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const std::tuple<const AppInfo *, QRgb> cases[] = {
         {&png, QColor(Qt::green).rgb()},

@@ -1,8 +1,8 @@
 // The Linux leftover rules over a fixture system: each report needs evidence
 // that its application is gone, and unknown state reports nothing.
+#include "engine/linux/LinuxLeftoverScan.h"
 #include "engine/Exclusions.h"
 #include "engine/linux/LinuxCatalogue.h"
-#include "engine/linux/LinuxLeftoverScan.h"
 #include "engine/linux/RememberedApps.h"
 #include "engine/linux/RemovedPackages.h"
 #include "tests/support/LinuxSystem.h"
@@ -26,8 +26,9 @@ protected:
     void SetUp() override {
         const auto home = sys.home();
         sys.flatpakApp("org.example.Installed", "1.0", "Type=Application\nName=Installed\nExec=installed\n");
-        sys.flatpakApp("org.example.NewName", "2.0", "Type=Application\nName=New\nExec=new\n"
-                                                     "X-Flatpak-RenamedFrom=org.example.Renamed.desktop;\n");
+        sys.flatpakApp("org.example.NewName", "2.0",
+                       "Type=Application\nName=New\nExec=new\n"
+                       "X-Flatpak-RenamedFrom=org.example.Renamed.desktop;\n");
         sys.flatpakRuntime("org.gnome.Platform");
         sys.snap("firefox", "128.0", "Type=Application\nName=Firefox\nExec=/snap/bin/firefox\n");
         sys.systemEntry("vlc.desktop", "Type=Application\nName=VLC media player\nExec=/usr/bin/vlc %U\n");
@@ -38,14 +39,28 @@ protected:
         sys.file(sys.usrShare() / "glib-2.0/schemas/org.example.schema.gschema.xml");
         sys.file(sys.sys("/usr/lib/systemd/user/com.example.Agent.service"));
 
-        for (const char *folder :
-             {".var/app/org.example.Installed", ".var/app/org.example.Gone", ".var/app/org.example.Renamed",
-              ".var/app/not-an-id", ".var/app/org.example.NewName", "snap/firefox", "snap/gone-snap",
-              ".config/com.gone.Editor", ".local/share/com.gone.Recent", ".config/org.freedesktop.Foo.Bar",
-              ".local/share/org.example.Daemon", ".config/org.example.Installed.Plugins",
-              ".cache/com.example.Suite.Writer", ".config/org.hidden.App", ".config/discord", ".config/vlc",
-              ".config/Code", ".local/state/org.example.schema", ".config/com.example.Agent",
-              ".config/org.gnome.Platform", ".config/com.gone.caf\xe9", ".local/share/fonts"})
+        for (const char *folder : {".var/app/org.example.Installed",
+                                   ".var/app/org.example.Gone",
+                                   ".var/app/org.example.Renamed",
+                                   ".var/app/not-an-id",
+                                   ".var/app/org.example.NewName",
+                                   "snap/firefox",
+                                   "snap/gone-snap",
+                                   ".config/com.gone.Editor",
+                                   ".local/share/com.gone.Recent",
+                                   ".config/org.freedesktop.Foo.Bar",
+                                   ".local/share/org.example.Daemon",
+                                   ".config/org.example.Installed.Plugins",
+                                   ".cache/com.example.Suite.Writer",
+                                   ".config/org.hidden.App",
+                                   ".config/discord",
+                                   ".config/vlc",
+                                   ".config/Code",
+                                   ".local/state/org.example.schema",
+                                   ".config/com.example.Agent",
+                                   ".config/org.gnome.Platform",
+                                   ".config/com.gone.caf\xe9",
+                                   ".local/share/fonts"})
             sys.file(home / folder / "data");
         for (const char *file : {".config/com.gone.Tool.conf", ".config/session.state.json", ".cache/a.b.c"})
             sys.file(home / file);
@@ -72,11 +87,12 @@ protected:
         }
         rememberApps(sys.roots().brushwickData, apps);
 
-        sys.userEntry("dead.desktop", "Type=Application\nName=Dead\nExec=" + sys.sys("/opt/gone/bin/app").native() + " %U\n");
+        sys.userEntry("dead.desktop",
+                      "Type=Application\nName=Dead\nExec=" + sys.sys("/opt/gone/bin/app").native() + " %U\n");
         sys.userEntry("sub/dead-in-home.desktop",
                       "Type=Application\nName=Dead\nExec=\"" + (home / "Apps/Gone.AppImage").native() + "\"\n");
-        sys.userEntry("alive.desktop", "Type=Application\nName=Alive\nExec=" +
-                                           sys.executable(home / "bin/alive").native() + "\n");
+        sys.userEntry("alive.desktop",
+                      "Type=Application\nName=Alive\nExec=" + sys.executable(home / "bin/alive").native() + "\n");
         sys.userEntry("bare.desktop", "Type=Application\nName=Bare\nExec=no-such-program\n");
         sys.file(sys.config() / "autostart/agent.desktop",
                  "[Desktop Entry]\nType=Application\nName=Agent\nTryExec=" + sys.sys("/usr/bin/gone-agent").native() +
@@ -217,9 +233,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ContainerCase{"Toolbox", "run/.toolboxenv", {}, false, true, "(/run/.toolboxenv)"},
         ContainerCase{"ToolboxWithEveryRuleOn", "run/.toolboxenv", {}, true, true, "by your choice"},
-        ContainerCase{"PlainContainerWithItsOwnHome", "run/.containerenv", {{"/", "/"}, {"/proc", "/"}}, false, false,
-                      ""},
-        ContainerCase{"HomeBindMountedFromTheHost", "run/.containerenv", {{"/", "/"}, {"~", "/home/me"}}, false, true,
+        ContainerCase{
+            "PlainContainerWithItsOwnHome", "run/.containerenv", {{"/", "/"}, {"/proc", "/"}}, false, false, ""},
+        ContainerCase{"HomeBindMountedFromTheHost",
+                      "run/.containerenv",
+                      {{"/", "/"}, {"~", "/home/me"}},
+                      false,
+                      true,
                       "shares its home with the host"},
         ContainerCase{"UnreadableMountTable", ".dockerenv", {}, false, true, "(/.dockerenv)"}),
     [](const auto &info) { return std::string(info.param.name); });
@@ -228,9 +248,9 @@ TEST_F(LinuxLeftoverScanTest, RemovedPackagesAreEvidenceWithTheirDates) {
     const auto home = sys.home();
     // dpkg keeps featherpad's configuration and its list; galculator and
     // mousepad are known from apt's history only, one log rotated and compressed.
-    sys.dpkgConfigOnly("featherpad", "1.3.5-1",
-                       {"/etc/featherpad/x.conf", "/usr/share/applications/org.featherpad.FeatherPad.desktop",
-                        "/usr/bin/fpad"});
+    sys.dpkgConfigOnly(
+        "featherpad", "1.3.5-1",
+        {"/etc/featherpad/x.conf", "/usr/share/applications/org.featherpad.FeatherPad.desktop", "/usr/bin/fpad"});
     sys.aptHistory("history.log",
                    "\nStart-Date: 2026-12-10  10:00:01\nCommandline: apt-get remove galculator featherpad vim\n"
                    "Remove: galculator:amd64 (2.1.4-1.1), featherpad:amd64 (1.3.5-1), vim:amd64 (2:9.0.1378-2)\n"
@@ -241,7 +261,7 @@ TEST_F(LinuxLeftoverScanTest, RemovedPackagesAreEvidenceWithTheirDates) {
                                        "End-Date: 2026-11-02  08:00:02\n");
     sys.aptHistory("history.log.2.gz", "not gzip at all");
     sys.dpkgPackage("gimp", "2.10.34-1", {}); // installed again since
-    sys.executable(sys.sys("/usr/bin/vim")); // another package still provides vim
+    sys.executable(sys.sys("/usr/bin/vim"));  // another package still provides vim
     for (const char *path : {".config/galculator/x", ".config/featherpad/x", ".config/fpad.conf",
                              ".local/share/org.featherpad.FeatherPad/x", ".config/Mousepad/x", ".config/GIMP/x",
                              ".vim/x", ".config/galculator-extra/x"})
@@ -256,10 +276,8 @@ TEST_F(LinuxLeftoverScanTest, RemovedPackagesAreEvidenceWithTheirDates) {
         }
     }
     const std::map<std::string, std::string> expected = {
-        {".config/galculator", "Preferences"},
-        {".config/featherpad", "Preferences"},
-        {".config/fpad.conf", "Preferences"},
-        {".local/share/org.featherpad.FeatherPad", "Application Support"},
+        {".config/galculator", "Preferences"}, {".config/featherpad", "Preferences"},
+        {".config/fpad.conf", "Preferences"},  {".local/share/org.featherpad.FeatherPad", "Application Support"},
         {".config/Mousepad", "Preferences"},
     };
     EXPECT_EQ(found, expected);

@@ -31,7 +31,8 @@ protected:
     void firefox(const std::string &channel) {
         const std::string name = channel.empty() ? "firefox" : "firefox-" + channel;
         package(name, name,
-                "Name=Firefox\nExec=/usr/lib/" + name + "/" + name + " %u\nIcon=" + name + "\nStartupWMClass=" + name + "\n");
+                "Name=Firefox\nExec=/usr/lib/" + name + "/" + name + " %u\nIcon=" + name + "\nStartupWMClass=" + name +
+                    "\n");
     }
 
     std::vector<AppInfo> apps() const { return loadLinuxCatalogue(sys.roots(), {.icons = false}).apps; }
@@ -62,9 +63,10 @@ protected:
 
 TEST_F(LinuxVendorFolderTest, FirefoxEsrFindsItsProfileInEveryVendorFolder) {
     firefox("esr");
-    for (const char *path : {".config/mozilla/firefox/profiles.ini", ".config/mozilla/firefox/abc.default-esr/logins.json",
-                             ".config/mozilla/firefox-esr/x", ".cache/mozilla/firefox/abc.default-esr/cache2/x",
-                             ".mozilla/firefox/profiles.ini", ".config/mozilla/thunderbird/x", ".mozilla/extensions/x"})
+    for (const char *path :
+         {".config/mozilla/firefox/profiles.ini", ".config/mozilla/firefox/abc.default-esr/logins.json",
+          ".config/mozilla/firefox-esr/x", ".cache/mozilla/firefox/abc.default-esr/cache2/x",
+          ".mozilla/firefox/profiles.ini", ".config/mozilla/thunderbird/x", ".mozilla/extensions/x"})
         sys.file(sys.home() / path);
     EXPECT_EQ(scan("firefox-esr"), (Found{{".config/mozilla/firefox", FileCategory::preferences},
                                           {".config/mozilla/firefox-esr", FileCategory::preferences},
@@ -76,8 +78,8 @@ TEST_F(LinuxVendorFolderTest, FirefoxEsrFindsItsProfileInEveryVendorFolder) {
 struct ChannelCase {
     const char *name;
     std::vector<std::pair<std::string, std::string>> installed; // package, desktop id
-    const char *entry;                                            // under ~/.config
-    const char *owner;                                            // "" for nobody
+    const char *entry;                                          // under ~/.config
+    const char *owner;                                          // "" for nobody
 };
 
 class LinuxChannelTest : public LinuxVendorFolderTest, public ::testing::WithParamInterface<ChannelCase> {};
@@ -97,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
     Channels, LinuxChannelTest,
     ::testing::Values(
         ChannelCase{"EsrAlone", {{"firefox-esr", "firefox-esr"}}, "mozilla/firefox", "firefox-esr"},
-        ChannelCase{"EsrBesideFirefox", {{"firefox-esr", "firefox-esr"}, {"firefox", "firefox"}}, "mozilla/firefox",
-                    "firefox"},
+        ChannelCase{
+            "EsrBesideFirefox", {{"firefox-esr", "firefox-esr"}, {"firefox", "firefox"}}, "mozilla/firefox", "firefox"},
         ChannelCase{"EsrOwnFolderBesideFirefox",
                     {{"firefox-esr", "firefox-esr"}, {"firefox", "firefox"}},
                     "mozilla/firefox-esr",
@@ -108,12 +110,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {{"google-chrome-beta", "google-chrome-beta"}, {"google-chrome-stable", "google-chrome"}},
                     "google-chrome",
                     "google-chrome"},
-        ChannelCase{"TwoChannelsWithoutTheBase",
-                    {{"google-chrome-beta", "google-chrome-beta"}, {"google-chrome-unstable", "google-chrome-unstable"}},
-                    "google-chrome",
-                    ""},
-        ChannelCase{"NightlyAlone", {{"thunderbird-nightly", "thunderbird-nightly"}}, "thunderbird",
-                    "thunderbird-nightly"}),
+        ChannelCase{
+            "TwoChannelsWithoutTheBase",
+            {{"google-chrome-beta", "google-chrome-beta"}, {"google-chrome-unstable", "google-chrome-unstable"}},
+            "google-chrome",
+            ""},
+        ChannelCase{
+            "NightlyAlone", {{"thunderbird-nightly", "thunderbird-nightly"}}, "thunderbird", "thunderbird-nightly"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST_F(LinuxVendorFolderTest, TwoLaunchersOfOneProgramAreOneApp) {
@@ -162,10 +165,11 @@ TEST_F(LinuxVendorFolderTest, LastUsedIsTheProgramsAccessAfterItsLastChange) {
     for (const auto &app : apps())
         lastUsed[app.appId] = app.lastUsed;
     ASSERT_TRUE(lastUsed.at("started"));
-    EXPECT_NEAR(double(lastUsed.at("started")->toSecsSinceEpoch()),
-                double(std::chrono::duration_cast<std::chrono::seconds>((now + std::chrono::hours(1)).time_since_epoch())
-                           .count()),
-                1.0);
+    EXPECT_NEAR(
+        double(lastUsed.at("started")->toSecsSinceEpoch()),
+        double(
+            std::chrono::duration_cast<std::chrono::seconds>((now + std::chrono::hours(1)).time_since_epoch()).count()),
+        1.0);
     EXPECT_FALSE(lastUsed.at("installed"));
     EXPECT_FALSE(lastUsed.at("gone"));
 }

@@ -1,11 +1,11 @@
 // The Linux related-file scan over one fixture system holding the hostile
 // cases: look-alike names, suites, channels, sandboxes and generic names.
+#include "engine/linux/LinuxRelatedFileScan.h"
 #include "engine/Exclusions.h"
 #include "engine/linux/IdentityKeys.h"
 #include "engine/linux/KeyOwnership.h"
-#include "engine/linux/LinuxDeepScan.h"
 #include "engine/linux/LinuxCatalogue.h"
-#include "engine/linux/LinuxRelatedFileScan.h"
+#include "engine/linux/LinuxDeepScan.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
 
@@ -32,12 +32,15 @@ protected:
         };
         package("obs-studio", "29.0.2", "com.obsproject.Studio",
                 "Name=OBS Studio\nExec=obs\nIcon=com.obsproject.Studio\n");
-        sys.flatpakApp("md.obsidian.Obsidian", "1.5.3",
-                       "Type=Application\nName=Obsidian\nExec=/usr/bin/flatpak run --command=obsidian md.obsidian.Obsidian\n"
-                       "Icon=md.obsidian.Obsidian\n");
-        package("code", "1.90.0-1", "code",
-                "Name=Visual Studio Code\nExec=/usr/share/code/code --unity-launch %F\nIcon=vscode\nStartupWMClass=Code\n");
-        package("codeblocks", "20.03+svn13046-0.2", "codeblocks", "Name=Code::Blocks IDE\nExec=codeblocks %F\nIcon=codeblocks\n");
+        sys.flatpakApp(
+            "md.obsidian.Obsidian", "1.5.3",
+            "Type=Application\nName=Obsidian\nExec=/usr/bin/flatpak run --command=obsidian md.obsidian.Obsidian\n"
+            "Icon=md.obsidian.Obsidian\n");
+        package(
+            "code", "1.90.0-1", "code",
+            "Name=Visual Studio Code\nExec=/usr/share/code/code --unity-launch %F\nIcon=vscode\nStartupWMClass=Code\n");
+        package("codeblocks", "20.03+svn13046-0.2", "codeblocks",
+                "Name=Code::Blocks IDE\nExec=codeblocks %F\nIcon=codeblocks\n");
         sys.entryIn(sys.root() / "usr/local/share", "code-oss.desktop",
                     "Type=Application\nName=Code - OSS\nExec=/usr/bin/code-oss %F\nIcon=code-oss\n");
         package("google-chrome-stable", "126.0.6478.126-1", "google-chrome",
@@ -49,7 +52,10 @@ protected:
         sys.flatpakApp("org.example.NewName", "2.0",
                        "Type=Application\nName=Renamed\nExec=flatpak run org.example.NewName\n"
                        "X-Flatpak-RenamedFrom=org.example.OldName.desktop;\n");
-        sys.snap("firefox", "128.0", "Type=Application\nName=Firefox Web Browser\nExec=env BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/desktop/applications/firefox_firefox.desktop /snap/bin/firefox %u\n");
+        sys.snap("firefox", "128.0",
+                 "Type=Application\nName=Firefox Web Browser\nExec=env "
+                 "BAMF_DESKTOP_FILE_HINT=/var/lib/snapd/desktop/applications/firefox_firefox.desktop /snap/bin/firefox "
+                 "%u\n");
         package("libreoffice-writer", "4:7.4.7-1", "libreoffice-writer",
                 "Name=LibreOffice Writer\nExec=libreoffice --writer %U\nIcon=libreoffice-writer\n");
         package("libreoffice-calc", "4:7.4.7-1", "libreoffice-calc",
@@ -57,7 +63,8 @@ protected:
         sys.systemEntry("my-script.desktop", "Type=Application\nName=Script\nExec=sh -c \"cd /tmp && run-it\"\n");
         sys.systemEntry("foo.desktop", "Type=Application\nName=Foo\nExec=foo\n");
         sys.userEntry("foo.desktop", "Type=Application\nName=Foo\nHidden=true\n");
-        sys.userEntry("mytool.desktop", "Type=Application\nName=My Tool\nExec=\"" + (home / "opt/MyTool/bin/mytool").native() + "\" %F\n");
+        sys.userEntry("mytool.desktop", "Type=Application\nName=My Tool\nExec=\"" +
+                                            (home / "opt/MyTool/bin/mytool").native() + "\" %F\n");
         sys.executable(home / "opt/MyTool/bin/mytool");
         const auto appImage = sys.executable(home / "Applications/Tool.AppImage");
         sys.userEntry("appimagekit-tool.desktop", "Type=Application\nName=Tool\nExec=" + appImage.native() +
@@ -65,17 +72,41 @@ protected:
         sys.file(sys.data() / "icons/hicolor/64x64/apps/appimagekit_tool.png");
         sys.file(sys.data() / "icons/hicolor/64x64/apps/other.png");
 
-        for (const char *path :
-             {".config/obs-studio/basic.ini", ".config/obsidian/obsidian.json", ".var/app/md.obsidian.Obsidian/config/x",
-              ".config/Code/User/settings.json", ".vscode/extensions/x", ".config/autostart/code.desktop",
-              ".config/codeblocks/default.conf", ".config/Code - OSS/x", ".config/google-chrome/Default/x",
-              ".cache/google-chrome/x", ".config/google-chrome-beta/x", ".cache/google-chrome-beta/x",
-              ".local/share/fonts/a.ttf", ".var/app/org.example.NewName/data/x", "snap/firefox/common/x",
-              ".mozilla/firefox/profiles.ini", ".mozilla/extensions/x", ".config/libreoffice/4/user/x",
-              ".config/caf\xe9/x", ".config/sh/x", ".config/foo/x", ".config/mytool/x", ".config/Tool/x",
-              ".password-store/x.gpg", ".config/dconf/user", ".config/environment.d/x.conf", ".config/systemd/user/x",
-              ".config/mimeapps.list", ".config/user-dirs.dirs", ".config/obsrc", ".config/obs.conf",
-              ".local/state/codeblocks/x", ".config/codeblocks-backup/x", ".cache/code-oss/x", ".config/vscode.json"})
+        for (const char *path : {".config/obs-studio/basic.ini",
+                                 ".config/obsidian/obsidian.json",
+                                 ".var/app/md.obsidian.Obsidian/config/x",
+                                 ".config/Code/User/settings.json",
+                                 ".vscode/extensions/x",
+                                 ".config/autostart/code.desktop",
+                                 ".config/codeblocks/default.conf",
+                                 ".config/Code - OSS/x",
+                                 ".config/google-chrome/Default/x",
+                                 ".cache/google-chrome/x",
+                                 ".config/google-chrome-beta/x",
+                                 ".cache/google-chrome-beta/x",
+                                 ".local/share/fonts/a.ttf",
+                                 ".var/app/org.example.NewName/data/x",
+                                 "snap/firefox/common/x",
+                                 ".mozilla/firefox/profiles.ini",
+                                 ".mozilla/extensions/x",
+                                 ".config/libreoffice/4/user/x",
+                                 ".config/caf\xe9/x",
+                                 ".config/sh/x",
+                                 ".config/foo/x",
+                                 ".config/mytool/x",
+                                 ".config/Tool/x",
+                                 ".password-store/x.gpg",
+                                 ".config/dconf/user",
+                                 ".config/environment.d/x.conf",
+                                 ".config/systemd/user/x",
+                                 ".config/mimeapps.list",
+                                 ".config/user-dirs.dirs",
+                                 ".config/obsrc",
+                                 ".config/obs.conf",
+                                 ".local/state/codeblocks/x",
+                                 ".config/codeblocks-backup/x",
+                                 ".cache/code-oss/x",
+                                 ".config/vscode.json"})
             sys.file(home / path);
         fs::create_directory_symlink(home / ".var/app/org.example.NewName", home / ".var/app/org.example.OldName");
     }
@@ -154,7 +185,7 @@ TEST_F(LinuxRelatedFileScanTest, NoFileIsOfferedToTwoApps) {
 TEST(IdentityKeys, NormalisedKeysAndMatchingRules) {
     const std::pair<std::string, std::optional<std::string>> normalised[] = {
         {"Code - OSS", "code-oss"}, {"google_chrome", "google-chrome"}, {"Org.Gnome.Nautilus", "org.gnome.nautilus"},
-        {" Foo  Bar ", "foo-bar"},  {"caf\xe9", std::nullopt},         {"ÄPFEL", "äpfel"},
+        {" Foo  Bar ", "foo-bar"},  {"caf\xe9", std::nullopt},          {"ÄPFEL", "äpfel"},
     };
     for (const auto &[text, key] : normalised)
         EXPECT_EQ(normalizedKey(text), key) << text;
@@ -164,11 +195,19 @@ TEST(IdentityKeys, NormalisedKeysAndMatchingRules) {
         bool matches;
     };
     const Case cases[] = {
-        {"vim", "vim", true},          {"vimrc", "vim", true},           {"kwinstaterc", "kwin", true},
-        {"obs.conf", "obs", true},     {"obs.txt", "obs", false},        {"obsidian", "obs", false},
-        {"codeblocks", "code", false}, {"vscode", "code", false},        {"code-oss", "code", false},
-        {"x", "x", false},             {"org.gnome.maps.backup", "org.gnome.maps", true},
-        {"org.gnome.mapsx", "org.gnome.maps", false},                    {"code.insiders", "code", false},
+        {"vim", "vim", true},
+        {"vimrc", "vim", true},
+        {"kwinstaterc", "kwin", true},
+        {"obs.conf", "obs", true},
+        {"obs.txt", "obs", false},
+        {"obsidian", "obs", false},
+        {"codeblocks", "code", false},
+        {"vscode", "code", false},
+        {"code-oss", "code", false},
+        {"x", "x", false},
+        {"org.gnome.maps.backup", "org.gnome.maps", true},
+        {"org.gnome.mapsx", "org.gnome.maps", false},
+        {"code.insiders", "code", false},
         {"google-chrome-beta", "google-chrome", false},
     };
     for (const auto &c : cases)
@@ -191,8 +230,8 @@ TEST(IdentityKeys, RanksOfAnApplicationsKeys) {
     facts.execNames = {"google-chrome-stable", "Google-chrome"};
     facts.packageName = "google-chrome-stable";
     app.linuxFacts = facts;
-    EXPECT_EQ(identityKeys(app), (std::vector<IdentityKey>{{"google-chrome", KeyRank::strong},
-                                                           {"google-chrome-stable", KeyRank::exec}}));
+    EXPECT_EQ(identityKeys(app),
+              (std::vector<IdentityKey>{{"google-chrome", KeyRank::strong}, {"google-chrome-stable", KeyRank::exec}}));
     // Not reverse-DNS and not generic: the name's slug is a key.
     app.name = QStringLiteral("Chrome Browser");
     EXPECT_EQ(identityKeys(app).back(), (IdentityKey{"chrome-browser", KeyRank::name}));
@@ -202,8 +241,8 @@ TEST(IdentityKeys, RanksOfAnApplicationsKeys) {
     facts.sandboxed = true;
     facts.flatpakId = "com.google.Chrome";
     app.linuxFacts = facts;
-    EXPECT_EQ(identityKeys(app), (std::vector<IdentityKey>{{"google-chrome", KeyRank::strong},
-                                                           {"com.google.chrome", KeyRank::strong}}));
+    EXPECT_EQ(identityKeys(app),
+              (std::vector<IdentityKey>{{"google-chrome", KeyRank::strong}, {"com.google.chrome", KeyRank::strong}}));
 }
 
 TEST_F(LinuxRelatedFileScanTest, TheDeepScanAddsWordsOfNamesAtAnyDepth) {
@@ -228,8 +267,8 @@ TEST_F(LinuxRelatedFileScanTest, TheDeepScanAddsWordsOfNamesAtAnyDepth) {
     // A word of a name is enough: "codeblocks-backup" and "codeblocksTheme.xml", not "codeblock.xml".
     EXPECT_EQ(deep("codeblocks"), (Found{".config/codeblocks", ".local/state/codeblocks", ".config/codeblocks-backup",
                                          ".config/misc/codeblocksTheme.xml"}));
-    EXPECT_EQ(deep("com.obsproject.Studio"),
-              (Found{".config/obs-studio", ".config/obsrc", ".config/obs.conf", ".local/share/Trash/files/obs-studio"}));
+    EXPECT_EQ(deep("com.obsproject.Studio"), (Found{".config/obs-studio", ".config/obsrc", ".config/obs.conf",
+                                                    ".local/share/Trash/files/obs-studio"}));
     EXPECT_EQ(deep("md.obsidian.Obsidian"), Found{".var/app/md.obsidian.Obsidian"});
     EXPECT_EQ(nameWords("obsStudio-Plugin.so"), (std::vector<std::string>{"obs", "studio", "plugin", "so"}));
 }

@@ -1,6 +1,6 @@
+#include "engine/Exclusions.h"
 #include "engine/macos/BundleReader.h"
 #include "engine/macos/DeepScan.h"
-#include "engine/Exclusions.h"
 #include "engine/macos/LeftoverScan.h"
 #include "engine/macos/RelatedFileScan.h"
 #include "engine/macos/SystemBundlePrefixes.h"

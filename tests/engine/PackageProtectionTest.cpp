@@ -37,8 +37,7 @@ TEST_P(PackageProtection, ReadsEssentialAndPriority) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, PackageProtection,
     ::testing::Values(ProtectionCase{"Essential", "base-files", "marked essential"},
-                      ProtectionCase{"Important", "apt", "priority important"},
-                      ProtectionCase{"Optional", "vim", ""},
+                      ProtectionCase{"Important", "apt", "priority important"}, ProtectionCase{"Optional", "vim", ""},
                       ProtectionCase{"RequiredInTheLastParagraph", "lib32thing", "priority required"},
                       ProtectionCase{"NotInTheStatusFile", "nothing-here", ""}),
     [](const auto &info) { return std::string(info.param.name); });

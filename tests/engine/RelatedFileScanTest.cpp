@@ -1,8 +1,8 @@
-#include "engine/macos/BundleReader.h"
+#include "engine/macos/RelatedFileScan.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/Exclusions.h"
 #include "engine/FileScanner.h"
-#include "engine/macos/RelatedFileScan.h"
+#include "engine/macos/BundleReader.h"
 #include "engine/macos/SearchKeys.h"
 #include "platform/Defaults.h"
 #include "platform/FileSystem.h"
@@ -197,14 +197,13 @@ TEST_F(RelatedFileScanTest, CancelledScanKeepsCompletedCategoriesOnly) {
     std::stop_source source;
     std::vector<std::pair<QString, double>> reports;
     const ExclusionMatcher matcher({});
-    const auto results = runRelatedFileScan(
-        app, ScanContext{locations, matcher,
-                         [&](const QString &detail, double fraction) {
-                             reports.emplace_back(detail, fraction);
-                             if (reports.size() == 3)
-                                 source.request_stop();
-                         },
-                         source.get_token()});
+    const auto results = runRelatedFileScan(app, ScanContext{locations, matcher,
+                                                             [&](const QString &detail, double fraction) {
+                                                                 reports.emplace_back(detail, fraction);
+                                                                 if (reports.size() == 3)
+                                                                     source.request_stop();
+                                                             },
+                                                             source.get_token()});
     EXPECT_EQ(names(results, FileCategory::preferences), std::vector<std::string>{"com.foo.app.plist"});
     EXPECT_FALSE(results.contains(FileCategory::caches));
     EXPECT_FALSE(results.contains(FileCategory::other));

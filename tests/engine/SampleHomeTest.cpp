@@ -1,10 +1,10 @@
-#include "engine/macos/BundleReader.h"
+#include "tests/support/SampleHome.h"
 #include "engine/Exclusions.h"
 #include "engine/FileItem.h"
-#include "engine/macos/LeftoverScan.h"
 #include "engine/Locations.h"
+#include "engine/macos/BundleReader.h"
+#include "engine/macos/LeftoverScan.h"
 #include "engine/macos/SystemBundlePrefixes.h"
-#include "tests/support/SampleHome.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -64,8 +64,8 @@ TEST(SampleHomeTest, LeftoversAreOnlyThoseOfRemovedApplications) {
 
     const auto locations = sampleLocations(home);
     const engine::ExclusionMatcher noExclusions{QSet<QString>{}};
-    const auto results =
-        engine::runLeftoverScan(engine::makeSystemBundlePrefixes(), engine::ScanContext{locations, noExclusions, {}, {}});
+    const auto results = engine::runLeftoverScan(engine::makeSystemBundlePrefixes(),
+                                                 engine::ScanContext{locations, noExclusions, {}, {}});
     std::vector<std::string> names;
     for (const auto &item : engine::allItems(results))
         names.push_back(fs::path(item.path).filename().native());

@@ -39,7 +39,8 @@ TEST(TotalSize, EachByteOnce) {
 TEST(TotalSize, OnlyWhatIsCountedAndAcrossCategories) {
     GroupedResults results;
     results[FileCategory::preferences].push_back(sized("/h/Prefs/com.x.plist", 4, FileCategory::preferences));
-    results[FileCategory::applicationSupport].push_back(sized("/h/Support/com.x", 100, FileCategory::applicationSupport));
+    results[FileCategory::applicationSupport].push_back(
+        sized("/h/Support/com.x", 100, FileCategory::applicationSupport));
     results[FileCategory::other].push_back(sized("/h/Support/com.x/com.x.db", 60));
     EXPECT_EQ(totalSize(results), 104);
     // An untick of the folder lets its ticked content count.

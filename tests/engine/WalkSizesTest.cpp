@@ -1,8 +1,8 @@
 // The wide scans size what they report in their own walk; every size must be
 // the one the separate measure gives, byte for byte.
+#include "engine/FileItem.h"
 #include "engine/macos/BundleReader.h"
 #include "engine/macos/DeepScan.h"
-#include "engine/FileItem.h"
 #include "engine/macos/LeftoverScan.h"
 #include "engine/macos/SystemBundlePrefixes.h"
 #include "platform/ByteCountFormatter.h"

@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 // Relative path (to the home) and the item's own category, for every item of each result key.
 std::map<FileCategory, std::vector<std::pair<std::string, FileCategory>>> describe(const GroupedResults &results,
-                                                                                  const fs::path &home) {
+                                                                                   const fs::path &home) {
     std::map<FileCategory, std::vector<std::pair<std::string, FileCategory>>> out;
     for (const auto &[key, items] : results) {
         for (const auto &item : items)
@@ -42,7 +42,8 @@ class WideScanTest : public ::testing::Test {
 protected:
     void SetUp() override { home.withLibraryFolders(); }
 
-    GroupedResults deep(const AppInfo &app, std::vector<double> *fractions = nullptr, const QSet<QString> &patterns = {}) {
+    GroupedResults deep(const AppInfo &app, std::vector<double> *fractions = nullptr,
+                        const QSet<QString> &patterns = {}) {
         const ExclusionMatcher matcher(patterns);
         ScanProgressHandler progress;
         if (fractions)
@@ -57,7 +58,8 @@ protected:
         return runLeftoverScan(makeSystemBundlePrefixes(), ScanContext{locations, matcher, progress, stop});
     }
     AppInfo fooApp() {
-        return *appInfoFromBundle(home.bundle("Applications/Foo.app", {.identifier = "com.foo.app", .displayName = "Foo"}));
+        return *appInfoFromBundle(
+            home.bundle("Applications/Foo.app", {.identifier = "com.foo.app", .displayName = "Foo"}));
     }
 
     fixtures::TempDir dir;
@@ -82,7 +84,8 @@ TEST_F(WideScanTest, DeepScanFindsContainedNamesAcrossTrees) {
 
     const auto found = describe(deep(fooApp()), dir.path());
     using V = std::vector<std::pair<std::string, FileCategory>>;
-    EXPECT_EQ(found.at(FileCategory::preferences), (V{{"Library/Preferences/ByHost/com.foo.app.123.plist", FileCategory::other}}));
+    EXPECT_EQ(found.at(FileCategory::preferences),
+              (V{{"Library/Preferences/ByHost/com.foo.app.123.plist", FileCategory::other}}));
     EXPECT_EQ(found.at(FileCategory::applicationSupport),
               (V{{"Library/Application Support/Vendor/com.foo.app.log", FileCategory::applicationSupport}}));
     EXPECT_EQ(found.at(FileCategory::caches),
@@ -169,10 +172,12 @@ TEST_F(WideScanTest, LeftoverFoldersAndTheirContentsEachOnce) {
     const auto results = leftovers(&fractions);
     const auto found = describe(results, dir.path());
     using V = std::vector<std::pair<std::string, FileCategory>>;
-    EXPECT_EQ(found.at(FileCategory::applicationSupport),
-              (V{{"Library/Application Support/com.gone.tool.data", FileCategory::applicationSupport},
-                 {"Library/Application Support/com.gone.tool.data/com.gone.tool.db", FileCategory::applicationSupport}}));
-    EXPECT_EQ(found.at(FileCategory::other), (V{{"Library/Preferences/ByHost/com.gone.app.1234.plist", FileCategory::other}}));
+    EXPECT_EQ(
+        found.at(FileCategory::applicationSupport),
+        (V{{"Library/Application Support/com.gone.tool.data", FileCategory::applicationSupport},
+           {"Library/Application Support/com.gone.tool.data/com.gone.tool.db", FileCategory::applicationSupport}}));
+    EXPECT_EQ(found.at(FileCategory::other),
+              (V{{"Library/Preferences/ByHost/com.gone.app.1234.plist", FileCategory::other}}));
     EXPECT_FALSE(found.contains(FileCategory::preferences));
     EXPECT_FALSE(found.contains(FileCategory::caches));
     EXPECT_EQ(results.at(FileCategory::applicationSupport).front().size, 10);

@@ -84,9 +84,9 @@ TEST(PathHelpers, InsideAndAncestorsGoByWholeComponents) {
         const char *path, *folder;
         bool inside;
     };
-    for (const Case &c : {Case{"/a/b", "/a", true}, Case{"/a/b/c", "/a", true}, Case{"/ab", "/a", false},
-                          Case{"/a", "/a", false}, Case{"/a", "/", true}, Case{"/", "/", false},
-                          Case{"/a.b/c", "/a", false}}) {
+    for (const Case &c :
+         {Case{"/a/b", "/a", true}, Case{"/a/b/c", "/a", true}, Case{"/ab", "/a", false}, Case{"/a", "/a", false},
+          Case{"/a", "/", true}, Case{"/", "/", false}, Case{"/a.b/c", "/a", false}}) {
         EXPECT_EQ(platform::isPathInside(c.path, c.folder), c.inside) << c.path << " in " << c.folder;
         const std::unordered_set<std::string_view> listed{c.folder};
         EXPECT_EQ(platform::hasAncestorIn(c.path, listed), c.inside) << c.path << " below " << c.folder;

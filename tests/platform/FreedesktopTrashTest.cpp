@@ -1,5 +1,5 @@
-#include "platform/AdminMove.h"
 #include "platform/FreedesktopTrash.h"
+#include "platform/AdminMove.h"
 #include "tests/support/FileChecks.h"
 #include "tests/support/TestHome.h"
 
@@ -22,7 +22,6 @@ using fixtures::readText;
 using fixtures::standsAt;
 using fixtures::writeText;
 
-
 std::string pathLine(const fs::path &infoFile) {
     std::istringstream in(readText(infoFile));
     for (std::string line; std::getline(in, line);) {
@@ -32,12 +31,13 @@ std::string pathLine(const fs::path &infoFile) {
     return {};
 }
 
-
 // Names a user may well have; each must survive byte for byte.
 const std::vector<std::string> &hostileNames() {
     static const std::vector<std::string> names = {
-        "with space.txt", "100% done", "line\nbreak", "quote'single", "quote\"double", "back\\slash",
-        "-leading-dash",  "Café ü.plist", std::string("bad\xff\xfe utf8"), "a!$&()*+,;=:@~_-.b", "#hash?q",
+        "with space.txt",     "100% done",     "line\nbreak",
+        "quote'single",       "quote\"double", "back\\slash",
+        "-leading-dash",      "Café ü.plist",  std::string("bad\xff\xfe utf8"),
+        "a!$&()*+,;=:@~_-.b", "#hash?q",
     };
     return names;
 }
@@ -153,7 +153,8 @@ TEST(FreedesktopTrash, RestoreNeverReplacesAndNeedsTheParent) {
 }
 
 TEST(FreedesktopTrash, OtherVolumeUsesItsOwnTopDirectoryTrash) {
-    struct stat shm {}, tmpInfo {};
+    struct stat shm {
+    }, tmpInfo{};
     fixtures::TempDir tmp;
     if (::stat("/dev/shm", &shm) != 0 || ::stat(tmp.path().c_str(), &tmpInfo) != 0 || shm.st_dev == tmpInfo.st_dev ||
         ::access("/dev/shm", W_OK) != 0)
@@ -209,8 +210,9 @@ TEST(FreedesktopTrash, PathLinesEqualGioTrash) {
     fs::create_directories(tmp.path() / "gio");
     gio.setProcessEnvironment(env);
     // The glob hands gio every name's exact bytes.
-    gio.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("for f in \"$0\"/*; do /usr/bin/gio "
-                                                                                 "trash -- \"$f\" || exit 1; done"),
+    gio.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"),
+                                          QStringLiteral("for f in \"$0\"/*; do /usr/bin/gio "
+                                                         "trash -- \"$f\" || exit 1; done"),
                                           QString::fromStdString(items.native())});
     ASSERT_TRUE(gio.waitForFinished(60000));
     ASSERT_EQ(gio.exitCode(), 0) << gio.readAllStandardError().toStdString();

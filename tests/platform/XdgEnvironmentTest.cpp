@@ -1,5 +1,5 @@
-#include "platform/SystemRoots.h"
 #include "platform/XdgEnvironment.h"
+#include "platform/SystemRoots.h"
 #include "tests/support/FileChecks.h"
 #include "tests/support/TestHome.h"
 
@@ -21,7 +21,9 @@ XdgEnvironment resolved(const std::map<std::string, std::string> &variables) {
     });
 }
 
-std::vector<fs::path> paths(std::initializer_list<const char *> list) { return {list.begin(), list.end()}; }
+std::vector<fs::path> paths(std::initializer_list<const char *> list) {
+    return {list.begin(), list.end()};
+}
 
 } // namespace
 
@@ -33,9 +35,15 @@ TEST(XdgEnvironment, BaseDirectoriesIgnoreRelativeAndEmptyValues) {
     const Case cases[] = {
         {{}, "/home/u/.config", "/home/u/.local/share", "/home/u/.cache", "/home/u/.local/state"},
         {{{"XDG_CONFIG_HOME", "relative/config"}, {"XDG_DATA_HOME", ""}, {"XDG_CACHE_HOME", "~/.cache2"}},
-         "/home/u/.config", "/home/u/.local/share", "/home/u/.cache", "/home/u/.local/state"},
+         "/home/u/.config",
+         "/home/u/.local/share",
+         "/home/u/.cache",
+         "/home/u/.local/state"},
         {{{"XDG_CONFIG_HOME", "/c//"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CACHE_HOME", "/k"}, {"XDG_STATE_HOME", "/s/"}},
-         "/c", "/d", "/k", "/s"},
+         "/c",
+         "/d",
+         "/k",
+         "/s"},
     };
     for (const auto &c : cases) {
         const auto env = resolved(c.variables);
@@ -64,8 +72,7 @@ TEST(XdgEnvironment, DataDirsDefaultAndDropEmptyRelativeAndRepeatedParts) {
 }
 
 TEST(XdgEnvironment, ExtraDataDirsAreAppendedOnceAndSearchStartsAtTheDataHome) {
-    auto env = resolved({{"XDG_DATA_DIRS", "/var/lib/flatpak/exports/share:/usr/share"},
-                         {"XDG_DATA_HOME", "/d"}});
+    auto env = resolved({{"XDG_DATA_DIRS", "/var/lib/flatpak/exports/share:/usr/share"}, {"XDG_DATA_HOME", "/d"}});
     env.withExtraDataDirs(paths({"/d/flatpak/exports/share", "/var/lib/flatpak/exports/share/", "/d"}));
     EXPECT_EQ(env.dataDirs, paths({"/var/lib/flatpak/exports/share", "/usr/share", "/d/flatpak/exports/share"}));
     EXPECT_EQ(env.dataSearchOrder(),

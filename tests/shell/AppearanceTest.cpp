@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
-#include "style/AppearanceMode.h"
 #include "shell/SystemColorScheme.h"
+#include "style/AppearanceMode.h"
 #include "style/Theme.h"
 
 #include <QMenuBar>
@@ -13,14 +13,20 @@ using style::AppearanceMode;
 using style::RetroColor;
 
 namespace {
-QColor windowColor(const QWidget &window) { return window.palette().color(QPalette::Window); }
+QColor windowColor(const QWidget &window) {
+    return window.palette().color(QPalette::Window);
+}
 } // namespace
 
 TEST(AppearanceModeTest, OnlyExactRawValuesAreModes) {
     EXPECT_EQ(style::allAppearanceModes.size(), 3u);
     const std::vector<std::pair<const char *, std::optional<AppearanceMode>>> cases = {
-        {"system", AppearanceMode::system}, {"light", AppearanceMode::light}, {"dark", AppearanceMode::dark},
-        {"Dark", std::nullopt},             {"", std::nullopt},               {" dark", std::nullopt}};
+        {"system", AppearanceMode::system},
+        {"light", AppearanceMode::light},
+        {"dark", AppearanceMode::dark},
+        {"Dark", std::nullopt},
+        {"", std::nullopt},
+        {" dark", std::nullopt}};
     for (const auto &[raw, mode] : cases) {
         EXPECT_EQ(style::appearanceModeFromRaw(QString::fromLatin1(raw)), mode) << raw;
         EXPECT_EQ(style::effectiveAppearance(QString::fromLatin1(raw)), mode.value_or(AppearanceMode::system)) << raw;

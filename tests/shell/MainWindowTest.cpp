@@ -45,7 +45,8 @@ TEST(WindowTitleTest, EveryStateHasItsTitle) {
         {State{State::Scanned{app, {}}}, QStringLiteral("BRUSHWICK") + dash + QStringLiteral("FOO BAR")},
         {State{State::Trashing{}}, QStringLiteral("BRUSHWICK") + dash + QStringLiteral("MOVING TO TRASH")},
         {State{State::Trashed{3}}, QStringLiteral("BRUSHWICK") + dash + QStringLiteral("TRASHED")},
-        {State{State::LeftoverScanning{}}, QStringLiteral("BRUSHWICK") + dash + QStringLiteral("SCANNING FOR LEFTOVERS")},
+        {State{State::LeftoverScanning{}},
+         QStringLiteral("BRUSHWICK") + dash + QStringLiteral("SCANNING FOR LEFTOVERS")},
         {State{State::LeftoverScanned{}}, QStringLiteral("BRUSHWICK") + dash + QStringLiteral("LEFTOVER SCAN")},
         {State{State::Error{QStringLiteral("No files selected")}}, QStringLiteral("BRUSHWICK")},
     };
@@ -273,11 +274,14 @@ TEST(MainWindowTest, PickingAnAppShowsItsResultsTicked) {
     ASSERT_GT(list->model()->rowCount(), 5);
 
     emit list->clicked(list->model()->index(0, 0));
-    auto *results = shell.window().findChild<QWidget *>(QStringLiteral("scanResultsView"))->findChild<QListView *>(QStringLiteral("resultsList"));
+    auto *results = shell.window()
+                        .findChild<QWidget *>(QStringLiteral("scanResultsView"))
+                        ->findChild<QListView *>(QStringLiteral("resultsList"));
     ASSERT_TRUE(fixtures::waitUntil([&] { return results->isVisible() && results->model()->rowCount() > 1; }));
     const QModelIndex firstRow = results->model()->index(1, 0); // below the first category's header
     EXPECT_EQ(firstRow.data(Qt::CheckStateRole).value<Qt::CheckState>(), Qt::Checked);
-    EXPECT_TRUE(shell.window().findChild<QLabel *>(QStringLiteral("selectedOf"))->text().contains(QStringLiteral("SELECTED")));
+    EXPECT_TRUE(
+        shell.window().findChild<QLabel *>(QStringLiteral("selectedOf"))->text().contains(QStringLiteral("SELECTED")));
 
     shell.window().findChild<QAbstractButton *>(QStringLiteral("backButton"))->click();
     EXPECT_TRUE(vm.state().is<State::Idle>());
@@ -330,7 +334,8 @@ TEST_F(ShellFixture, ABatchCutShortIsPutBackAndToldOnceAtStart) {
     shell::AppShell second(restarted, *stats, settings, {.services = {}, .watchPortal = false});
     second.start();
     auto *detail = second.window().content()->detailArea();
-    ASSERT_TRUE(fixtures::waitUntil([&] { return detail->currentPanel()->objectName() == QStringLiteral("errorPanel"); }));
+    ASSERT_TRUE(
+        fixtures::waitUntil([&] { return detail->currentPanel()->objectName() == QStringLiteral("errorPanel"); }));
     bool told = false;
     for (const QLabel *label : detail->currentPanel()->findChildren<QLabel *>())
         told = told || label->text().contains(QStringLiteral("Put back 1 item"), Qt::CaseInsensitive);

@@ -3,8 +3,8 @@
 // the test's own, and the application shell over them.
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
-#include "engine/macos/BundleReader.h"
 #include "engine/ExclusionStorage.h"
+#include "engine/macos/BundleReader.h"
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "tests/support/HomeBuilder.h"
@@ -49,9 +49,7 @@ protected:
         makeShell().start();
         return *shell;
     }
-    QAction *action(const char *name) const {
-        return shell->window().findChild<QAction *>(QString::fromLatin1(name));
-    }
+    QAction *action(const char *name) const { return shell->window().findChild<QAction *>(QString::fromLatin1(name)); }
     engine::AppInfo foo() const { return *engine::appInfoFromBundle(fooPath); }
     bool waitForState(const std::function<bool(const app::State &)> &done) { return fixtures::waitForState(vm, done); }
     engine::GroupedResults scanFoo() { return fixtures::scanToResults(vm, foo()); }

@@ -26,13 +26,12 @@ TEST(WindowFrameTextTest, KeepsOnlyFramesLargeEnoughAndMostlyOnAScreen) {
     const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
     const QSize minimum(720, 480);
     const std::vector<std::pair<QRect, bool>> cases = {
-        {QRect(100, 100, 800, 600), true},
-        {QRect(1800, 100, 800, 600), true},   // across both screens
-        {QRect(0, 0, 0, 0), false},           // what unreadable text gives
-        {QRect(100, 100, 719, 600), false},   // below the minimum
-        {QRect(5000, 5000, 800, 600), false}, // a screen that is gone
-        {QRect(-500, 100, 800, 600), false},  // more than half off
-        {QRect(-300, 100, 800, 600), true},   // less than half off
+        {QRect(100, 100, 800, 600), true},    {QRect(1800, 100, 800, 600), true}, // across both screens
+        {QRect(0, 0, 0, 0), false},                                               // what unreadable text gives
+        {QRect(100, 100, 719, 600), false},                                       // below the minimum
+        {QRect(5000, 5000, 800, 600), false},                                     // a screen that is gone
+        {QRect(-500, 100, 800, 600), false},                                      // more than half off
+        {QRect(-300, 100, 800, 600), true},                                       // less than half off
     };
     for (const auto &[frame, usable] : cases)
         EXPECT_EQ(shell::isUsableFrame(frame, minimum, screens), usable) << frameText(frame).toStdString();
@@ -51,8 +50,7 @@ TEST_F(ShellFixture, MovesAndResizesAreSavedAndRestoredOnTheNextStart) {
 
 TEST_F(ShellFixture, BadFramesLeaveThePlatformsPlacement) {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const QString offScreen =
-        frameText(QRect(available.right() + 5000, available.bottom() + 5000, 800, 600));
+    const QString offScreen = frameText(QRect(available.right() + 5000, available.bottom() + 5000, 800, 600));
     const QStringList bad = {offScreen, QStringLiteral("garbage"), QStringLiteral("{{0, 0}, {0, 0}}"),
                              QStringLiteral("{{10, 10}, {300, 200}}")};
     for (const QString &text : bad) {

@@ -1,6 +1,6 @@
+#include "style/Theme.h"
 #include "style/RetroToggleStyle.h"
 #include "style/Symbols.h"
-#include "style/Theme.h"
 
 #include <gtest/gtest.h>
 

@@ -48,7 +48,8 @@ void writeStringsFile(const fs::path &path, const QVariantMap &table) {
     QString text;
     for (auto it = table.cbegin(); it != table.cend(); ++it) {
         QString value = it.value().toString();
-        value.replace(QStringLiteral("\\"), QStringLiteral("\\\\")).replace(QStringLiteral("\""), QStringLiteral("\\\""));
+        value.replace(QStringLiteral("\\"), QStringLiteral("\\\\"))
+            .replace(QStringLiteral("\""), QStringLiteral("\\\""));
         text += QStringLiteral("/* localised */\n\"%1\" = \"%2\";\n").arg(it.key(), value);
     }
     QByteArray bytes("\xFF\xFE", 2);
@@ -57,7 +58,9 @@ void writeStringsFile(const fs::path &path, const QVariantMap &table) {
     std::ofstream(path, std::ios::binary).write(bytes.constData(), bytes.size());
 }
 
-HomeBuilder::HomeBuilder(fs::path home) : home_(std::move(home)) { fs::create_directories(home_); }
+HomeBuilder::HomeBuilder(fs::path home) : home_(std::move(home)) {
+    fs::create_directories(home_);
+}
 
 // Joining an absolute path would drop the home and reach the real file system.
 fs::path HomeBuilder::at(const fs::path &relative) const {

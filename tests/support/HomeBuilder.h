@@ -11,14 +11,14 @@ namespace fixtures {
 
 // What a fixture bundle holds.
 struct BundleSpec {
-    std::optional<QString> identifier;      // CFBundleIdentifier; absent writes none
-    std::optional<QString> displayName;     // CFBundleDisplayName
-    std::optional<QString> bundleName;      // CFBundleName
-    std::optional<QString> version;         // CFBundleShortVersionString
+    std::optional<QString> identifier;  // CFBundleIdentifier; absent writes none
+    std::optional<QString> displayName; // CFBundleDisplayName
+    std::optional<QString> bundleName;  // CFBundleName
+    std::optional<QString> version;     // CFBundleShortVersionString
     bool binaryPlist = false;
-    bool withIcon = false;                  // a small .icns in Resources
-    std::optional<QString> localizedName;   // en.lproj/InfoPlist.strings CFBundleDisplayName (UTF-16)
-    std::int64_t payloadBytes = 0;          // Contents/MacOS/<exe> of this size
+    bool withIcon = false;                // a small .icns in Resources
+    std::optional<QString> localizedName; // en.lproj/InfoPlist.strings CFBundleDisplayName (UTF-16)
+    std::int64_t payloadBytes = 0;        // Contents/MacOS/<exe> of this size
 };
 
 // Builds macOS-style homes on disk: library folders, bundles and files of

@@ -27,7 +27,9 @@ LinuxSystem::LinuxSystem(fs::path root) : root_(std::move(root)) {
     write(root_ / "var/lib/dpkg/status", "");
 }
 
-fs::path LinuxSystem::sys(const std::string &systemPath) const { return fs::path(root_.native() + systemPath); }
+fs::path LinuxSystem::sys(const std::string &systemPath) const {
+    return fs::path(root_.native() + systemPath);
+}
 
 fs::path LinuxSystem::entryIn(const fs::path &dataFolder, const std::string &relative, const std::string &lines) {
     const fs::path path = dataFolder / "applications" / relative;
@@ -101,7 +103,8 @@ fs::path LinuxSystem::flatpakApp(const std::string &id, const std::string &versi
     const fs::path files = installation / "app" / id / "x86_64/stable/active";
     write(files / "files/share/metainfo" / (id + ".metainfo.xml"),
           "<?xml version=\"1.0\"?>\n<component type=\"desktop-application\"><id>" + id +
-              "</id><releases><release version=\"" + version + "\" date=\"2024-01-02\"/>"
+              "</id><releases><release version=\"" + version +
+              "\" date=\"2024-01-02\"/>"
               "<release version=\"0.1\"/></releases></component>\n");
     const fs::path exported = files / "export/share/applications" / (id + ".desktop");
     write(exported, "[Desktop Entry]\n" + entryLines + "X-Flatpak=" + id + "\n");
@@ -118,8 +121,8 @@ void LinuxSystem::flatpakRuntime(const std::string &id) {
 fs::path LinuxSystem::snap(const std::string &name, const std::string &version, const std::string &entryLines,
                            const std::string &confinement) {
     const fs::path revision = sys("/snap") / name / "42";
-    write(revision / "meta/snap.yaml", "name: " + name + "\nversion: '" + version + "'\nsummary: a snap\nconfinement: " +
-                                           confinement + "\n");
+    write(revision / "meta/snap.yaml",
+          "name: " + name + "\nversion: '" + version + "'\nsummary: a snap\nconfinement: " + confinement + "\n");
     fs::create_symlink("42", sys("/snap") / name / "current");
     const fs::path entry = sys("/var/lib/snapd/desktop/applications") / (name + "_" + name + ".desktop");
     write(entry, "[Desktop Entry]\n" + entryLines + "X-SnapInstanceName=" + name + "\n");
@@ -163,6 +166,8 @@ engine::LinuxRoots LinuxSystem::roots() const {
     return engine::LinuxRoots::make(std::move(xdg), platform::SystemRoots::under(root_));
 }
 
-engine::Locations LinuxSystem::locations() const { return engine::Locations::forLinux(roots()); }
+engine::Locations LinuxSystem::locations() const {
+    return engine::Locations::forLinux(roots());
+}
 
 } // namespace fixtures

@@ -37,7 +37,8 @@ public:
     void dpkgPackage(const std::string &name, const std::string &version, const std::vector<std::string> &systemPaths,
                      const std::string &architecture = {});
     // A package dpkg keeps in state "rc" (removed, configuration files kept), with its remaining list.
-    void dpkgConfigOnly(const std::string &name, const std::string &version, const std::vector<std::string> &systemPaths);
+    void dpkgConfigOnly(const std::string &name, const std::string &version,
+                        const std::vector<std::string> &systemPaths);
     // A file of apt's history in /var/log/apt: plain, or gzip-compressed when `name` ends in ".gz".
     void aptHistory(const std::string &name, const std::string &text);
     // /proc/self/mountinfo with one line per mount point: "MOUNT_POINT ROOT".

@@ -52,8 +52,7 @@ Run run(const QString &program, const QStringList &arguments, int deadlineMs = 1
 }
 
 // Asks the system bus on a connection of its own, so nothing is cached.
-template <class Ask>
-auto withBus(Ask ask) {
+template <class Ask> auto withBus(Ask ask) {
     const QString name = QStringLiteral("fixture-") + QUuid::createUuid().toString(QUuid::WithoutBraces);
     auto result = ask(QDBusConnection::connectToBus(QDBusConnection::SystemBus, name));
     QDBusConnection::disconnectFromBus(name);
@@ -95,7 +94,9 @@ bool waitFor(const std::function<bool()> &done, int ms) {
     return true;
 }
 
-bool processAlive(long long pid) { return ::kill(pid_t(pid), 0) == 0; }
+bool processAlive(long long pid) {
+    return ::kill(pid_t(pid), 0) == 0;
+}
 
 void stop(long long pid) {
     ::kill(pid_t(pid), SIGTERM);
@@ -109,7 +110,8 @@ std::optional<std::string> PackageKitSystem::whyUnavailable() {
         return "needs root: the test installs and removes a package with dpkg and PackageKit";
     for (const char *tool : {kDpkgDeb, kDbusDaemon, kPolkitd, kPackageKitd}) {
         if (!fs::exists(tool))
-            return std::string("needs ") + tool + " (scripts/install-deps.sh installs dpkg-dev, dbus, polkitd, packagekit)";
+            return std::string("needs ") + tool +
+                   " (scripts/install-deps.sh installs dpkg-dev, dbus, polkitd, packagekit)";
     }
     return std::nullopt;
 }
@@ -128,9 +130,9 @@ PackageKitSystem::PackageKitSystem() {
         // A pid file left by a daemon that died makes a new one refuse to start.
         std::error_code ignored;
         fs::remove("/run/dbus/pid", ignored);
-        const auto started = run(QString::fromLatin1(kDbusDaemon), {QStringLiteral("--system"), QStringLiteral("--fork"),
-                                                                    QStringLiteral("--print-pid")},
-                                 kStartMs);
+        const auto started =
+            run(QString::fromLatin1(kDbusDaemon),
+                {QStringLiteral("--system"), QStringLiteral("--fork"), QStringLiteral("--print-pid")}, kStartMs);
         bool ok = false;
         const long long pid = started.output.trimmed().section(QLatin1Char('\n'), 0, 0).toLongLong(&ok);
         if (started.exit != 0 || !ok) {
@@ -215,7 +217,8 @@ std::string PackageKitSystem::install(const TestPackage &package) {
     if (built.exit != 0)
         return "dpkg-deb: " + built.output.toStdString();
     installed_.push_back(package.name);
-    const auto done = run(QStringLiteral("/usr/bin/dpkg"), {QStringLiteral("-i"), QString::fromStdString(deb.native())});
+    const auto done =
+        run(QStringLiteral("/usr/bin/dpkg"), {QStringLiteral("-i"), QString::fromStdString(deb.native())});
     if (done.exit != 0)
         return "dpkg -i: " + done.output.toStdString();
     return {};
@@ -239,7 +242,8 @@ engine::Locations PackageKitSystem::locationsWithHome(const fs::path &home) {
             return std::string("/usr/share");
         return std::nullopt;
     });
-    return engine::Locations::forLinux(engine::LinuxRoots::make(std::move(xdg), platform::SystemRoots::ofThisMachine()));
+    return engine::Locations::forLinux(
+        engine::LinuxRoots::make(std::move(xdg), platform::SystemRoots::ofThisMachine()));
 }
 
 } // namespace fixtures

@@ -24,7 +24,7 @@ namespace fs = std::filesystem;
 namespace {
 
 struct SampleApp {
-    const char *bundle; // relative to the home
+    const char *bundle;     // relative to the home
     const char *identifier; // nullptr: the bundle has none
     const char *name;
     bool binaryPlist;
@@ -109,8 +109,8 @@ SampleStats makeSampleHome(const fs::path &home) {
     }
 
     // Entries of the system and of other software: never the apps' own.
-    for (const char *name : {"com.apple.finder.plist", "com.apple.dock.plist", "loginwindow.plist",
-                             "com.apple.Safari.plist", "pbs.plist"})
+    for (const char *name :
+         {"com.apple.finder.plist", "com.apple.dock.plist", "loginwindow.plist", "com.apple.Safari.plist", "pbs.plist"})
         b.file(std::string("Library/Preferences/") + name, 3000);
     b.file("Library/Preferences/.GlobalPreferences.plist", 9000);
     b.file("Library/Application Support/AddressBook/Metadata/record.abcdp", 2000);
@@ -150,7 +150,8 @@ SampleStats makeSampleHome(const fs::path &home) {
     b.file("Library/Caches/com.oldvendor.gone/Cache.db", 30000);
     b.file("Library/Saved Application State/com.oldvendor.gone.savedState/windows.plist", 900);
     b.file("Library/LaunchAgents/com.oldvendor.gone.updater.plist", 650);
-    b.file("Library/Containers/com.removed.sandboxed.notes/Data/Library/Preferences/com.removed.sandboxed.notes.plist", 800);
+    b.file("Library/Containers/com.removed.sandboxed.notes/Data/Library/Preferences/com.removed.sandboxed.notes.plist",
+           800);
     b.file("Library/Containers/com.removed.sandboxed.notes/Data/Documents/notes.txt", 4000);
     b.file("Library/Group Containers/group.com.removed.sandboxed.notes/shared.sqlite", 20000);
     b.file("Library/Group Containers/QWERT67890.com.removed.sandboxed.notes/Library/cache.db", 8000);
@@ -199,20 +200,55 @@ struct IdentityPool {
     std::vector<Identity> system, installed, gone;
 
     IdentityPool() {
-        for (const char *word :
-             {"Safari", "Music", "Photos", "bird", "cloudd", "akd", "nsurlsessiond", "WebKit.Networking", "iCal",
-              "AddressBook", "Notes", "Maps", "helpd", "parsecd", "Spotlight", "finder", "dock", "screencapture",
-              "TextEdit", "Preview", "QuickTimePlayerX", "appstore", "commerce", "iTunes", "FaceTime", "Siri",
-              "AMPDevicesAgent", "proactive.eventtracker", "geod", "routined", "tipsd", "suggestd", "remindd",
-              "homed", "passd", "sharingd", "mediaanalysisd", "photoanalysisd", "Xcode", "news"})
+        for (const char *word : {"Safari",
+                                 "Music",
+                                 "Photos",
+                                 "bird",
+                                 "cloudd",
+                                 "akd",
+                                 "nsurlsessiond",
+                                 "WebKit.Networking",
+                                 "iCal",
+                                 "AddressBook",
+                                 "Notes",
+                                 "Maps",
+                                 "helpd",
+                                 "parsecd",
+                                 "Spotlight",
+                                 "finder",
+                                 "dock",
+                                 "screencapture",
+                                 "TextEdit",
+                                 "Preview",
+                                 "QuickTimePlayerX",
+                                 "appstore",
+                                 "commerce",
+                                 "iTunes",
+                                 "FaceTime",
+                                 "Siri",
+                                 "AMPDevicesAgent",
+                                 "proactive.eventtracker",
+                                 "geod",
+                                 "routined",
+                                 "tipsd",
+                                 "suggestd",
+                                 "remindd",
+                                 "homed",
+                                 "passd",
+                                 "sharingd",
+                                 "mediaanalysisd",
+                                 "photoanalysisd",
+                                 "Xcode",
+                                 "news"})
             system.push_back({std::string("com.apple.") + word, word});
         for (size_t i = 1; i < kApps.size(); ++i) {
             if (kApps[i].identifier)
                 installed.push_back({kApps[i].identifier, kApps[i].name});
         }
-        const char *vendors[] = {"adobe", "jetbrains", "spotify", "tinyspeck", "zoom", "mozilla", "dropbox",
-                                 "figma", "notion", "valvesoftware", "docker", "postmanlabs", "agilebits",
-                                 "culturedcode", "panic", "omnigroup", "rogueamoeba", "obdev", "readdle", "raycast"};
+        const char *vendors[] = {"adobe",     "jetbrains",   "spotify",   "tinyspeck",    "zoom",
+                                 "mozilla",   "dropbox",     "figma",     "notion",       "valvesoftware",
+                                 "docker",    "postmanlabs", "agilebits", "culturedcode", "panic",
+                                 "omnigroup", "rogueamoeba", "obdev",     "readdle",      "raycast"};
         const char *products[] = {"sync", "helper", "player", "studio", "desktop", "client", "updater", "viewer"};
         for (size_t v = 0; v < std::size(vendors); ++v) {
             const char *product = products[v % std::size(products)];
@@ -247,7 +283,8 @@ public:
         size_t remaining = budget;
         const size_t appBudget = size_t(double(budget) * appShare);
         if (appBudget > 1) {
-            const std::string name = kind == TopKind::name ? std::string("Acme Editor") : ownerName(kind, {kSampleAppIdentifier, "Acme Editor"});
+            const std::string name = kind == TopKind::name ? std::string("Acme Editor")
+                                                           : ownerName(kind, {kSampleAppIdentifier, "Acme Editor"});
             used.insert(name);
             remaining -= product(fd, name, appBudget, kind);
         }
@@ -291,8 +328,8 @@ private:
             return owner.id + ".savedState";
         case TopKind::generic: {
             static constexpr std::array<const char *, 14> words = {
-                "Projects", "Invoices", "Photos 2023", "Archive", "Work", "Personal", "Scans", "Taxes",
-                "Screenshots", "Books", "Recipes", "Travel", "Exports", "Backups"};
+                "Projects", "Invoices",    "Photos 2023", "Archive", "Work",   "Personal", "Scans",
+                "Taxes",    "Screenshots", "Books",       "Recipes", "Travel", "Exports",  "Backups"};
             return rng_.chance(0.3) ? owner.name : rng_.pick(words);
         }
         default:
@@ -334,14 +371,15 @@ private:
 
     const std::string &fileName(size_t i) {
         static constexpr std::array<const char *, 14> patterns = {
-            "%016llx%zx", "%06zu.log", "MANIFEST-%06zu", "data_%zu", "f_%06zx", "image-%zu.png", "thumb_%zu.jpg",
-            "Document %zu.txt", "%zu.json", "blob-%zu.bin", "Cache.db-%zu", "index-%zu", "%016llx%zx.0",
-            "settings-%zu.plist"};
+            "%016llx%zx",    "%06zu.log",     "MANIFEST-%06zu",   "data_%zu",          "f_%06zx",
+            "image-%zu.png", "thumb_%zu.jpg", "Document %zu.txt", "%zu.json",          "blob-%zu.bin",
+            "Cache.db-%zu",  "index-%zu",     "%016llx%zx.0",     "settings-%zu.plist"};
         char text[96];
         if (rng_.chance(0.004))
             std::snprintf(text, sizeof text, "%s.%zu.plist", kSampleAppIdentifier, i);
         else if (rng_.chance(0.01))
-            std::snprintf(text, sizeof text, rng_.chance(0.5) ? "R\xC3\xA9sum\xC3\xA9 %zu.pdf" : "\xE5\x86\x99\xE7\x9C\x9F %zu.jpg", i);
+            std::snprintf(text, sizeof text,
+                          rng_.chance(0.5) ? "R\xC3\xA9sum\xC3\xA9 %zu.pdf" : "\xE5\x86\x99\xE7\x9C\x9F %zu.jpg", i);
         else if (rng_.chance(0.01))
             std::snprintf(text, sizeof text, ".%zu.tmp", i);
         else {
@@ -357,12 +395,12 @@ private:
 
     const std::string &folderName(size_t i) {
         static constexpr std::array<const char *, 24> words = {
-            "Data", "Library", "Caches", "Storage", "IndexedDB", "blob_storage", "Cache_Data", "Code Cache",
-            "GPUCache", "fsCachedData", "Session Storage", "Local Storage", "leveldb", "Profiles", "Default",
-            "Extensions", "Backups", "Thumbnails", "Projects", "Attachments", "Downloads", "com.apple.metal",
-            "Service Worker", "Crashpad"};
+            "Data",       "Library",     "Caches",    "Storage",         "IndexedDB",       "blob_storage",
+            "Cache_Data", "Code Cache",  "GPUCache",  "fsCachedData",    "Session Storage", "Local Storage",
+            "leveldb",    "Profiles",    "Default",   "Extensions",      "Backups",         "Thumbnails",
+            "Projects",   "Attachments", "Downloads", "com.apple.metal", "Service Worker",  "Crashpad"};
         static constexpr std::array<const char *, 6> packages = {"bundle", "framework", "plugin",
-                                                                 "app", "appex", "xpc"};
+                                                                 "app",    "appex",     "xpc"};
         static constexpr std::array<const char *, 4> hidden = {"cache", "git", "thumbnails", "tmp"};
         char text[96];
         if (rng_.chance(0.02))

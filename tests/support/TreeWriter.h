@@ -21,8 +21,7 @@ struct SeededRandom {
     std::size_t below(std::size_t n) { return n == 0 ? 0 : std::size_t(next() % n); }
     std::size_t between(std::size_t low, std::size_t high) { return low + below(high - low + 1); }
     bool chance(double p) { return double(next() >> 11) * 0x1.0p-53 < p; }
-    template <class T, std::size_t N>
-    const T &pick(const std::array<T, N> &items) { return items[below(N)]; }
+    template <class T, std::size_t N> const T &pick(const std::array<T, N> &items) { return items[below(N)]; }
 };
 
 // Makes entries below open folders, by descriptor (so trees deeper than

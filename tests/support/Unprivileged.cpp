@@ -7,9 +7,13 @@
 
 namespace fixtures {
 
-bool amUnprivileged() { return ::geteuid() != 0; }
+bool amUnprivileged() {
+    return ::geteuid() != 0;
+}
 
-bool canRunUnprivileged() { return amUnprivileged() || ::access("/usr/bin/setpriv", X_OK) == 0; }
+bool canRunUnprivileged() {
+    return amUnprivileged() || ::access("/usr/bin/setpriv", X_OK) == 0;
+}
 
 std::optional<std::string> runDisabledTestUnprivileged(const QString &fullTestName, const QString &variable,
                                                        const QString &value) {

@@ -30,15 +30,13 @@ class DetailAreaViewTest : public ViewFixture {
 protected:
     void SetUp() override {
         ViewFixture::SetUp();
-        area = std::make_unique<DetailAreaView>(vm, *stats, QString::fromStdString(dir.path().native()), kAccessSettings);
+        area =
+            std::make_unique<DetailAreaView>(vm, *stats, QString::fromStdString(dir.path().native()), kAccessSettings);
         area->resize(700, 560);
         area->show();
     }
     QString panel() const { return area->currentPanel()->objectName(); }
-    template <class T>
-    T *child(const char *name) const {
-        return area->findChild<T *>(QString::fromLatin1(name));
-    }
+    template <class T> T *child(const char *name) const { return area->findChild<T *>(QString::fromLatin1(name)); }
     QString text(const char *label) const { return child<QLabel>(label)->text(); }
     bool shown(const char *name) const {
         auto *widget = area->findChild<QWidget *>(QString::fromLatin1(name));
@@ -102,8 +100,9 @@ TEST_F(DetailAreaViewTest, TrashedPanelCountsFilesAndFurtherUndoableBatches) {
 
     // A second batch of one file: singular headline, one more batch behind it.
     const auto lone = home.file("Library/Logs/com.foo.bar.log", 3);
-    engine::GroupedResults one{{engine::FileCategory::logs,
-                                {engine::FileItem::make(lone, QStringLiteral("com.foo.bar.log"), engine::FileCategory::logs)}}};
+    engine::GroupedResults one{
+        {engine::FileCategory::logs,
+         {engine::FileItem::make(lone, QStringLiteral("com.foo.bar.log"), engine::FileCategory::logs)}}};
     vm.selectAll(one);
     trash(one);
     EXPECT_EQ(text("trashedHeadline"), QStringLiteral("1 FILE MOVED TO TRASH"));
@@ -127,9 +126,11 @@ TEST(TrashedPanelTextTest, SingularOnlyForExactlyOne) {
         {0, "0 FILES MOVED TO TRASH"}, {1, "1 FILE MOVED TO TRASH"}, {2, "2 FILES MOVED TO TRASH"}};
     for (const auto &[count, text] : headlines)
         EXPECT_EQ(TrashedPanelView::headline(count), QString::fromLatin1(text)) << count;
-    const std::vector<std::pair<int, const char *>> more = {
-        {0, ""}, {1, ""}, {2, "1 MORE UNDOABLE OPERATION"}, {3, "2 MORE UNDOABLE OPERATIONS"},
-        {10, "9 MORE UNDOABLE OPERATIONS"}};
+    const std::vector<std::pair<int, const char *>> more = {{0, ""},
+                                                            {1, ""},
+                                                            {2, "1 MORE UNDOABLE OPERATION"},
+                                                            {3, "2 MORE UNDOABLE OPERATIONS"},
+                                                            {10, "9 MORE UNDOABLE OPERATIONS"}};
     for (const auto &[batches, text] : more)
         EXPECT_EQ(TrashedPanelView::moreUndoableText(batches), QString::fromLatin1(text)) << batches;
 }
@@ -293,10 +294,14 @@ TEST_F(DetailAreaViewTest, DragsWithoutALocalFileAreRefused) {
 }
 
 TEST(BundleOpenDialogTest, OnlyFoldersNamedDotAppCountAsBundles) {
-    const std::vector<std::pair<const char *, bool>> cases = {
-        {"/Applications/Foo.app", true}, {"/Applications/Foo.app/", true}, {"Foo.app", true},
-        {"/Applications/.app", false},   {"/Applications/Foo.APP", false}, {"/Applications/Foo", false},
-        {"/Applications/Foo.app.zip", false}, {"", false}};
+    const std::vector<std::pair<const char *, bool>> cases = {{"/Applications/Foo.app", true},
+                                                              {"/Applications/Foo.app/", true},
+                                                              {"Foo.app", true},
+                                                              {"/Applications/.app", false},
+                                                              {"/Applications/Foo.APP", false},
+                                                              {"/Applications/Foo", false},
+                                                              {"/Applications/Foo.app.zip", false},
+                                                              {"", false}};
     for (const auto &[path, bundle] : cases)
         EXPECT_EQ(views::BundleOpenDialog::isBundleFolderName(QString::fromLatin1(path)), bundle) << path;
 }

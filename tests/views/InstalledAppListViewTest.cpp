@@ -39,10 +39,7 @@ protected:
             names << model.data(model.index(row), InstalledAppListModel::NameRole).toString();
         return names;
     }
-    template <class T>
-    T *child(const char *name) const {
-        return view->findChild<T *>(QString::fromLatin1(name));
-    }
+    template <class T> T *child(const char *name) const { return view->findChild<T *>(QString::fromLatin1(name)); }
     void clickRow(int row) {
         QListView *list = view->list();
         const QRect rect = list->visualRect(view->model().index(row));
@@ -177,7 +174,8 @@ TEST_F(ViewFixture, RowsComeFirstAndTheirIconsAfter) {
     app::MainViewModel quick(locations, app::MainViewModelOptions{.stats = stats.get(), .installedAppIcons = false});
     quick.refreshInstalledApps();
     views::AppIconLoader loader;
-    InstalledAppListView view(quick, [](const std::filesystem::path &) {}, &loader);
+    InstalledAppListView view(
+        quick, [](const std::filesystem::path &) {}, &loader);
     const auto &model = view.model();
     ASSERT_EQ(model.rowCount(), 3);
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);

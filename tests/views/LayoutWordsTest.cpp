@@ -21,10 +21,10 @@ namespace {
 struct WordsCase {
     const char *name;
     engine::Layout layout;
-    QStringList appMenu;      // the app list's context menu, "-" for a separator
-    QString preview, reveal;  // the results' context menu
+    QStringList appMenu;     // the app list's context menu, "-" for a separator
+    QString preview, reveal; // the results' context menu
     QString accessTitle, accessDetail;
-    QString lastUsedUnknown;  // an app row without a last-used date
+    QString lastUsedUnknown; // an app row without a last-used date
 };
 
 class LayoutWordsTest : public ::testing::TestWithParam<WordsCase> {

@@ -1,6 +1,6 @@
+#include "views/ResultsListModel.h"
 #include "app/ResultsFilter.h"
 #include "app/ResultsModel.h"
-#include "views/ResultsListModel.h"
 
 #include <gtest/gtest.h>
 

@@ -451,7 +451,8 @@ TEST(ResultsNotesTest, ALeftoverScanThatFoundNothingInAContainerSaysWhyOnTheStar
     vm.startLeftoverScan();
     ASSERT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Idle>(); }));
     EXPECT_TRUE(notes->isVisible());
-    EXPECT_TRUE(area.findChild<QLabel *>(QStringLiteral("leftoverNotes"))->text().contains(QStringLiteral("container")));
+    EXPECT_TRUE(
+        area.findChild<QLabel *>(QStringLiteral("leftoverNotes"))->text().contains(QStringLiteral("container")));
     vm.reset();
     EXPECT_FALSE(notes->isVisible());
 }

@@ -17,7 +17,9 @@ struct SegmentCase {
     const char *percent;
 };
 
-void PrintTo(const SegmentCase &c, std::ostream *out) { *out << "progress " << c.progress; }
+void PrintTo(const SegmentCase &c, std::ostream *out) {
+    *out << "progress " << c.progress;
+}
 
 class SegmentRuleTest : public ::testing::TestWithParam<SegmentCase> {};
 
@@ -32,18 +34,13 @@ TEST_P(SegmentRuleTest, LightsSegmentsAboveTheirShareAndTruncatesThePercentage) 
 }
 
 INSTANTIATE_TEST_SUITE_P(PanelValues, SegmentRuleTest,
-                         ::testing::Values(SegmentCase{0.0, 0, "0%"},
-                                           SegmentCase{0.01, 1, "1%"},
+                         ::testing::Values(SegmentCase{0.0, 0, "0%"}, SegmentCase{0.01, 1, "1%"},
                                            // 0.05 × 20 = 1 is not greater than 1.
-                                           SegmentCase{0.05, 1, "5%"},
-                                           SegmentCase{0.0501, 2, "5%"},
+                                           SegmentCase{0.05, 1, "5%"}, SegmentCase{0.0501, 2, "5%"},
                                            // 0.29 × 100 is a little below 29 in double precision.
-                                           SegmentCase{0.29, 6, "28%"},
-                                           SegmentCase{0.95, 19, "95%"},
-                                           SegmentCase{0.951, 20, "95%"},
-                                           SegmentCase{1.0, 20, "100%"},
-                                           SegmentCase{1.5, 20, "150%"},
-                                           SegmentCase{-0.2, 0, "-20%"}),
+                                           SegmentCase{0.29, 6, "28%"}, SegmentCase{0.95, 19, "95%"},
+                                           SegmentCase{0.951, 20, "95%"}, SegmentCase{1.0, 20, "100%"},
+                                           SegmentCase{1.5, 20, "150%"}, SegmentCase{-0.2, 0, "-20%"}),
                          [](const ::testing::TestParamInfo<SegmentCase> &info) {
                              std::string name = std::to_string(info.param.progress);
                              for (char &c : name)

@@ -1,7 +1,7 @@
+#include "views/ScanProgressView.h"
 #include "views/ElidedLabel.h"
 #include "views/RetroButton.h"
 #include "views/RetroProgressBar.h"
-#include "views/ScanProgressView.h"
 
 #include <gtest/gtest.h>
 
@@ -51,8 +51,8 @@ TEST(ScanProgressViewTest, CancelCallsItsActionOnceAndIsAbsentWithoutOne) {
 
 TEST(ScanProgressViewTest, LongDetailKeepsItsEndsAndLosesItsMiddle) {
     ScanProgressView view;
-    const QString path = QStringLiteral("/Users/someone/Library/Application Support/") + QString(200, QLatin1Char('x')) +
-                         QStringLiteral("/tail-of-the-path.plist");
+    const QString path = QStringLiteral("/Users/someone/Library/Application Support/") +
+                         QString(200, QLatin1Char('x')) + QStringLiteral("/tail-of-the-path.plist");
     view.setInputs({std::nullopt, path, QStringLiteral("SCANNING"), 0.5});
     view.resize(600, 400);
     view.show();

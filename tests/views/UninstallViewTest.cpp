@@ -35,8 +35,7 @@ bool scanByName(app::MainViewModel &vm, const std::function<bool(const engine::A
     return false;
 }
 
-template <class T>
-T *awaitChild(QWidget &parent, const char *name) {
+template <class T> T *awaitChild(QWidget &parent, const char *name) {
     T *found = nullptr;
     fixtures::waitUntil([&] { return (found = parent.findChild<T *>(QString::fromLatin1(name))) != nullptr; }, 180000);
     return found;
@@ -106,7 +105,8 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     EXPECT_TRUE(confirmation->informativeText().contains(QStringLiteral("removing the package cannot be undone")));
     confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmUninstall"))->click();
 
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.uninstaller().isBusy() && vm.uninstaller().lastReport(); }, 180000));
+    ASSERT_TRUE(
+        fixtures::waitUntil([&] { return !vm.uninstaller().isBusy() && vm.uninstaller().lastReport(); }, 180000));
     EXPECT_TRUE(vm.uninstaller().lastReport()->removed) << vm.uninstaller().lastReport()->message.toStdString();
     EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(name));
     auto *note = area.findChild<QLabel *>(QStringLiteral("trashedNote"));

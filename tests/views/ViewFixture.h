@@ -20,10 +20,12 @@ protected:
     void SetUp() override {
         home.withLibraryFolders();
         std::filesystem::create_directories(dir.path() / "SystemApplications");
-        fooPath = home.bundle("Applications/Foo Bar.app",
-                              {.identifier = "com.foo.bar", .displayName = "Foo Bar", .version = "2.1", .withIcon = true});
+        fooPath =
+            home.bundle("Applications/Foo Bar.app",
+                        {.identifier = "com.foo.bar", .displayName = "Foo Bar", .version = "2.1", .withIcon = true});
         home.bundle("Applications/Quill.app", {.identifier = "com.quill.app", .displayName = "Quill"});
-        home.bundle("SystemApplications/Zeta.app", {.identifier = "com.zeta.app", .displayName = "Zeta", .version = "9"});
+        home.bundle("SystemApplications/Zeta.app",
+                    {.identifier = "com.zeta.app", .displayName = "Zeta", .version = "9"});
         home.file("Library/Preferences/com.foo.bar.plist", 10);
         home.file("Library/Caches/com.foo.bar/db", 100);
         stats->setTotalScans(0);
