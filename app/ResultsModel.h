@@ -52,6 +52,8 @@ public:
 
     // Ticks.
     bool isTicked(const QModelIndex &index) const;
+    // Whether the row of `path` is ticked; false for a path not listed.
+    bool isTicked(std::string_view path) const { return isTicked(indexOfPath(path)); }
     // Whether the item's path is listed under another row as well.
     bool hasTwin(const QModelIndex &index) const;
     void toggle(const QModelIndex &index);

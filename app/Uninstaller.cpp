@@ -1,16 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/Uninstaller.h"
 
-#include "app/MainViewModel.h"
+#include "app/TrashController.h"
 #include "app/UninstallNotes.h"
 #include "engine/linux/FlatpakInstallations.h"
 #include "engine/linux/PackageProtection.h"
+#include "platform/PackageKitClient.h"
 #include "platform/QueuedContinuation.h"
+#include "platform/SnapdClient.h"
 
 #include <QPointer>
 
 namespace app {
 
 namespace {
+using platform::RemovalFailure;
+
+// Who removes an app and by which name, from our own catalogue.
+struct RemovalTarget {
+    engine::AppOrigin origin = engine::AppOrigin::package;
+    QString name;
+    platform::FlatpakInstallation flatpakInstallation;
+};
+
+std::optional<RemovalTarget> removalTarget(const engine::AppInfo &app) {
+    if (!app.linuxFacts)
+        return std::nullopt;
+    const auto &facts = *app.linuxFacts;
+    switch (facts.origin) {
+    case engine::AppOrigin::package:
+        if (facts.packageName.empty())
+            return std::nullopt;
+        return RemovalTarget{facts.origin, QString::fromStdString(facts.packageName), {}};
+    case engine::AppOrigin::snap:
+        if (facts.snapName.empty())
+            return std::nullopt;
+        return RemovalTarget{facts.origin, QString::fromStdString(facts.snapName), {}};
+    case engine::AppOrigin::flatpak:
+        if (!engine::isValidFlatpakId(facts.flatpakId) || facts.flatpakInstallationPath.empty() ||
+            (facts.flatpakInstallation != "user" && facts.flatpakInstallation != "system"))
+            return std::nullopt;
+        return RemovalTarget{facts.origin,
+                             QString::fromStdString(facts.flatpakId),
+                             {facts.flatpakInstallation == "user", facts.flatpakInstallationPath}};
+    default:
+        return std::nullopt;
+    }
+}
+
+// Why the system will not let `package` go, when it is one it needs.
+std::optional<QString> protectionOf(const engine::Locations &locations, const QString &package) {
+    if (!locations.linuxRoots)
+        return std::nullopt;
+    return engine::packageProtection(locations.linuxRoots->system.dpkgAdmin, package.toStdString());
+}
+
 QString listText(const QStringList &names) {
     if (names.size() <= 1)
         return names.join(QString());
@@ -21,8 +65,76 @@ QString itemsText(int count) {
     return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
 }
 
-// A plan's verdict from what the simulation said the removal takes.
-void judge(UninstallPlan &plan, const std::optional<std::filesystem::path> &dpkgAdmin) {
+// What the messages call the thing removed.
+QString kindOf(engine::AppOrigin origin) {
+    switch (origin) {
+    case engine::AppOrigin::snap:
+        return QStringLiteral("snap");
+    case engine::AppOrigin::flatpak:
+        return QStringLiteral("Flatpak app");
+    default:
+        return QStringLiteral("package");
+    }
+}
+
+// "package vim", "snap hello", "Flatpak app org.example.App".
+QString thingOf(engine::AppOrigin origin, const QString &name) {
+    return kindOf(origin) + QLatin1Char(' ') + name;
+}
+
+// One sentence for the user from a package system's outcome; its own words
+// are kept where it gave some.
+QString failureText(engine::AppOrigin origin, const QString &name, const platform::RemovalOutcome &outcome) {
+    const QString &detail = outcome.detail;
+    const bool snap = origin == engine::AppOrigin::snap;
+    const bool flatpak = origin == engine::AppOrigin::flatpak;
+    switch (outcome.failure) {
+    case RemovalFailure::none:
+        return QString();
+    case RemovalFailure::noSystemBus:
+        return QStringLiteral("The system message bus is not running, so the package manager cannot be reached.");
+    case RemovalFailure::noService:
+        if (snap)
+            return detail.isEmpty() ? QStringLiteral("snapd is not running.")
+                                    : QStringLiteral("snapd is not running (%1).").arg(detail);
+        if (flatpak)
+            return QStringLiteral(
+                "Flatpak is not installed on this system (the flatpak program could not be started).");
+        return detail.isEmpty()
+                   ? QStringLiteral("PackageKit is not installed on this system, so Brushwick cannot remove packages.")
+                   : QStringLiteral("PackageKit did not answer: %1").arg(detail);
+    case RemovalFailure::notInstalled:
+        return QStringLiteral("The %1 is no longer installed.").arg(thingOf(origin, name));
+    case RemovalFailure::notAuthorized:
+        return detail.isEmpty() ? QStringLiteral("Authorisation was refused.")
+                                : QStringLiteral("Authorisation was refused (%1).").arg(detail);
+    case RemovalFailure::cancelled:
+        return QStringLiteral("The removal was cancelled.");
+    case RemovalFailure::timedOut:
+        return snap      ? QStringLiteral("snapd did not finish in time.")
+               : flatpak ? QStringLiteral("flatpak did not finish in time.")
+                         : QStringLiteral("The package manager did not finish in time.");
+    case RemovalFailure::unreadable:
+        return snap      ? QStringLiteral("snapd sent an answer Brushwick cannot read.")
+               : flatpak ? QStringLiteral("flatpak sent an answer Brushwick cannot read.")
+                         : QStringLiteral("The package manager sent an answer Brushwick cannot read.");
+    case RemovalFailure::failed:
+        if (flatpak)
+            return detail.isEmpty() ? QStringLiteral("flatpak failed.")
+                                    : QStringLiteral("flatpak said: %1").arg(detail);
+        if (!detail.isEmpty())
+            return detail;
+        return snap ? QStringLiteral("snapd could not remove the snap.")
+                    : QStringLiteral("The package manager reported a failure.");
+    }
+    return detail;
+}
+
+// A plan's verdict from what the package system said the removal takes.
+void judge(UninstallPlan &plan, const engine::Locations &locations) {
+    // A snap or a Flatpak app is removed alone: snapd and flatpak take nothing else with it.
+    if (plan.origin != engine::AppOrigin::package)
+        return;
     QStringList others = plan.packages;
     others.removeAll(plan.packageName);
     if (!others.isEmpty()) {
@@ -32,16 +144,10 @@ void judge(UninstallPlan &plan, const std::optional<std::filesystem::path> &dpkg
                 .arg(plan.packageName, listText(others), others.size() == 1 ? QStringLiteral("s") : QString());
         return;
     }
-    if (!dpkgAdmin)
-        return;
-    if (const auto why = engine::packageProtection(*dpkgAdmin, plan.packageName.toStdString()))
+    if (const auto why = protectionOf(locations, plan.packageName))
         plan.refusal = QStringLiteral("Brushwick will not remove %1: %2.").arg(plan.packageName, *why);
 }
 } // namespace
-
-Uninstaller::Uninstaller(MainViewModel &vm, std::chrono::milliseconds deadline, QObject *parent)
-    : QObject(parent), vm_(vm), deadline_(deadline), client_(deadline),
-      snapd_(QStringLiteral("/run/snapd.socket"), deadline), flatpak_(QStringLiteral("flatpak"), deadline) {}
 
 QString UninstallPlan::removalText() const {
     switch (origin) {
@@ -70,87 +176,25 @@ QString UninstallPlan::reinstallCommand() const {
     }
 }
 
+Uninstaller::Uninstaller(TrashController &trash, std::chrono::milliseconds deadline, QObject *parent)
+    : QObject(parent), trash_(trash), deadline_(deadline) {}
+
 Uninstaller::~Uninstaller() = default;
 
 bool Uninstaller::canUninstall(const engine::AppInfo &app) {
-    if (!app.linuxFacts)
-        return false;
-    const auto &facts = *app.linuxFacts;
-    return (facts.origin == engine::AppOrigin::package && !facts.packageName.empty()) ||
-           (facts.origin == engine::AppOrigin::snap && !facts.snapName.empty()) ||
-           (facts.origin == engine::AppOrigin::flatpak && engine::isValidFlatpakId(facts.flatpakId) &&
-            !facts.flatpakInstallationPath.empty() &&
-            (facts.flatpakInstallation == "user" || facts.flatpakInstallation == "system"));
+    return removalTarget(app).has_value();
 }
 
-namespace {
-// snapd's outcome in PackageKit's terms, so that one flow handles both.
-platform::PackageKitOutcome fromSnapd(const platform::SnapdOutcome &outcome) {
-    using F = platform::SnapdOutcome::Failure;
-    using P = platform::PackageKitFailure;
-    P failure = P::none;
-    switch (outcome.failure) {
-    case F::none:
-        failure = P::none;
-        break;
-    case F::noSnapd:
-        failure = P::noPackageKit;
-        break;
-    case F::notInstalled:
-        failure = P::notInstalled;
-        break;
-    case F::notAuthorized:
-        failure = P::notAuthorized;
-        break;
-    case F::failed:
-        failure = P::failed;
-        break;
-    case F::timedOut:
-        failure = P::timedOut;
-        break;
-    }
-    return {failure, outcome.message, {}};
-}
-
-// What the messages call the thing removed.
-QString kindOf(engine::AppOrigin origin) {
-    switch (origin) {
+std::shared_ptr<const platform::RemovalBackend> Uninstaller::backendFor(const UninstallPlan &plan) const {
+    switch (plan.origin) {
     case engine::AppOrigin::snap:
-        return QStringLiteral("snap");
+        return std::make_shared<platform::SnapdClient>(snapdSocket_, deadline_);
     case engine::AppOrigin::flatpak:
-        return QStringLiteral("Flatpak app");
+        return std::make_shared<platform::FlatpakClient>(plan.flatpakInstallation, flatpakProgram_, deadline_);
     default:
-        return QStringLiteral("package");
+        return std::make_shared<platform::PackageKitClient>(deadline_, packageKitBus_);
     }
 }
-
-platform::PackageKitOutcome fromFlatpak(const platform::FlatpakOutcome &outcome) {
-    using F = platform::FlatpakOutcome::Failure;
-    using P = platform::PackageKitFailure;
-    P failure = P::none;
-    switch (outcome.failure) {
-    case F::none:
-        failure = P::none;
-        break;
-    case F::noFlatpak:
-        failure = P::noPackageKit;
-        break;
-    case F::notInstalled:
-        failure = P::notInstalled;
-        break;
-    case F::notAuthorized:
-        failure = P::notAuthorized;
-        break;
-    case F::failed:
-        failure = P::failed;
-        break;
-    case F::timedOut:
-        failure = P::timedOut;
-        break;
-    }
-    return {failure, outcome.message, {}};
-}
-} // namespace
 
 void Uninstaller::setPhase(Phase phase) {
     if (phase_ == phase)
@@ -169,98 +213,38 @@ void Uninstaller::setProgressText(QString text) {
 void Uninstaller::plan(const engine::AppInfo &app) {
     UninstallPlan plan;
     plan.app = app;
-    if (!canUninstall(app)) {
+    const auto target = removalTarget(app);
+    if (!target) {
         plan.error =
             QStringLiteral("Brushwick cannot remove \u201c%1\u201d itself: no package it knows owns it.").arg(app.name);
         lastPlan_ = std::move(plan);
         QMetaObject::invokeMethod(this, &Uninstaller::planned, Qt::QueuedConnection);
         return;
     }
-    plan.origin = app.linuxFacts->origin;
+    plan.origin = target->origin;
+    plan.packageName = target->name;
+    plan.flatpakInstallation = target->flatpakInstallation;
     setPhase(Phase::planning);
-    if (plan.origin == engine::AppOrigin::snap) {
-        plan.packageName = QString::fromStdString(app.linuxFacts->snapName);
-        const auto snapd = snapd_;
-        auto checked = executor_.run([snapd, plan]() mutable {
-            const auto outcome = fromSnapd(snapd.checkInstalled(plan.packageName));
-            if (!outcome.ok()) {
-                plan.failure = outcome.failure;
-                plan.error = outcome.failure == platform::PackageKitFailure::notInstalled
-                                 ? QStringLiteral("The snap %1 is no longer installed.").arg(plan.packageName)
-                                 : outcome.message;
-                return plan;
-            }
-            // A snap is removed alone: snapd takes nothing else with it.
-            plan.packages = {plan.packageName};
-            return plan;
-        });
-        platform::whenFinished(checked, this, [this](UninstallPlan done) {
-            lastPlan_ = std::move(done);
-            setPhase(Phase::idle);
-            emit planned();
-        });
-        return;
-    }
-    if (plan.origin == engine::AppOrigin::flatpak) {
-        plan.packageName = QString::fromStdString(app.linuxFacts->flatpakId);
-        plan.flatpakInstallation = {app.linuxFacts->flatpakInstallation == "user",
-                                    app.linuxFacts->flatpakInstallationPath};
-        const auto flatpak = flatpak_;
-        auto checked = executor_.run([flatpak, plan]() mutable {
-            const auto info = flatpak.info(plan.flatpakInstallation, plan.packageName);
-            if (!info.outcome.ok()) {
-                const auto outcome = fromFlatpak(info.outcome);
-                plan.failure = outcome.failure;
-                plan.error = outcome.failure == platform::PackageKitFailure::notInstalled
-                                 ? QStringLiteral("The Flatpak app %1 is no longer installed.").arg(plan.packageName)
-                                 : outcome.message;
-                return plan;
-            }
-            plan.flatpakRef = info.ref;
-            plan.flatpakRemote = info.origin;
-            // flatpak uninstall takes the app alone; its runtime stays.
-            plan.packages = {plan.flatpakRef.isEmpty() ? plan.packageName : plan.flatpakRef};
-            return plan;
-        });
-        platform::whenFinished(checked, this, [this](UninstallPlan done) {
-            lastPlan_ = std::move(done);
-            setPhase(Phase::idle);
-            emit planned();
-        });
-        return;
-    }
-    plan.packageName = QString::fromStdString(app.linuxFacts->packageName);
-    std::optional<std::filesystem::path> admin;
-    if (const auto &roots = vm_.locations().linuxRoots)
-        admin = roots->system.dpkgAdmin;
-    const auto client = client_;
-    auto simulated = executor_.run([client, plan, admin]() mutable {
-        const auto resolved = client.resolveInstalled(plan.packageName);
-        if (!resolved.ok()) {
-            plan.failure = resolved.failure;
-            plan.error = resolved.failure == platform::PackageKitFailure::notInstalled
-                             ? QStringLiteral("The package %1 is no longer installed.").arg(plan.packageName)
-                             : resolved.message;
+    auto checked = executor_.run([backend = backendFor(plan), plan, locations = trash_.locations()]() mutable {
+        const platform::RemovalCheck check = backend->check(plan.packageName);
+        if (!check.outcome.ok()) {
+            plan.failure = check.outcome.failure;
+            const QString why = failureText(plan.origin, plan.packageName, check.outcome);
+            plan.error = plan.origin == engine::AppOrigin::package && check.outcome.failure == RemovalFailure::failed
+                             ? QStringLiteral("The package manager cannot remove %1: %2").arg(plan.packageName, why)
+                             : why;
             return plan;
         }
-        plan.packageId = resolved.packageIds.front();
-        const auto simulation = client.simulateRemoval(plan.packageId);
-        if (!simulation.ok()) {
-            plan.failure = simulation.failure;
-            plan.error =
-                QStringLiteral("The package manager cannot remove %1: %2").arg(plan.packageName, simulation.message);
-            return plan;
+        plan.handle = check.handle;
+        plan.packages = check.takes;
+        if (plan.origin == engine::AppOrigin::flatpak) {
+            plan.flatpakRef = check.takes.value(0);
+            plan.flatpakRemote = check.source;
         }
-        plan.packages = {plan.packageName};
-        for (const QString &id : simulation.packageIds) {
-            const QString name = platform::packageNameOfId(id);
-            if (!plan.packages.contains(name))
-                plan.packages.push_back(name);
-        }
-        judge(plan, admin);
+        judge(plan, locations);
         return plan;
     });
-    platform::whenFinished(simulated, this, [this](UninstallPlan done) {
+    platform::whenFinished(checked, this, [this](UninstallPlan done) {
         lastPlan_ = std::move(done);
         setPhase(Phase::idle);
         emit planned();
@@ -273,67 +257,66 @@ void Uninstaller::uninstall(const UninstallPlan &plan, engine::GroupedResults fi
     interruptRequested_ = false;
     lastReport_.reset();
     if (!plan.canProceed()) {
-        finish({plan.packageName, false, 0, false, false, plan.refusal ? *plan.refusal : plan.error.value_or(QString()),
-                plan.failure});
+        UninstallReport report;
+        report.packageName = plan.packageName;
+        report.message = plan.refusal ? *plan.refusal : plan.error.value_or(QString());
+        report.failure = plan.failure;
+        finish(std::move(report));
         return;
     }
-    if (keepFiles || engine::itemCount(files) == 0) {
+    auto items = keepFiles ? std::vector<engine::FileItem>{} : engine::uniqueItems(std::move(files));
+    if (items.empty()) {
         setPhase(Phase::removing);
-        removePackage(plan, 0, QString());
+        removeApp(plan, 0, QString());
         return;
     }
     setPhase(Phase::trashing);
-    // One batch through the view model: the journal, the undo history and
+    // One batch of the trash controller: the journal, the undo history and
     // its all-or-nothing roll-back are the same as for any move to the Trash.
-    auto connection = std::make_shared<QMetaObject::Connection>();
-    *connection = connect(&vm_, &MainViewModel::trashFinished, this, [this, plan, connection] {
-        disconnect(*connection);
-        const auto *trashed = vm_.state().as<State::Trashed>();
-        if (!trashed || interruptRequested_) {
-            const auto *error = vm_.state().as<State::Error>();
-            UninstallReport report;
-            report.packageName = plan.packageName;
-            report.interrupted = interruptRequested_;
-            report.message =
-                QStringLiteral("Nothing was removed: %1")
-                    .arg(error ? error->message : QStringLiteral("the files could not be moved to the Trash."));
-            if (trashed) {
-                // Stopped just after the last item: the batch goes back as a whole.
-                setPhase(Phase::puttingBack);
-                auto back = std::make_shared<QMetaObject::Connection>();
-                *back = connect(&vm_, &MainViewModel::undoFinished, this, [this, report, back]() mutable {
-                    disconnect(*back);
-                    report.filesPutBack = true;
-                    report.message = QStringLiteral("Stopped before the package was removed. The files were put back.");
-                    finish(std::move(report));
-                });
-                vm_.undoLastTrash();
-                return;
-            }
+    trash_.trash(std::move(items), [this, plan](const TrashOutcome &moved) {
+        if (moved.ok() && !interruptRequested_) {
+            setPhase(Phase::removing);
+            removeApp(plan, moved.count, moved.batchId);
+            return;
+        }
+        UninstallReport report;
+        report.packageName = plan.packageName;
+        report.interrupted = interruptRequested_;
+        report.message = QStringLiteral("Nothing was removed: %1")
+                             .arg(moved.error.value_or(QStringLiteral("the files could not be moved to the Trash.")));
+        if (!moved.ok()) {
             finish(std::move(report));
             return;
         }
-        // The batch just moved is the history's newest.
-        const UndoBatch *moved = vm_.undoHistory().peek();
-        setPhase(Phase::removing);
-        removePackage(plan, trashed->count, moved ? moved->id : QString());
+        // Stopped just after the last item: the batch goes back as a whole,
+        // once the controller has closed it.
+        setPhase(Phase::puttingBack);
+        trash_.whenIdle(this, [this, report, id = moved.batchId]() mutable {
+            const bool started = trash_.undoBatch(id, [this, report](const UndoOutcome &back) mutable {
+                report.filesPutBack = back.ok();
+                report.message = QStringLiteral("Stopped before the package was removed. The files were put back.");
+                finish(std::move(report));
+            });
+            if (!started)
+                finish(std::move(report));
+        });
     });
-    vm_.trashFiles(std::move(files));
 }
 
 void Uninstaller::interrupt() {
     if (phase_ != Phase::trashing)
         return;
     interruptRequested_ = true;
-    vm_.interruptTrash();
+    trash_.interrupt();
 }
 
-void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, const QString &batchId) {
-    // "package vim", "snap hello", "Flatpak app org.example.App": what the messages name.
-    const QString thing = kindOf(plan.origin) + QLatin1Char(' ') + plan.packageName;
+void Uninstaller::removeApp(const UninstallPlan &plan, int trashedCount, const QString &batchId) {
+    const QString thing = thingOf(plan.origin, plan.packageName);
     setProgressText(QStringLiteral("Removing the %1...").arg(thing));
     QPointer<Uninstaller> self(this);
     const auto progress = [self, thing](int percent) {
+        if (percent < 0 || percent > 100)
+            return;
         QMetaObject::invokeMethod(
             self.data(),
             [self, thing, percent] {
@@ -342,18 +325,13 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
             },
             Qt::QueuedConnection);
     };
-    const auto client = client_;
-    const auto snapd = snapd_;
-    const auto flatpak = flatpak_;
-    auto removed = executor_.run([client, snapd, flatpak, plan, progress] {
-        if (plan.origin == engine::AppOrigin::snap)
-            return fromSnapd(snapd.remove(plan.packageName));
-        if (plan.origin == engine::AppOrigin::flatpak)
-            return fromFlatpak(flatpak.remove(plan.flatpakInstallation, plan.packageName));
-        return client.remove(plan.packageId, progress);
-    });
+    platform::RemovalCheck check;
+    check.handle = plan.handle;
+    check.takes = plan.packages;
+    auto removed =
+        executor_.run([backend = backendFor(plan), check, progress] { return backend->remove(check, progress); });
     platform::whenFinished(
-        removed, this, [this, plan, thing, trashedCount, batchId](platform::PackageKitOutcome outcome) {
+        removed, this, [this, plan, thing, trashedCount, batchId](const platform::RemovalOutcome &outcome) {
             UninstallReport report;
             report.packageName = plan.packageName;
             report.trashedCount = trashedCount;
@@ -361,55 +339,47 @@ void Uninstaller::removePackage(const UninstallPlan &plan, int trashedCount, con
             if (outcome.ok()) {
                 report.removed = true;
                 if (!batchId.isEmpty())
-                    UninstallNotes(vm_.locations().stateFolder).add(batchId, plan.packageName, plan.reinstallCommand());
+                    UninstallNotes(trash_.locations().stateFolder)
+                        .add(batchId, plan.packageName, plan.reinstallCommand());
                 report.message =
                     trashedCount > 0
                         ? QStringLiteral("Removed the %1 and moved %2 to the Trash. Undo puts the files back; "
                                          "the %3 must be installed again.")
                               .arg(thing, itemsText(trashedCount), kindOf(plan.origin))
                         : QStringLiteral("Removed the %1.").arg(thing);
-                // Its desktop entries are gone with it.
-                vm_.refreshInstalledApps();
                 finish(std::move(report));
                 return;
             }
-            const QString why = outcome.failure == platform::PackageKitFailure::notInstalled
-                                    ? QStringLiteral("The %1 is no longer installed.").arg(thing)
-                                    : outcome.message;
+            const QString why = failureText(plan.origin, plan.packageName, outcome);
             if (trashedCount == 0) {
                 report.message = QStringLiteral("The %1 was not removed. %2").arg(thing, why);
                 finish(std::move(report));
                 return;
             }
-            // All or nothing: the files come back when the package stays. Only
-            // our own batch: one moved since then is left alone, and so are ours.
-            const UndoBatch *newest = vm_.undoHistory().peek();
-            if (!newest || newest->id != batchId || vm_.isTrashBusy()) {
-                report.message =
-                    QStringLiteral("The %1 was not removed. %2 Its files are still in the Trash: another move "
-                                   "to the Trash came after them, so undo that one first.")
-                        .arg(thing, why);
-                vm_.showError(report.message);
-                finish(std::move(report));
-                return;
-            }
-            setPhase(Phase::puttingBack);
-            setProgressText(QStringLiteral("Putting the files back..."));
-            auto back = std::make_shared<QMetaObject::Connection>();
-            *back = connect(&vm_, &MainViewModel::undoFinished, this, [this, report, thing, why, back]() mutable {
-                disconnect(*back);
-                const bool allBack = vm_.lastUndoReport().skipped.empty() && !vm_.state().is<State::Error>();
-                report.filesPutBack = allBack;
-                report.message =
-                    QStringLiteral("The %1 was not removed. %2 %3")
-                        .arg(thing, why,
-                             allBack ? QStringLiteral("The files were put back.")
-                                     : QStringLiteral("Some files could not be put back; they are in the Trash."));
-                vm_.showError(report.message);
-                finish(std::move(report));
-            });
-            vm_.undoLastTrash();
+            putBack(std::move(report), batchId, QStringLiteral("The %1 was not removed. %2").arg(thing, why));
         });
+}
+
+void Uninstaller::putBack(UninstallReport report, const QString &batchId, const QString &why) {
+    report.failedAfterMove = true;
+    // All or nothing: the files come back when the app stays. Only our own
+    // batch: one moved since then is left alone, and so are ours.
+    setPhase(Phase::puttingBack);
+    setProgressText(QStringLiteral("Putting the files back..."));
+    const bool started = trash_.undoBatch(batchId, [this, report, why](const UndoOutcome &back) mutable {
+        report.filesPutBack = back.ok() && back.complete;
+        report.message = QStringLiteral("%1 %2").arg(
+            why, report.filesPutBack ? QStringLiteral("The files were put back.")
+                                     : QStringLiteral("Some files could not be put back; they are in the "
+                                                      "Trash."));
+        finish(std::move(report));
+    });
+    if (started)
+        return;
+    report.message = QStringLiteral("%1 Its files are still in the Trash: another move to the Trash came after "
+                                    "them, so undo that one first.")
+                         .arg(why);
+    finish(std::move(report));
 }
 
 void Uninstaller::finish(UninstallReport report) {

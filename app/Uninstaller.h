@@ -1,21 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "engine/AppInfo.h"
 #include "engine/GroupedResults.h"
 #include "platform/FlatpakClient.h"
-#include "platform/PackageKitClient.h"
+#include "platform/RemovalBackend.h"
 #include "platform/SerialExecutor.h"
-#include "platform/SnapdClient.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 namespace app {
 
-class MainViewModel;
+class TrashController;
 
 // What removing an application would take, learned before anything moves.
 struct UninstallPlan {
@@ -26,14 +27,15 @@ struct UninstallPlan {
     // The package or snap name or Flatpak id, from our own catalogue (the dpkg
     // database, the snap listing, the Flatpak installations), never typed text.
     QString packageName;
-    QString packageId; // PackageKit's id of the installed package
+    // What the package system's removal acts on (its check's handle).
+    QString handle;
     // Every package the removal would take, the app's own first.
     QStringList packages;
     // Why Brushwick will not remove it (dependants, an essential package).
     std::optional<QString> refusal;
     // Why the removal cannot be planned at all (no PackageKit, package gone).
     std::optional<QString> error;
-    platform::PackageKitFailure failure = platform::PackageKitFailure::none;
+    platform::RemovalFailure failure = platform::RemovalFailure::none;
     // A Flatpak app: its installation, its ref and the remote it came from.
     platform::FlatpakInstallation flatpakInstallation;
     QString flatpakRef;
@@ -56,20 +58,24 @@ struct UninstallReport {
     bool filesPutBack = false;
     // Stopped before the package manager started.
     bool interrupted = false;
+    // The removal failed after the files had moved: the window shows
+    // `message` as its error, whether or not they came back.
+    bool failedAfterMove = false;
     // What happened, for the user.
     QString message;
-    platform::PackageKitFailure failure = platform::PackageKitFailure::none;
+    platform::RemovalFailure failure = platform::RemovalFailure::none;
 };
 
 // Removes a packaged application and its files as one step: the ticked files
-// go to the Trash first (one batch, journaled and undoable, through the view
-// model's own flow), then PackageKit removes the package; when the removal
-// fails, is refused or is cancelled, the files are put back. Main thread
-// only; PackageKit is spoken to on this object's own worker thread.
+// go to the Trash first (one batch of the trash controller, journaled and
+// undoable), then the app's package system removes it; when the removal
+// fails, is refused or is cancelled, that batch is put back. The policy is
+// the same for every package system: each is a RemovalBackend. Main thread
+// only; the package systems are spoken to on this object's own worker thread.
 class Uninstaller : public QObject {
     Q_OBJECT
 public:
-    explicit Uninstaller(MainViewModel &vm, std::chrono::milliseconds deadline = std::chrono::minutes(10),
+    explicit Uninstaller(TrashController &trash, std::chrono::milliseconds deadline = std::chrono::minutes(10),
                          QObject *parent = nullptr);
     ~Uninstaller() override;
 
@@ -79,18 +85,19 @@ public:
     static bool canUninstall(const engine::AppInfo &app);
 
     // Speaks to PackageKit on the bus at `address` instead of the system bus (tests).
-    void useBus(const QString &address) { client_ = platform::PackageKitClient(deadline_, address); }
+    void useBus(const QString &address) { packageKitBus_ = address; }
     // Speaks to snapd on the socket at `path` instead of /run/snapd.socket (tests).
-    void useSnapd(const QString &path) { snapd_ = platform::SnapdClient(path, deadline_); }
+    void useSnapd(const QString &path) { snapdSocket_ = path; }
     // Runs `program` instead of flatpak from PATH (tests).
-    void useFlatpak(const QString &program) { flatpak_ = platform::FlatpakClient(program, deadline_); }
+    void useFlatpak(const QString &program) { flatpakProgram_ = program; }
 
-    // Simulates the removal; `planned` follows with lastPlan() set.
+    // Asks the app's package system what the removal takes; `planned`
+    // follows with lastPlan() set.
     void plan(const engine::AppInfo &app);
-    // Trashes `files` (none with `keepFiles`), then removes the package of a
+    // Trashes `files` (none with `keepFiles`), then removes the app of a
     // plan that canProceed(); `finished` follows with lastReport() set.
     void uninstall(const UninstallPlan &plan, engine::GroupedResults files, bool keepFiles = false);
-    // Before the package manager starts: stops the move to the Trash, which
+    // Before the package system starts: stops the move to the Trash, which
     // puts back what had moved. A removal under way is never cut short.
     void interrupt();
 
@@ -98,7 +105,7 @@ public:
     bool isRemoving() const { return phase_ == Phase::removing; }
     const std::optional<UninstallPlan> &lastPlan() const { return lastPlan_; }
     const std::optional<UninstallReport> &lastReport() const { return lastReport_; }
-    // While removing: "Removing vim-gtk3 (40%)..."
+    // While removing: "Removing the package vim-gtk3 (40%)..."
     const QString &progressText() const { return progressText_; }
 
 signals:
@@ -110,21 +117,25 @@ signals:
 private:
     enum class Phase { idle, planning, trashing, removing, puttingBack };
     void setPhase(Phase phase);
-    void removePackage(const UninstallPlan &plan, int trashedCount, const QString &batchId);
+    // The package system that removes what `plan` names.
+    std::shared_ptr<const platform::RemovalBackend> backendFor(const UninstallPlan &plan) const;
+    void removeApp(const UninstallPlan &plan, int trashedCount, const QString &batchId);
+    // Puts back batch `batchId` after a removal that did not happen, then finishes.
+    void putBack(UninstallReport report, const QString &batchId, const QString &why);
     void finish(UninstallReport report);
     void setProgressText(QString text);
 
-    MainViewModel &vm_;
+    TrashController &trash_;
     std::chrono::milliseconds deadline_;
-    platform::PackageKitClient client_;
-    platform::SnapdClient snapd_;
-    platform::FlatpakClient flatpak_;
+    QString packageKitBus_;
+    QString snapdSocket_ = QStringLiteral("/run/snapd.socket");
+    QString flatpakProgram_ = QStringLiteral("flatpak");
     Phase phase_ = Phase::idle;
     bool interruptRequested_ = false;
     std::optional<UninstallPlan> lastPlan_;
     std::optional<UninstallReport> lastReport_;
     QString progressText_;
-    platform::SerialExecutor executor_{"brushwick-packagekit"};
+    platform::SerialExecutor executor_{"brushwick-removal"};
 };
 
 } // namespace app

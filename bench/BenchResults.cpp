@@ -146,7 +146,7 @@ int main(int argc, char **argv) {
     app::MainViewModel vm(locations);
     const auto sharded = makeShardedResults(count);
     vm.resultsModel().setResults(sharded);
-    vm.selectAll(*sharded);
+    vm.resultsModel().tickAll();
     views::ScanResultsView view(vm);
     view.resize(900, 700);
     view.show();

@@ -85,35 +85,41 @@ QString itemsText(std::size_t count) {
 // done, before the command prints anything; a signal meanwhile waits for that
 // and then stops the command (`stopStatus`).
 struct Session {
+    std::unique_ptr<app::TrashController> trash;
     std::unique_ptr<app::MainViewModel> vm;
+    std::unique_ptr<app::Uninstaller> uninstaller;
     int stopStatus = 0;
 };
 
 Session openSession(const Invocation &in, bool undoHistoryFromJournal = false) {
-    app::MainViewModelOptions options;
-    options.allowElevation = false;
-    // Icons are found, never decoded: drawing one (an SVG with text) needs a
-    // GUI application, and nothing here shows them.
-    options.installedAppIcons = false;
-    options.frontEnd = QString::fromLatin1(app::kCommandLineFrontEnd);
-    options.undoHistoryFromJournal = undoHistoryFromJournal;
+    app::TrashControllerOptions trashOptions;
+    trashOptions.allowElevation = false;
+    trashOptions.frontEnd = QString::fromLatin1(app::kCommandLineFrontEnd);
+    trashOptions.undoHistoryFromJournal = undoHistoryFromJournal;
     // --layout overrides the stored setting.
     auto locations = in.layout ? engine::Locations::fromEnvironment(*in.layout) : engine::Locations::fromEnvironment();
     // --leftover-rules overrides the stored setting too.
     if (in.leftoverRules && locations.linuxRoots)
         locations.linuxRoots->allLeftoverRules = *in.leftoverRules == engine::LeftoverRulesChoice::all;
-    Session session{std::make_unique<app::MainViewModel>(locations, options)};
-    auto &vm = *session.vm;
-    if (vm.isTrashBusy()) {
+    Session session;
+    session.trash = std::make_unique<app::TrashController>(locations, trashOptions);
+    // Icons are found, never decoded: drawing one (an SVG with text) needs a
+    // GUI application, and nothing here shows them.
+    session.vm = std::make_unique<app::MainViewModel>(
+        locations, app::MainViewModelOptions{.trash = session.trash.get(), .installedAppIcons = false});
+    session.uninstaller = std::make_unique<app::Uninstaller>(*session.trash);
+    session.vm->follow(*session.uninstaller);
+    auto &trash = *session.trash;
+    if (trash.isBusy()) {
         InterruptWatcher watcher;
         QObject::connect(&watcher, &InterruptWatcher::interrupted, [] {
             fail(0, QStringLiteral("putting back a move to the Trash that was cut short first; please wait"));
         });
-        awaitSignal(&vm, &app::MainViewModel::trashBusyChanged, [&] { return !vm.isTrashBusy(); });
+        awaitSignal(&trash, &app::TrashController::busyChanged, [&] { return !trash.isBusy(); });
         if (watcher.firstSignal())
             session.stopStatus = InterruptWatcher::exitStatus(watcher.firstSignal());
     }
-    if (const auto &notice = vm.recoveryNotice())
+    if (const auto &notice = trash.recoveryNotice())
         fail(0, *notice);
     return session;
 }
@@ -125,14 +131,14 @@ template <class Signal, class Start> int runInterruptible(app::MainViewModel &vm
     InterruptWatcher watcher;
     QObject::connect(&watcher, &InterruptWatcher::interrupted, [&](int, bool repeated) {
         if (!repeated)
-            vm.interruptTrash();
+            vm.trash().interrupt();
         else
             fail(0, QStringLiteral("still putting back what had moved; please wait"));
     });
     bool done = false;
     const auto connection = QObject::connect(&vm, finished, [&] { done = true; });
     start();
-    awaitSignal(&vm, finished, [&] { return done || !vm.isTrashBusy(); });
+    awaitSignal(&vm, finished, [&] { return done || !vm.trash().isBusy(); });
     QObject::disconnect(connection);
     return watcher.firstSignal();
 }
@@ -203,14 +209,14 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
         return fail(exitFailure, QStringLiteral("nothing moved"));
 
     const int signal = runInterruptible(vm, &app::MainViewModel::trashFinished, start);
-    const auto &report = vm.lastTrashReport();
+    const auto &report = vm.trash().lastTrashReport();
     if (signal) {
         fail(0, interruptedLine(report, false));
         return InterruptWatcher::exitStatus(signal);
     }
     if (const auto *trashed = vm.state().as<app::State::Trashed>()) {
         writeOut(QStringLiteral("Moved %1 to the Trash.\n").arg(itemsText(std::size_t(trashed->count))).toUtf8());
-        if (vm.journalNotice())
+        if (vm.trash().journalNotice())
             fail(0, QStringLiteral("the undo journal could not be written: 'brushwick-cli undo' cannot put these "
                                    "items back; restore them from the Trash"));
         return exitSuccess;
@@ -263,14 +269,15 @@ int undoCommand(const Invocation &in) {
     auto &vm = *session.vm;
     if (in.list)
         return listJournal(vm);
-    if (vm.undoHistory().empty())
+    const auto &history = vm.trash().history();
+    if (history.empty())
         return fail(exitFailure, QStringLiteral("nothing to undo"));
     // Read in place: a copy of a large batch would double what the undo holds.
-    const std::size_t batchSize = vm.undoHistory().back().size();
+    const std::size_t batchSize = history.back().size();
     // The newest batch (the journal's newest) may have gone with a package.
     std::optional<std::pair<QString, QString>> removedPackage; // name, reinstall command
     {
-        const QString &id = vm.undoHistory().peek()->id;
+        const QString &id = history.peek()->id;
         const app::UninstallNotes notes(vm.locations().stateFolder);
         if (const auto name = notes.packageOf(id))
             removedPackage =
@@ -281,7 +288,7 @@ int undoCommand(const Invocation &in) {
         QByteArray out;
         std::size_t count = 0;
         const platform::TrashPairCheck check(vm.locations().trashFolder);
-        for (const auto &pair : vm.undoHistory().back()) {
+        for (const auto &pair : history.back()) {
             if (const auto why = whyNotBack(check, pair)) {
                 fail(0, "skipped " + pathBytes(pair.original) + ": " + *why);
                 continue;
@@ -304,7 +311,7 @@ int undoCommand(const Invocation &in) {
         return fail(exitFailure, QStringLiteral("nothing put back"));
 
     const int signal = runInterruptible(vm, &app::MainViewModel::undoFinished, [&] { vm.undoLastTrash(); });
-    const auto &report = vm.lastUndoReport();
+    const auto &report = vm.trash().lastUndoReport();
     for (const auto &pair : report.skipped)
         fail(0, "skipped " + pathBytes(pair.original) + ": its Trash record is gone");
     if (signal) {
@@ -316,7 +323,7 @@ int undoCommand(const Invocation &in) {
     writeOut(QStringLiteral("Put back %1 from the Trash.\n").arg(itemsText(report.restored)).toUtf8());
     if (removedPackage)
         fail(0, reinstallLine(*removedPackage));
-    if (vm.journalNotice())
+    if (vm.trash().journalNotice())
         fail(0, QStringLiteral("the undo journal could not be updated: 'brushwick-cli undo --list' may still show "
                                "items that came back"));
     return exitSuccess;
@@ -399,10 +406,7 @@ int scanCommand(const Invocation &in) {
                          .constData());
     }
     if (left == 0) {
-        return trashFiles(*vm, files, in, [&] {
-            vm->selectAll(files);
-            vm->trashSelectedFiles(files);
-        });
+        return trashFiles(*vm, files, in, [&] { vm->trashFiles(files); });
     }
     return trashFiles(*vm, offered, in, [&] { vm->trashFiles(std::move(offered)); });
 }
@@ -480,7 +484,7 @@ int uninstallCommand(const Invocation &in) {
         }
     }
 
-    auto &uninstaller = vm.uninstaller();
+    auto &uninstaller = *session.uninstaller;
     uninstaller.plan(app);
     awaitUninstaller(uninstaller, &app::Uninstaller::planned);
     const app::UninstallPlan plan = *uninstaller.lastPlan();

@@ -139,4 +139,75 @@ std::vector<FileItem> allItems(const GroupedResults &results) {
     return items;
 }
 
+std::vector<FileItem> uniqueItems(GroupedResults results) {
+    // Each path once, found while nothing has moved yet; then the items move.
+    std::vector<char> first;
+    first.reserve(itemCount(results));
+    {
+        std::unordered_set<std::string_view> collected;
+        collected.reserve(itemCount(results));
+        for (const auto &[category, list] : results) {
+            for (const auto &item : list)
+                first.push_back(collected.insert(item.pathKey()).second ? 1 : 0);
+        }
+    }
+    std::vector<FileItem> items;
+    items.reserve(first.size());
+    std::size_t i = 0;
+    for (auto &[category, list] : results) {
+        for (auto &item : list) {
+            if (first[i++])
+                items.push_back(std::move(item));
+        }
+    }
+    return items;
+}
+
+std::vector<FileItem> uniqueItems(const GroupedResults &results, const std::function<bool(const FileItem &)> &chosen) {
+    std::vector<FileItem> items;
+    std::unordered_set<std::string_view> collected;
+    items.reserve(itemCount(results));
+    collected.reserve(itemCount(results));
+    for (const auto &[category, list] : results) {
+        for (const auto &item : list) {
+            if (chosen(item) && collected.insert(item.pathKey()).second)
+                items.push_back(item);
+        }
+    }
+    return items;
+}
+
+GroupedResults mergeNewItems(GroupedResults files, GroupedResults found) {
+    // Which of the found items are new, decided on views of the paths; no
+    // list changes while the views live, then the new items move over.
+    std::vector<std::pair<FileCategory, std::vector<std::size_t>>> additions;
+    {
+        std::unordered_set<std::string_view> known;
+        known.reserve(itemCount(files) + itemCount(found));
+        for (const auto &[category, items] : files) {
+            for (const auto &item : items)
+                known.insert(item.pathKey());
+        }
+        for (const auto &[category, items] : found) {
+            std::vector<std::size_t> picked;
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                // Inserting here also drops a path the deep scan named twice.
+                if (known.insert(items[i].pathKey()).second)
+                    picked.push_back(i);
+            }
+            if (!picked.empty())
+                additions.emplace_back(category, std::move(picked));
+        }
+    }
+    for (auto &[category, picked] : additions) {
+        auto &source = found[category];
+        auto &list = files[category];
+        list.reserve(list.size() + picked.size());
+        for (const std::size_t i : picked)
+            list.push_back(std::move(source[i]));
+        sortByName(list);
+    }
+    return files;
+}
+
 } // namespace engine

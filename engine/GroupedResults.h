@@ -38,4 +38,14 @@ std::size_t itemCount(const GroupedResults &results);
 // Every item, category after category, each list in order.
 std::vector<FileItem> allItems(const GroupedResults &results);
 
+// Each path once, in the order of allItems(): a path listed under two
+// categories is one file and moves once. The first form takes the items
+// over; the second copies those that `chosen` accepts.
+std::vector<FileItem> uniqueItems(GroupedResults results);
+std::vector<FileItem> uniqueItems(const GroupedResults &results, const std::function<bool(const FileItem &)> &chosen);
+
+// `files` with the items of `found` that it does not list yet, each path
+// once and each list in name order: a deep scan's additions.
+GroupedResults mergeNewItems(GroupedResults files, GroupedResults found);
+
 } // namespace engine

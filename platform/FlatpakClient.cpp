@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FlatpakClient.h"
 
 #include <QProcess>
@@ -9,7 +10,7 @@
 namespace platform {
 
 struct FlatpakClient::Run {
-    FlatpakOutcome outcome;
+    RemovalOutcome outcome;
     QString out;
 };
 
@@ -27,8 +28,8 @@ QString errorText(const QString &err) {
     return last;
 }
 
-FlatpakOutcome::Failure failureOf(const QString &text) {
-    using F = FlatpakOutcome::Failure;
+RemovalFailure failureOf(const QString &text) {
+    using F = RemovalFailure;
     if (text.contains(QStringLiteral("not installed"), Qt::CaseInsensitive) ||
         text.contains(QStringLiteral("No installed refs"), Qt::CaseInsensitive))
         return F::notInstalled;
@@ -40,66 +41,59 @@ FlatpakOutcome::Failure failureOf(const QString &text) {
 }
 } // namespace
 
-FlatpakClient::FlatpakClient(QString program, std::chrono::milliseconds deadline)
-    : program_(std::move(program)), deadline_(deadline) {}
+FlatpakClient::FlatpakClient(FlatpakInstallation installation, QString program, std::chrono::milliseconds deadline)
+    : installation_(std::move(installation)), program_(std::move(program)), deadline_(deadline) {}
 
-FlatpakClient::Run FlatpakClient::run(const FlatpakInstallation &installation, const QStringList &args) const {
-    using F = FlatpakOutcome::Failure;
+FlatpakClient::Run FlatpakClient::run(const QStringList &args) const {
+    using F = RemovalFailure;
     QProcess process;
     auto env = QProcessEnvironment::systemEnvironment();
-    const QString path = QString::fromStdString(installation.path.native());
-    if (installation.user && !path.isEmpty())
+    const QString path = QString::fromStdString(installation_.path.native());
+    if (installation_.user && !path.isEmpty())
         env.insert(QStringLiteral("FLATPAK_USER_DIR"), path);
-    else if (!installation.user && !path.isEmpty() && path != QStringLiteral("/var/lib/flatpak"))
+    else if (!installation_.user && !path.isEmpty() && path != QStringLiteral("/var/lib/flatpak"))
         env.insert(QStringLiteral("FLATPAK_SYSTEM_DIR"), path);
     // flatpak's own messages, untranslated, so that their kind can be told.
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     process.setProcessEnvironment(env);
     process.setStandardInputFile(QProcess::nullDevice());
-    process.start(program_, QStringList{installation.option()} + args);
+    process.start(program_, QStringList{installation_.option()} + args);
     if (!process.waitForStarted(int(std::min<std::chrono::milliseconds::rep>(deadline_.count(), 30000))))
-        return {{F::noFlatpak, QStringLiteral("Flatpak is not installed on this system (the flatpak program could "
-                                              "not be started).")},
-                {}};
+        return {{F::noService, process.errorString()}, {}};
     if (!process.waitForFinished(int(std::min<std::chrono::milliseconds::rep>(deadline_.count(), INT_MAX)))) {
         process.kill();
         process.waitForFinished(5000);
-        return {{F::timedOut, QStringLiteral("flatpak did not finish in time.")}, {}};
+        return {{F::timedOut, {}}, {}};
     }
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0)
         return {{}, out};
     const QString text = errorText(QString::fromUtf8(process.readAllStandardError()));
-    const F failure = failureOf(text);
-    QString message = text.isEmpty() ? QStringLiteral("flatpak failed (exit status %1).").arg(process.exitCode())
-                                     : QStringLiteral("flatpak said: %1").arg(text);
-    if (failure == F::notAuthorized)
-        message = QStringLiteral("Authorisation was refused (%1).").arg(text);
-    return {{failure, message}, out};
+    return {{failureOf(text), text}, out};
 }
 
-FlatpakAppInfo FlatpakClient::info(const FlatpakInstallation &installation, const QString &appId) const {
-    FlatpakAppInfo info;
+RemovalCheck FlatpakClient::check(const QString &appId) const {
+    RemovalCheck check;
     // "app/ID": never a runtime of the same name; "--": the id is never an option.
     const QString app = QStringLiteral("app/") + appId;
-    const Run ref =
-        run(installation, {QStringLiteral("info"), QStringLiteral("--show-ref"), QStringLiteral("--"), app});
-    if (!ref.outcome.ok()) {
-        info.outcome = ref.outcome;
-        return info;
-    }
-    info.ref = ref.out.trimmed();
+    const Run ref = run({QStringLiteral("info"), QStringLiteral("--show-ref"), QStringLiteral("--"), app});
+    check.outcome = ref.outcome;
+    if (!check.outcome.ok())
+        return check;
+    const QString fullRef = ref.out.trimmed();
+    check.handle = appId;
+    // flatpak uninstall takes the app alone; its runtime stays.
+    check.takes = {fullRef.isEmpty() ? appId : fullRef};
     // The remote is a nicety for the reinstall command: without it, flatpak asks.
-    const Run origin =
-        run(installation, {QStringLiteral("info"), QStringLiteral("--show-origin"), QStringLiteral("--"), app});
+    const Run origin = run({QStringLiteral("info"), QStringLiteral("--show-origin"), QStringLiteral("--"), app});
     if (origin.outcome.ok())
-        info.origin = origin.out.trimmed();
-    return info;
+        check.source = origin.out.trimmed();
+    return check;
 }
 
-FlatpakOutcome FlatpakClient::remove(const FlatpakInstallation &installation, const QString &appId) const {
-    return run(installation, {QStringLiteral("uninstall"), QStringLiteral("--app"), QStringLiteral("--noninteractive"),
-                              QStringLiteral("-y"), QStringLiteral("--"), appId})
+RemovalOutcome FlatpakClient::remove(const RemovalCheck &check, const Progress &) const {
+    return run({QStringLiteral("uninstall"), QStringLiteral("--app"), QStringLiteral("--noninteractive"),
+                QStringLiteral("-y"), QStringLiteral("--"), check.handle})
         .outcome;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PackageKitClient.h"
 
 #include <QDBusArgument>
@@ -37,7 +38,7 @@ constexpr uint kErrorNotAuthorized = 48;
 class Transaction : public QObject {
     Q_OBJECT
 public:
-    Transaction(QDBusConnection bus, QString path, PackageKitClient::Progress progress)
+    Transaction(QDBusConnection bus, QString path, RemovalBackend::Progress progress)
         : bus_(std::move(bus)), path_(std::move(path)), progress_(std::move(progress)) {
         const auto hook = [&](const QString &interface, const QString &name, const char *slot) {
             bus_.connect(kService, path_, interface, name, this, slot);
@@ -127,7 +128,7 @@ private slots:
 private:
     QDBusConnection bus_;
     QString path_;
-    PackageKitClient::Progress progress_;
+    RemovalBackend::Progress progress_;
     QEventLoop loop_;
     bool finished_ = false;
 };
@@ -148,64 +149,60 @@ private:
     QDBusConnection bus_;
 };
 
-PackageKitOutcome failure(PackageKitFailure why, QString message) {
-    qCInfo(lcPackageKit) << message;
-    return {why, std::move(message), {}};
+// What a failed request reports: the kind, and PackageKit's or the bus's own
+// words where they came with it.
+RemovalOutcome failure(RemovalFailure why, QString detail = {}) {
+    qCInfo(lcPackageKit) << int(why) << detail;
+    return {why, std::move(detail)};
 }
 
 // Runs one transaction of `method` and turns its end into an outcome.
-PackageKitOutcome transact(const QString &busAddress, const QString &method, const QList<QVariant> &arguments,
-                           std::chrono::milliseconds deadline, const PackageKitClient::Progress &progress,
-                           std::vector<std::pair<uint, QString>> *packages) {
+RemovalOutcome transact(const QString &busAddress, const QString &method, const QList<QVariant> &arguments,
+                        std::chrono::milliseconds deadline, const RemovalBackend::Progress &progress,
+                        std::vector<std::pair<uint, QString>> *packages) {
     BusConnection connection(busAddress);
     auto &bus = connection.bus();
     if (!bus.isConnected())
-        return failure(
-            PackageKitFailure::noSystemBus,
-            QStringLiteral("The system message bus is not running, so the package manager cannot be reached."));
+        return failure(RemovalFailure::noSystemBus);
     // PackageKit is started by the bus on first use: activatable counts as present.
     const auto activatable = bus.interface()->activatableServiceNames();
     const auto registered = bus.interface()->isServiceRegistered(kService);
     if (!(registered.isValid() && registered.value()) &&
         !(activatable.isValid() && activatable.value().contains(kService)))
-        return failure(
-            PackageKitFailure::noPackageKit,
-            QStringLiteral("PackageKit is not installed on this system, so Brushwick cannot remove packages."));
+        return failure(RemovalFailure::noService);
     const auto create = QDBusMessage::createMethodCall(kService, QStringLiteral("/org/freedesktop/PackageKit"),
                                                        kService, QStringLiteral("CreateTransaction"));
     const QDBusReply<QDBusObjectPath> created =
         bus.call(create, QDBus::Block, int(std::min<qint64>(deadline.count(), 60000)));
     if (!created.isValid())
-        return failure(PackageKitFailure::noPackageKit,
-                       QStringLiteral("PackageKit did not answer: %1").arg(created.error().message()));
+        return failure(RemovalFailure::noService, created.error().message());
     Transaction transaction(bus, created.value().path(), progress);
     QString callError;
     if (!transaction.run(method, arguments, deadline, &callError))
-        return failure(PackageKitFailure::timedOut, QStringLiteral("The package manager did not finish in time."));
+        return failure(RemovalFailure::timedOut);
     if (!callError.isEmpty()) {
         const bool refused = callError.contains(QStringLiteral("Refused"), Qt::CaseInsensitive) ||
                              callError.contains(QStringLiteral("NotAuthorized"), Qt::CaseInsensitive);
-        return failure(refused ? PackageKitFailure::notAuthorized : PackageKitFailure::failed,
-                       refused ? QStringLiteral("Authorisation was refused.") : callError);
+        return failure(refused ? RemovalFailure::notAuthorized : RemovalFailure::failed, callError);
     }
     if (transaction.error) {
         const auto &[code, details] = *transaction.error;
         switch (code) {
         case kErrorNotAuthorized:
-            return failure(PackageKitFailure::notAuthorized, QStringLiteral("Authorisation was refused."));
+            return failure(RemovalFailure::notAuthorized, details.trimmed());
         case kErrorTransactionCancelled:
-            return failure(PackageKitFailure::cancelled, QStringLiteral("The removal was cancelled."));
+            return failure(RemovalFailure::cancelled, details.trimmed());
         case kErrorPackageNotInstalled:
         case kErrorPackageNotFound:
-            return failure(PackageKitFailure::notInstalled, details.trimmed());
+            return failure(RemovalFailure::notInstalled, details.trimmed());
         default:
-            return failure(PackageKitFailure::failed, details.trimmed());
+            return failure(RemovalFailure::failed, details.trimmed());
         }
     }
     if (transaction.exit == kExitCancelled)
-        return failure(PackageKitFailure::cancelled, QStringLiteral("The removal was cancelled."));
+        return failure(RemovalFailure::cancelled);
     if (transaction.exit != kExitSuccess)
-        return failure(PackageKitFailure::failed, QStringLiteral("The package manager reported a failure."));
+        return failure(RemovalFailure::failed);
     if (packages)
         *packages = std::move(transaction.packages);
     return {};
@@ -219,37 +216,41 @@ QString packageNameOfId(const QString &packageId) {
 PackageKitClient::PackageKitClient(std::chrono::milliseconds deadline, QString busAddress)
     : deadline_(deadline), busAddress_(std::move(busAddress)) {}
 
-PackageKitOutcome PackageKitClient::resolveInstalled(const QString &name) const {
+RemovalCheck PackageKitClient::check(const QString &name) const {
+    RemovalCheck check;
     std::vector<std::pair<uint, QString>> found;
-    auto outcome = transact(busAddress_, QStringLiteral("Resolve"),
-                            {QVariant::fromValue(kFilterInstalled), QStringList{name}}, deadline_, {}, &found);
-    if (!outcome.ok())
-        return outcome;
+    check.outcome = transact(busAddress_, QStringLiteral("Resolve"),
+                             {QVariant::fromValue(kFilterInstalled), QStringList{name}}, deadline_, {}, &found);
+    if (!check.outcome.ok())
+        return check;
     for (const auto &[info, id] : found) {
-        if (info == kInfoInstalled && packageNameOfId(id) == name)
-            return {PackageKitFailure::none, {}, {id}};
+        if (info == kInfoInstalled && packageNameOfId(id) == name) {
+            check.handle = id;
+            break;
+        }
     }
-    return failure(PackageKitFailure::notInstalled, QStringLiteral("The package %1 is not installed.").arg(name));
-}
-
-PackageKitOutcome PackageKitClient::simulateRemoval(const QString &packageId) const {
+    if (check.handle.isEmpty()) {
+        check.outcome = failure(RemovalFailure::notInstalled);
+        return check;
+    }
     std::vector<std::pair<uint, QString>> taken;
-    auto outcome =
+    check.outcome =
         transact(busAddress_, QStringLiteral("RemovePackages"),
-                 {QVariant::fromValue(kFlagSimulate), QStringList{packageId}, true, false}, deadline_, {}, &taken);
-    if (!outcome.ok())
-        return outcome;
+                 {QVariant::fromValue(kFlagSimulate), QStringList{check.handle}, true, false}, deadline_, {}, &taken);
+    if (!check.outcome.ok())
+        return check;
     // Every package the simulation names goes: the one asked for and its dependants.
+    check.takes = {name};
     for (const auto &[info, id] : taken) {
-        if (std::find(outcome.packageIds.begin(), outcome.packageIds.end(), id) == outcome.packageIds.end())
-            outcome.packageIds.push_back(id);
+        if (const QString taker = packageNameOfId(id); !check.takes.contains(taker))
+            check.takes.push_back(taker);
     }
-    return outcome;
+    return check;
 }
 
-PackageKitOutcome PackageKitClient::remove(const QString &packageId, const Progress &progress) const {
+RemovalOutcome PackageKitClient::remove(const RemovalCheck &check, const Progress &progress) const {
     return transact(busAddress_, QStringLiteral("RemovePackages"),
-                    {QVariant::fromValue(quint64(0)), QStringList{packageId}, false, false}, deadline_, progress,
+                    {QVariant::fromValue(quint64(0)), QStringList{check.handle}, false, false}, deadline_, progress,
                     nullptr);
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SnapdClient.h"
 
 #include <QDeadlineTimer>
@@ -12,12 +13,12 @@
 namespace platform {
 
 namespace {
-using Failure = SnapdOutcome::Failure;
+using Failure = RemovalFailure;
 
 struct Response {
     int status = 0;
     QJsonObject body;
-    std::optional<SnapdOutcome> transportError;
+    std::optional<RemovalOutcome> transportError;
 };
 
 // One HTTP/1.1 exchange over the socket; the server closes after answering.
@@ -26,9 +27,7 @@ Response exchange(const QString &socketPath, const QByteArray &method, const QBy
     QLocalSocket socket;
     socket.connectToServer(socketPath);
     if (!socket.waitForConnected(int(std::min<qint64>(deadline.remainingTime(), 10000))))
-        return {0,
-                {},
-                SnapdOutcome{Failure::noSnapd, QStringLiteral("snapd is not running (%1).").arg(socket.errorString())}};
+        return {0, {}, RemovalOutcome{Failure::noService, socket.errorString()}};
     QByteArray request = method + ' ' + path +
                          " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n"
                          "X-Allow-Interaction: true\r\n";
@@ -45,7 +44,7 @@ Response exchange(const QString &socketPath, const QByteArray &method, const QBy
         if (socket.state() != QLocalSocket::ConnectedState && socket.bytesAvailable() == 0)
             break;
         if (deadline.hasExpired())
-            return {0, {}, SnapdOutcome{Failure::timedOut, QStringLiteral("snapd did not answer in time.")}};
+            return {0, {}, RemovalOutcome{Failure::timedOut, {}}};
         if (socket.bytesAvailable() == 0)
             socket.waitForReadyRead(int(std::min<qint64>(deadline.remainingTime(), 1000)));
         reply += socket.readAll();
@@ -57,7 +56,7 @@ Response exchange(const QString &socketPath, const QByteArray &method, const QBy
         }
     }
     if (headerEnd < 0)
-        return {0, {}, SnapdOutcome{Failure::failed, QStringLiteral("snapd sent an answer Brushwick cannot read.")}};
+        return {0, {}, RemovalOutcome{Failure::unreadable, {}}};
     const QList<QByteArray> statusLine = reply.left(reply.indexOf("\r\n")).split(' ');
     Response response;
     response.status = statusLine.size() >= 2 ? statusLine[1].toInt() : 0;
@@ -68,18 +67,17 @@ Response exchange(const QString &socketPath, const QByteArray &method, const QBy
     return response;
 }
 
-SnapdOutcome errorOf(const Response &response) {
+RemovalOutcome errorOf(const Response &response) {
     const QJsonObject result = response.body.value(QStringLiteral("result")).toObject();
     const QString kind = result.value(QStringLiteral("kind")).toString();
     const QString message = result.value(QStringLiteral("message")).toString();
     if (response.status == 401 || response.status == 403 || kind == QStringLiteral("login-required") ||
         kind == QStringLiteral("auth-cancelled"))
-        return {Failure::notAuthorized, QStringLiteral("Authorisation was refused.")};
+        return {Failure::notAuthorized, message};
     if (response.status == 404 || kind == QStringLiteral("snap-not-found") ||
         kind == QStringLiteral("snap-not-installed"))
-        return {Failure::notInstalled, message.isEmpty() ? QStringLiteral("The snap is not installed.") : message};
-    return {Failure::failed,
-            message.isEmpty() ? QStringLiteral("snapd refused the request (%1).").arg(response.status) : message};
+        return {Failure::notInstalled, message};
+    return {Failure::failed, message};
 }
 
 QByteArray snapPath(const QString &name) {
@@ -90,16 +88,23 @@ QByteArray snapPath(const QString &name) {
 SnapdClient::SnapdClient(QString socketPath, std::chrono::milliseconds deadline)
     : socketPath_(std::move(socketPath)), deadline_(deadline) {}
 
-SnapdOutcome SnapdClient::checkInstalled(const QString &name) const {
+RemovalCheck SnapdClient::check(const QString &name) const {
+    RemovalCheck check;
     const auto response = exchange(socketPath_, "GET", snapPath(name), {}, QDeadlineTimer(deadline_));
     if (response.transportError)
-        return *response.transportError;
-    if (response.status != 200)
-        return errorOf(response);
-    return {};
+        check.outcome = *response.transportError;
+    else if (response.status != 200)
+        check.outcome = errorOf(response);
+    if (!check.outcome.ok())
+        return check;
+    // snapd takes nothing else with a snap.
+    check.handle = name;
+    check.takes = {name};
+    return check;
 }
 
-SnapdOutcome SnapdClient::remove(const QString &name, const std::function<void(const QString &)> &progress) const {
+RemovalOutcome SnapdClient::remove(const RemovalCheck &check, const Progress &progress) const {
+    const QString &name = check.handle;
     QDeadlineTimer deadline(deadline_);
     const QByteArray body =
         QJsonDocument(QJsonObject{{QStringLiteral("action"), QStringLiteral("remove")}}).toJson(QJsonDocument::Compact);
@@ -119,16 +124,16 @@ SnapdOutcome SnapdClient::remove(const QString &name, const std::function<void(c
             return errorOf(polled);
         const QJsonObject result = polled.body.value(QStringLiteral("result")).toObject();
         if (progress)
-            progress(result.value(QStringLiteral("summary")).toString());
+            progress(-1); // snapd's changes carry no percentage
         if (result.value(QStringLiteral("ready")).toBool()) {
             if (result.value(QStringLiteral("status")).toString() == QStringLiteral("Done"))
                 return {};
             const QString err = result.value(QStringLiteral("err")).toString();
-            return {Failure::failed, err.isEmpty() ? QStringLiteral("snapd could not remove the snap.") : err};
+            return {Failure::failed, err};
         }
         QThread::msleep(250);
     }
-    return {Failure::timedOut, QStringLiteral("snapd did not finish in time.")};
+    return {Failure::timedOut, {}};
 }
 
 } // namespace platform

@@ -107,8 +107,8 @@ MainMenu::MainMenu(QMainWindow &window, app::MainViewModel &viewModel, Hooks hoo
     QAction *selectAll = add(edit, tr("Select All"), "selectAll");
     selectAll->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
     connect(selectAll, &QAction::triggered, this, [this] {
-        if (const auto *files = shownResults(vm_.state()))
-            vm_.selectAll(*files);
+        if (shownResults(vm_.state()))
+            vm_.resultsModel().tickAll();
     });
 
     QMenu *windowMenu = bar->addMenu(tr("Window"));
@@ -133,14 +133,14 @@ MainMenu::MainMenu(QMainWindow &window, app::MainViewModel &viewModel, Hooks hoo
     connect(helpPage, &QAction::triggered, this, [] { QDesktopServices::openUrl(supportPage()); });
 
     connect(&vm_, &app::MainViewModel::stateChanged, this, &MainMenu::updateEnablement);
-    connect(&vm_, &app::MainViewModel::undoHistoryChanged, this, &MainMenu::updateEnablement);
+    connect(&vm_.trash(), &app::TrashController::historyChanged, this, &MainMenu::updateEnablement);
     updateEnablement();
 }
 
 void MainMenu::updateEnablement() {
     checkForUpdates_->setEnabled(!(hooks_.isCheckingForUpdates && hooks_.isCheckingForUpdates()));
     scanForLeftovers_->setEnabled(!vm_.isScanning());
-    const bool canUndo = !vm_.undoHistory().empty();
+    const bool canUndo = !vm_.trash().history().empty();
     undoMoveToTrash_->setEnabled(canUndo);
     undo_->setEnabled(canUndo);
     redo_->setEnabled(false);

@@ -34,7 +34,7 @@ MainWindow::MainWindow(app::MainViewModel &viewModel, app::AppStats &stats, view
 }
 
 void MainWindow::closeEvent(QCloseEvent *event) {
-    if (!vm_.isTrashBusy()) {
+    if (!vm_.trash().isBusy()) {
         event->accept();
         return;
     }
@@ -42,8 +42,8 @@ void MainWindow::closeEvent(QCloseEvent *event) {
     if (closeWaiting_)
         return; // a second request changes nothing
     closeWaiting_ = true;
-    vm_.interruptTrash();
-    vm_.whenTrashIdle(this, [this] {
+    vm_.trash().interrupt();
+    vm_.trash().whenIdle(this, [this] {
         closeWaiting_ = false;
         close();
     });

@@ -1,5 +1,6 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
+#include "app/Uninstaller.h"
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "shell/PrivacySettings.h"
@@ -59,18 +60,25 @@ int main(int argc, char **argv) {
                        QStringLiteral("Brushwick"));
     auto &stats = app::AppStats::shared();
     const auto locations = engine::Locations::fromEnvironment();
-    app::MainViewModel viewModel(locations, app::MainViewModelOptions{.stats = &stats, .installedAppIcons = false});
+    // The three owners of the app's work, side by side: moving files to the
+    // Trash and back, the window's state, and removing a package's app.
+    app::TrashController trash(locations, app::TrashControllerOptions{.stats = &stats});
+    app::MainViewModel viewModel(
+        locations, app::MainViewModelOptions{.trash = &trash, .stats = &stats, .installedAppIcons = false});
+    app::Uninstaller uninstaller(trash);
+    viewModel.follow(uninstaller);
     shell::AppShell shell(viewModel, stats, settings,
                           {.services = {.browseFolder = browseFolder(locations),
                                         .accessSettings = shell::fullDiskAccessSettingsUrl(),
                                         .reveal = {},
-                                        .preview = {}}});
+                                        .preview = {},
+                                        .uninstaller = &uninstaller}});
     shell.start();
     // Logging out is a quit: a trash batch stops and rolls back before the session ends.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &viewModel, [&](QSessionManager &) {
         shell.window().close();
         QEventLoop loop;
-        viewModel.whenTrashIdle(&loop, [&loop] { loop.quit(); });
+        trash.whenIdle(&loop, [&loop] { loop.quit(); });
         loop.exec();
     });
     return application.exec();

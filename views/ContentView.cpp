@@ -82,7 +82,7 @@ ContentView::ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Se
     sidebar_ = new InstalledAppListView(vm_, services.reveal, iconLoader_);
     sidebar_->setMinimumWidth(kSidebarMinimum);
     sidebar_->setMaximumWidth(kSidebarMaximum);
-    detailArea_ = new DetailAreaView(vm_, stats, services.browseFolder, services.accessSettings);
+    detailArea_ = new DetailAreaView(vm_, stats, services.browseFolder, services.accessSettings, services.uninstaller);
     detailArea_->setIconLoader(iconLoader_);
     detailArea_->setFileHooks(services.reveal, services.preview);
     detailArea_->setMinimumWidth(kDetailMinimum);

@@ -13,6 +13,7 @@ class QToolBar;
 namespace app {
 class AppStats;
 class MainViewModel;
+class Uninstaller;
 } // namespace app
 
 namespace views {
@@ -36,6 +37,8 @@ public:
         std::function<void(const std::filesystem::path &)> reveal;
         // Previews found items.
         std::function<void(const std::vector<std::filesystem::path> &)> preview;
+        // Removes a package's app from its results; none: no uninstall.
+        app::Uninstaller *uninstaller = nullptr;
     };
 
     ContentView(app::MainViewModel &viewModel, app::AppStats &stats, Services services, QWidget *parent = nullptr);

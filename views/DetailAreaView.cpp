@@ -36,8 +36,8 @@ PanelMotion motionOf(const State &state) {
 } // namespace
 
 DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &stats, QString browseFolder,
-                               std::optional<QUrl> accessSettings, QWidget *parent)
-    : QWidget(parent), vm_(viewModel) {
+                               std::optional<QUrl> accessSettings, app::Uninstaller *uninstaller, QWidget *parent)
+    : QWidget(parent), vm_(viewModel), uninstaller_(uninstaller) {
     setObjectName(QStringLiteral("detailArea"));
     setMinimumWidth(380);
     auto *layout = new QVBoxLayout(this);
@@ -50,7 +50,7 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
         stats, [this](const std::filesystem::path &bundle) { vm_.openAppBundle(bundle); },
         [this] { vm_.startLeftoverScan(); }, std::move(browseFolder), nullptr, vm_.locations().layout());
     progress_ = new ScanProgressView([this] { vm_.cancelScan(); });
-    scanResults_ = new ScanResultsView(vm_);
+    scanResults_ = new ScanResultsView(vm_, uninstaller_);
     leftoverResults_ = new LeftoverScanView(vm_);
     trashing_ = new TrashingPanelView;
     trashed_ = new TrashedPanelView([this] { vm_.undoLastTrash(); }, [this] { vm_.reset(); });
@@ -61,25 +61,27 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
 
     connect(&vm_, &app::MainViewModel::stateChanged, this, &DetailAreaView::showState);
     // The trashed panel tells what went with an uninstall's batch, and only with it.
-    auto &uninstaller = vm_.uninstaller();
-    connect(&uninstaller, &app::Uninstaller::progressChanged, this, &DetailAreaView::showState);
-    connect(&uninstaller, &app::Uninstaller::busyChanged, this, &DetailAreaView::showState);
-    connect(&uninstaller, &app::Uninstaller::finished, this, [this] {
-        const auto &report = vm_.uninstaller().lastReport();
-        uninstallNote_ = report && report->removed && report->trashedCount > 0 ? report->message : QString();
-        showState();
-    });
+    if (uninstaller_) {
+        connect(uninstaller_, &app::Uninstaller::progressChanged, this, &DetailAreaView::showState);
+        connect(uninstaller_, &app::Uninstaller::busyChanged, this, &DetailAreaView::showState);
+        connect(uninstaller_, &app::Uninstaller::finished, this, [this] {
+            const auto &report = uninstaller_->lastReport();
+            uninstallNote_ = report && report->removed && report->trashedCount > 0 ? report->message : QString();
+            showState();
+        });
+    }
     const auto forgetNote = [this] {
-        if (!vm_.uninstaller().isBusy())
+        if (!uninstaller_ || !uninstaller_->isBusy())
             uninstallNote_.clear();
     };
     connect(&vm_, &app::MainViewModel::trashFinished, this, forgetNote);
     connect(&vm_, &app::MainViewModel::undoFinished, this, forgetNote);
     connect(&vm_, &app::MainViewModel::currentOperationDetailChanged, this, &DetailAreaView::showProgress);
     connect(&vm_, &app::MainViewModel::scanProgressChanged, this, &DetailAreaView::showProgress);
-    connect(&vm_, &app::MainViewModel::undoHistoryChanged, this, &DetailAreaView::showState);
-    connect(&vm_, &app::MainViewModel::recoveryNoticeChanged, this, &DetailAreaView::showState);
-    connect(&vm_, &app::MainViewModel::journalNoticeChanged, this, &DetailAreaView::showState);
+    auto &trash = vm_.trash();
+    connect(&trash, &app::TrashController::historyChanged, this, &DetailAreaView::showState);
+    connect(&trash, &app::TrashController::recoveryNoticeChanged, this, &DetailAreaView::showState);
+    connect(&trash, &app::TrashController::journalNoticeChanged, this, &DetailAreaView::showState);
     connect(&vm_, &app::MainViewModel::resultNotesChanged, this, [this] {
         idle_->setLeftoverNotes(vm_.resultNotes());
         error_->setNotes(vm_.resultNotes());
@@ -118,37 +120,36 @@ void DetailAreaView::showState() {
         leaving = stack_->currentWidget()->grab();
     const PanelMotion leavingMotion = leavingMotion_;
 
-    QWidget *panel =
-        std::visit(Overloaded{
-                       [this](const State::Idle &) -> QWidget * {
-                           // A batch cut short by a dead process was put back at start: said
-                           // once, in the start panel's place; OK (a reset) clears it.
-                           if (const auto &notice = vm_.recoveryNotice()) {
-                               error_->setNotice(*notice);
-                               return error_;
-                           }
-                           return idle_;
-                       },
-                       [this](const State::Scanning &) -> QWidget * { return progress_; },
-                       [this](const State::LeftoverScanning &) -> QWidget * { return progress_; },
-                       [this](const State::Scanned &) -> QWidget * { return scanResults_; },
-                       [this](const State::LeftoverScanned &) -> QWidget * { return leftoverResults_; },
-                       [this](const State::Trashing &) -> QWidget * { return trashing_; },
-                       [this](const State::Trashed &trashed) -> QWidget * {
-                           trashed_->setCounts(trashed.count, int(vm_.undoHistory().size()));
-                           const auto &uninstaller = vm_.uninstaller();
-                           trashed_->setNote(uninstaller.isRemoving() ? uninstaller.progressText() : uninstallNote_);
-                           trashed_->setUndoEnabled(!uninstaller.isBusy());
-                           trashed_->setNotice(vm_.journalNotice().value_or(QString()));
-                           return trashed_;
-                       },
-                       [this](const State::Error &error) -> QWidget * {
-                           error_->setNotes(vm_.resultNotes());
-                           error_->setMessage(error.message);
-                           return error_;
-                       },
-                   },
-                   state.value);
+    QWidget *panel = std::visit(Overloaded{
+                                    [this](const State::Idle &) -> QWidget * {
+                                        // A batch cut short by a dead process was put back at start: said
+                                        // once, in the start panel's place; OK (a reset) clears it.
+                                        if (const auto &notice = vm_.trash().recoveryNotice()) {
+                                            error_->setNotice(*notice);
+                                            return error_;
+                                        }
+                                        return idle_;
+                                    },
+                                    [this](const State::Scanning &) -> QWidget * { return progress_; },
+                                    [this](const State::LeftoverScanning &) -> QWidget * { return progress_; },
+                                    [this](const State::Scanned &) -> QWidget * { return scanResults_; },
+                                    [this](const State::LeftoverScanned &) -> QWidget * { return leftoverResults_; },
+                                    [this](const State::Trashing &) -> QWidget * { return trashing_; },
+                                    [this](const State::Trashed &trashed) -> QWidget * {
+                                        trashed_->setCounts(trashed.count, int(vm_.trash().history().size()));
+                                        const bool removing = uninstaller_ && uninstaller_->isRemoving();
+                                        trashed_->setNote(removing ? uninstaller_->progressText() : uninstallNote_);
+                                        trashed_->setUndoEnabled(!uninstaller_ || !uninstaller_->isBusy());
+                                        trashed_->setNotice(vm_.trash().journalNotice().value_or(QString()));
+                                        return trashed_;
+                                    },
+                                    [this](const State::Error &error) -> QWidget * {
+                                        error_->setNotes(vm_.resultNotes());
+                                        error_->setMessage(error.message);
+                                        return error_;
+                                    },
+                                },
+                                state.value);
     showProgress();
     // A results panel starts afresh each time its state begins.
     if (kind != shownKind_ && (panel == scanResults_ || panel == leftoverResults_))

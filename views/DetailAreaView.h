@@ -14,6 +14,7 @@ class QStackedWidget;
 namespace app {
 class AppStats;
 class MainViewModel;
+class Uninstaller;
 } // namespace app
 
 namespace views {
@@ -33,8 +34,11 @@ class TrashingPanelView;
 class DetailAreaView : public QWidget {
     Q_OBJECT
 public:
+    // `uninstaller`: removes a package's app from its results; without one
+    // the results offer no uninstall.
     DetailAreaView(app::MainViewModel &viewModel, app::AppStats &stats, QString browseFolder,
-                   std::optional<QUrl> accessSettings, QWidget *parent = nullptr);
+                   std::optional<QUrl> accessSettings, app::Uninstaller *uninstaller = nullptr,
+                   QWidget *parent = nullptr);
 
     // The panel on show.
     QWidget *currentPanel() const;
@@ -63,6 +67,7 @@ private:
     int shownKind_ = -1;
     // What went with the uninstall's batch on show (the removed package).
     QString uninstallNote_;
+    app::Uninstaller *uninstaller_;
     // How the panel on show leaves when the next one comes.
     PanelMotion leavingMotion_ = PanelMotion::fade;
 };

@@ -179,7 +179,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
             copyToClipboard(item->name());
     });
 
-    connect(&vm_, &app::MainViewModel::selectedFilePathsChanged, this, &ResultsView::updateTexts);
+    connect(&model_, &app::ResultsModel::ticksChanged, this, &ResultsView::updateTexts);
     connect(&vm_, &app::MainViewModel::resultNotesChanged, this, &ResultsView::updateNotes);
     connect(&model_, &QAbstractItemModel::modelReset, this, &ResultsView::updateTexts);
     connect(rows_, &QAbstractItemModel::modelReset, this, &ResultsView::updateTexts);
@@ -356,11 +356,11 @@ QWidget *ResultsView::makeFooter() {
     connect(selectButton_, &QAbstractButton::clicked, this, [this] {
         if (filter_->visibleTickedCount() < filter_->visibleCount()) {
             if (filter_->query().isEmpty())
-                vm_.selectAll(*model_.results());
+                model_.tickAll();
             else
-                vm_.selectOnly(filter_->visibleItems());
+                model_.replaceTicks(filter_->visibleItems());
         } else {
-            vm_.deselectAll();
+            model_.untickAll();
         }
     });
     trashButton_ = new RetroButton(tr("MOVE TO TRASH"), QStringLiteral("trash"), RetroButton::Kind::filled,
@@ -481,7 +481,7 @@ void ResultsView::confirmTrash() {
         // The results on show when the user confirms, if they still are.
         const app::State &state = vm_.state();
         if (model_.results() && (state.is<app::State::Scanned>() || state.is<app::State::LeftoverScanned>()))
-            vm_.trashSelectedFiles(*model_.results());
+            vm_.trashTicked();
     });
     box->open();
 }

@@ -39,7 +39,8 @@ ElidedLabel *headerLabel(const char *name, RetroColor color, const QFont &font) 
 }
 } // namespace
 
-ScanResultsView::ScanResultsView(app::MainViewModel &viewModel, QWidget *parent) : ResultsView(viewModel, parent) {
+ScanResultsView::ScanResultsView(app::MainViewModel &viewModel, app::Uninstaller *uninstaller, QWidget *parent)
+    : ResultsView(viewModel, parent), uninstaller_(uninstaller) {
     setObjectName(QStringLiteral("scanResultsView"));
     auto *deepScan =
         addCommand("deepScan", tr("Deep Scan"), QKeySequence(Qt::CTRL | Qt::Key_D), [this] { vm_.startDeepScan(); });
@@ -76,14 +77,19 @@ ScanResultsView::ScanResultsView(app::MainViewModel &viewModel, QWidget *parent)
     row->addWidget(buttons);
     setHeader(header);
 
-    auto &uninstaller = vm_.uninstaller();
-    connect(&uninstaller, &app::Uninstaller::planned, this, [this] {
-        if (std::exchange(awaitingPlan_, false))
-            confirmUninstall();
-    });
-    connect(&uninstaller, &app::Uninstaller::busyChanged, this, &ScanResultsView::updateHeader);
-    connect(&uninstaller, &app::Uninstaller::finished, this, &ScanResultsView::uninstallFinished);
+    if (uninstaller_) {
+        connect(uninstaller_, &app::Uninstaller::planned, this, [this] {
+            if (std::exchange(awaitingPlan_, false))
+                confirmUninstall();
+        });
+        connect(uninstaller_, &app::Uninstaller::busyChanged, this, &ScanResultsView::updateHeader);
+        connect(uninstaller_, &app::Uninstaller::finished, this, &ScanResultsView::uninstallFinished);
+    }
     updateHeader();
+}
+
+bool ScanResultsView::canUninstall(const engine::AppInfo &app) const {
+    return uninstaller_ && app::Uninstaller::canUninstall(app);
 }
 
 QString ScanResultsView::uninstallTitle(const QString &appName) {
@@ -109,17 +115,16 @@ QString ScanResultsView::uninstallDetails(const app::UninstallPlan &plan, int fi
 
 void ScanResultsView::planUninstall() {
     const auto *scanned = vm_.state().as<app::State::Scanned>();
-    auto &uninstaller = vm_.uninstaller();
-    if (!scanned || !app::Uninstaller::canUninstall(scanned->app) || uninstaller.isBusy() || awaitingPlan_)
+    if (!scanned || !canUninstall(scanned->app) || uninstaller_->isBusy() || awaitingPlan_)
         return;
     awaitingPlan_ = true;
-    uninstaller.plan(scanned->app);
+    uninstaller_->plan(scanned->app);
     updateHeader();
 }
 
 void ScanResultsView::confirmUninstall() {
     const auto *scanned = vm_.state().as<app::State::Scanned>();
-    const auto &plan = vm_.uninstaller().lastPlan();
+    const auto &plan = uninstaller_->lastPlan();
     updateHeader();
     // The results moved on while the package manager was asked.
     if (!scanned || !plan || plan->app.appId != scanned->app.appId)
@@ -137,7 +142,7 @@ void ScanResultsView::confirmUninstall() {
     engine::GroupedResults ticked;
     for (const auto &[category, items] : *scanned->files) {
         for (const auto &item : items) {
-            if (vm_.isSelected(item.pathKey()))
+            if (vm_.resultsModel().isTicked(vm_.resultsModel().indexOfPath(item.pathKey())))
                 ticked[category].push_back(item);
         }
     }
@@ -159,7 +164,7 @@ void ScanResultsView::confirmUninstall() {
         if (!now || now->app.appId != plan.app.appId)
             return;
         ownUninstall_ = true;
-        vm_.uninstaller().uninstall(plan, std::move(ticked));
+        uninstaller_->uninstall(plan, std::move(ticked));
     });
     box->open();
 }
@@ -167,7 +172,7 @@ void ScanResultsView::confirmUninstall() {
 void ScanResultsView::uninstallFinished() {
     if (!std::exchange(ownUninstall_, false))
         return;
-    const auto &report = vm_.uninstaller().lastReport();
+    const auto &report = uninstaller_->lastReport();
     // A move to the Trash shows its own panel and a failure its error; what
     // is left is a removal with no files, or one that never started.
     if (!report || report->trashedCount > 0 || vm_.state().is<app::State::Error>())
@@ -198,8 +203,8 @@ void ScanResultsView::setIconLoader(AppIconLoader *loader) {
 void ScanResultsView::updateHeader() {
     const auto *scanned = vm_.state().as<app::State::Scanned>();
     // Only where Brushwick removes the app itself; elsewhere the note says who does.
-    const bool removable = scanned && app::Uninstaller::canUninstall(scanned->app);
-    uninstall_->setEnabled(removable && !vm_.uninstaller().isBusy() && !awaitingPlan_);
+    const bool removable = scanned && canUninstall(scanned->app);
+    uninstall_->setEnabled(removable && !uninstaller_->isBusy() && !awaitingPlan_);
     uninstallButton_->setVisible(removable);
     uninstallButton_->setEnabled(uninstall_->isEnabled());
     if (!scanned)

@@ -18,7 +18,10 @@ class RetroButton;
 class ScanResultsView : public ResultsView {
     Q_OBJECT
 public:
-    explicit ScanResultsView(app::MainViewModel &viewModel, QWidget *parent = nullptr);
+    // `uninstaller`: removes an app Brushwick removes itself; without one
+    // there is no UNINSTALL.
+    explicit ScanResultsView(app::MainViewModel &viewModel, app::Uninstaller *uninstaller = nullptr,
+                             QWidget *parent = nullptr);
 
     QString proposedFileName() const override;
     // Where the header's icon comes from when the app carries none.
@@ -37,6 +40,9 @@ private:
     void confirmUninstall();
     void uninstallFinished();
 
+    bool canUninstall(const engine::AppInfo &app) const;
+
+    app::Uninstaller *uninstaller_;
     AppIconLoader *iconLoader_ = nullptr;
     QAction *uninstall_;
     RetroButton *uninstallButton_;

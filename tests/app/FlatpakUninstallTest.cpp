@@ -33,6 +33,8 @@ protected:
         ASSERT_EQ(system->startError(), "");
         ASSERT_TRUE(system->isInstalled());
         vm = std::make_unique<app::MainViewModel>(system->locations());
+        uninstaller = std::make_unique<app::Uninstaller>(vm->trash());
+        vm->follow(*uninstaller);
     }
 
     // The fixture app as the catalogue lists it.
@@ -53,24 +55,23 @@ protected:
     }
 
     std::optional<app::UninstallPlan> plan(const engine::AppInfo &app) {
-        auto &uninstaller = vm->uninstaller();
-        uninstaller.plan(app);
-        if (!awaitUninstaller(uninstaller, &app::Uninstaller::planned))
+        uninstaller->plan(app);
+        if (!awaitUninstaller(*uninstaller, &app::Uninstaller::planned))
             return std::nullopt;
-        return uninstaller.lastPlan();
+        return uninstaller->lastPlan();
     }
 
     std::optional<app::UninstallReport> uninstall(const app::UninstallPlan &plan) {
-        auto &uninstaller = vm->uninstaller();
-        uninstaller.uninstall(plan, dataFiles());
-        if (!awaitUninstaller(uninstaller, &app::Uninstaller::finished))
+        uninstaller->uninstall(plan, dataFiles());
+        if (!awaitUninstaller(*uninstaller, &app::Uninstaller::finished))
             return std::nullopt;
-        return uninstaller.lastReport();
+        return uninstaller->lastReport();
     }
 
     fixtures::TempDir tmp;
     std::unique_ptr<fixtures::FlatpakSystem> system;
     std::unique_ptr<app::MainViewModel> vm;
+    std::unique_ptr<app::Uninstaller> uninstaller;
 };
 
 TEST_F(FlatpakUninstall, RemovesTheAppAndTrashesItsDataThenUndoBringsTheDataBack) {
@@ -108,7 +109,7 @@ TEST_F(FlatpakUninstall, RemovesTheAppAndTrashesItsDataThenUndoBringsTheDataBack
         QStringLiteral("flatpak install --user %1 %2").arg(QString::fromLatin1(fixtures::FlatpakSystem::remote), kId));
 
     vm->undoLastTrash();
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm->isTrashBusy() && vm->undoHistory().empty(); }));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm->trash().isBusy() && vm->trash().history().empty(); }));
     EXPECT_TRUE(fs::exists(system->dataFolder() / "config/settings.ini"));
 }
 
@@ -162,7 +163,8 @@ TEST(FlatpakUninstallWithoutFlatpak, SaysFlatpakIsMissingAndMovesNothing) {
     fixtures::LinuxSystem sys(tmp.path());
     const fs::path data = sys.file(sys.home() / ".var/app/org.example.Mine/config/x");
     app::MainViewModel vm(sys.locations());
-    auto &uninstaller = vm.uninstaller();
+    app::Uninstaller uninstaller(vm.trash());
+    vm.follow(uninstaller);
     uninstaller.useFlatpak(QString::fromStdString((tmp.path() / "no-such-flatpak").native()));
     engine::AppInfo app;
     app.name = QStringLiteral("Mine");

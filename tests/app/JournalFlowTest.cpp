@@ -29,12 +29,11 @@ protected:
         log = home.file("Library/Logs/Foo/log.txt", 5);
     }
 
-    engine::GroupedResults filesAt(MainViewModel &vm, const std::vector<fs::path> &paths) {
+    static engine::GroupedResults filesAt(const std::vector<fs::path> &paths) {
         engine::GroupedResults files;
         for (const auto &path : paths)
             files[engine::FileCategory::other].push_back(engine::FileItem::make(
                 path, QString::fromStdString(path.filename().native()), engine::FileCategory::other));
-        vm.selectAll(files);
         return files;
     }
     std::vector<fs::path> manyFiles(int count) {
@@ -45,13 +44,13 @@ protected:
     }
     void trash(MainViewModel &vm, const std::vector<fs::path> &paths) {
         QSignalSpy done(&vm, &MainViewModel::trashFinished);
-        vm.trashSelectedFiles(filesAt(vm, paths));
-        ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0 && !vm.isTrashBusy(); }));
+        vm.trashFiles(filesAt(paths));
+        ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0 && !vm.trash().isBusy(); }));
     }
     void undo(MainViewModel &vm) {
         QSignalSpy done(&vm, &MainViewModel::undoFinished);
         vm.undoLastTrash();
-        ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0 && !vm.isTrashBusy(); }));
+        ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0 && !vm.trash().isBusy(); }));
     }
     std::string checksum() const { return fixtures::treeChecksum(dir.path() / "Library"); }
     bool trashIsEmpty() const {
@@ -59,8 +58,8 @@ protected:
         return !fs::exists(locations.trashFolder / "files", error) || fs::is_empty(locations.trashFolder / "files");
     }
     std::vector<JournalBatch> journalBatches() const { return TrashJournal(locations.stateFolder).batches(); }
-    static MainViewModelOptions commandLine() {
-        MainViewModelOptions options;
+    static TrashControllerOptions commandLine() {
+        TrashControllerOptions options;
         options.frontEnd = QString::fromLatin1(kCommandLineFrontEnd);
         options.undoHistoryFromJournal = true;
         return options;
@@ -86,25 +85,26 @@ TEST_F(JournalFlowTest, WindowBatchesAreJournaledAndItsUndoRemovesThem) {
     auto batches = journalBatches();
     ASSERT_EQ(batches.size(), 2u);
     EXPECT_EQ(batches[1].frontEnd, QStringLiteral("window"));
-    EXPECT_TRUE(samePairs(batches[0].pairs, window.undoHistory()[0]));
-    EXPECT_TRUE(samePairs(batches[1].pairs, window.undoHistory()[1]));
+    EXPECT_TRUE(samePairs(batches[0].pairs, window.trash().history()[0]));
+    EXPECT_TRUE(samePairs(batches[1].pairs, window.trash().history()[1]));
 
     // Another window starts with an empty history; the journal is not its history.
     MainViewModel second(locations);
-    EXPECT_TRUE(second.undoHistory().empty());
+    EXPECT_TRUE(second.trash().history().empty());
 
     undo(window);
     batches = journalBatches();
     ASSERT_EQ(batches.size(), 1u);
-    EXPECT_TRUE(samePairs(batches[0].pairs, window.undoHistory()[0]));
+    EXPECT_TRUE(samePairs(batches[0].pairs, window.trash().history()[0]));
     // reset() forgets the window's history, not the journal: the command line can still undo it.
     window.reset();
     EXPECT_EQ(journalBatches().size(), 1u);
 
-    MainViewModel cli(locations, commandLine());
-    ASSERT_EQ(cli.undoHistory().size(), 1u);
+    TrashController cliTrash(locations, commandLine());
+    MainViewModel cli(locations, MainViewModelOptions{.trash = &cliTrash});
+    ASSERT_EQ(cli.trash().history().size(), 1u);
     undo(cli);
-    EXPECT_EQ(cli.lastUndoReport().restored, 1u);
+    EXPECT_EQ(cli.trash().lastUndoReport().restored, 1u);
     EXPECT_TRUE(journalBatches().empty());
     EXPECT_EQ(checksum(), before);
     EXPECT_TRUE(trashIsEmpty());
@@ -115,7 +115,7 @@ TEST_F(JournalFlowTest, ARolledBackBatchLeavesNothingInTheJournal) {
     MainViewModel vm(locations);
     trash(vm, {prefs, dir.path() / "Library/Caches/missing", cache});
     ASSERT_TRUE(vm.state().is<State::Error>());
-    EXPECT_EQ(vm.undoHistory().size(), 1u);
+    EXPECT_EQ(vm.trash().history().size(), 1u);
     EXPECT_TRUE(journalBatches().empty());
     EXPECT_EQ(checksum(), before);
     EXPECT_TRUE(fs::is_empty(locations.stateFolder)); // no in-progress record left
@@ -125,11 +125,11 @@ TEST_F(JournalFlowTest, AnUndoKeepsInTheJournalWhatStaysInTheTrash) {
     MainViewModel vm(locations);
     trash(vm, {prefs, cache, log});
     // One old place cannot take its item back: its folder is now a file.
-    const auto batch = vm.undoHistory().back();
+    const auto batch = vm.trash().history().back();
     fs::remove_all(cache.parent_path());
     fixtures::writeText(cache.parent_path(), "a file where the folder was");
     undo(vm);
-    EXPECT_EQ(vm.lastUndoReport().restored, 2u);
+    EXPECT_EQ(vm.trash().lastUndoReport().restored, 2u);
     EXPECT_TRUE(fs::exists(prefs) && fs::exists(log));
     const auto batches = journalBatches();
     ASSERT_EQ(batches.size(), 1u);
@@ -143,14 +143,14 @@ TEST_F(JournalFlowTest, AnInterruptedBatchRollsBackAndIsNotJournaled) {
     const auto before = checksum();
     MainViewModel vm(locations);
     QSignalSpy done(&vm, &MainViewModel::trashFinished);
-    vm.trashSelectedFiles(filesAt(vm, paths));
-    EXPECT_TRUE(vm.isTrashBusy());
+    vm.trashFiles(filesAt(paths));
+    EXPECT_TRUE(vm.trash().isBusy());
     ASSERT_TRUE(fixtures::waitUntil([&] { return !trashIsEmpty() || done.count() > 0; }));
-    vm.interruptTrash();
-    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0 && !vm.isTrashBusy(); }));
-    EXPECT_TRUE(vm.lastTrashReport().interrupted);
-    EXPECT_TRUE(vm.lastTrashReport().stranded.empty());
-    EXPECT_TRUE(vm.lastTrashReport().failures.empty()); // the items never tried are no failures
+    vm.trash().interrupt();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0 && !vm.trash().isBusy(); }));
+    EXPECT_TRUE(vm.trash().lastTrashReport().interrupted);
+    EXPECT_TRUE(vm.trash().lastTrashReport().stranded.empty());
+    EXPECT_TRUE(vm.trash().lastTrashReport().failures.empty()); // the items never tried are no failures
     ASSERT_TRUE(vm.state().is<State::Error>());
     EXPECT_EQ(checksum(), before);
     EXPECT_TRUE(trashIsEmpty());
@@ -175,10 +175,11 @@ TEST_F(JournalFlowTest, AStartPutsBackABatchWhoseProcessDied) {
     ASSERT_NE(checksum(), before);
 
     MainViewModel vm(locations);
-    QSignalSpy notice(&vm, &MainViewModel::recoveryNoticeChanged);
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy(); }));
-    ASSERT_TRUE(vm.recoveryNotice());
-    EXPECT_EQ(*vm.recoveryNotice(), QStringLiteral("Put back 2 items from a move to the Trash that was cut short."));
+    QSignalSpy notice(&vm.trash(), &TrashController::recoveryNoticeChanged);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.trash().isBusy(); }));
+    ASSERT_TRUE(vm.trash().recoveryNotice());
+    EXPECT_EQ(*vm.trash().recoveryNotice(),
+              QStringLiteral("Put back 2 items from a move to the Trash that was cut short."));
     EXPECT_TRUE(vm.state().is<State::Idle>());
     EXPECT_EQ(checksum(), before);
     EXPECT_TRUE(trashIsEmpty());
@@ -187,10 +188,10 @@ TEST_F(JournalFlowTest, AStartPutsBackABatchWhoseProcessDied) {
 
     // The notice is shown once: the next state replaces it.
     vm.startLeftoverScan();
-    EXPECT_FALSE(vm.recoveryNotice());
+    EXPECT_FALSE(vm.trash().recoveryNotice());
     MainViewModel again(locations);
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !again.isTrashBusy(); }));
-    EXPECT_FALSE(again.recoveryNotice());
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !again.trash().isBusy(); }));
+    EXPECT_FALSE(again.trash().recoveryNotice());
 }
 
 TEST_F(JournalFlowTest, AFinishedBatchWhoseRecordSurvivedIsNotRolledBack) {
@@ -204,8 +205,8 @@ TEST_F(JournalFlowTest, AFinishedBatchWhoseRecordSurvivedIsNotRolledBack) {
         record->note(batch.pairs[0]);
     }
     MainViewModel vm(locations);
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy(); }));
-    EXPECT_FALSE(vm.recoveryNotice());
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.trash().isBusy(); }));
+    EXPECT_FALSE(vm.trash().recoveryNotice());
     EXPECT_FALSE(fs::exists(prefs));
     EXPECT_EQ(journalBatches().size(), 1u);
     EXPECT_TRUE(InterruptedBatch::claim(locations.stateFolder).empty());
@@ -258,17 +259,17 @@ TEST_F(JournalFlowTest, AJournalThatCannotBeWrittenIsANoticeNotAFailure) {
     fs::create_directories(locations.stateFolder.parent_path());
     { std::ofstream(locations.stateFolder) << "not a folder"; }
     MainViewModel vm(locations);
-    QSignalSpy notice(&vm, &MainViewModel::journalNoticeChanged);
+    QSignalSpy notice(&vm.trash(), &TrashController::journalNoticeChanged);
     trash(vm, {prefs, cache});
     ASSERT_TRUE(vm.state().is<State::Trashed>());
-    ASSERT_TRUE(vm.journalNotice());
-    EXPECT_TRUE(vm.journalNotice()->contains(QStringLiteral("undo journal could not be written")));
+    ASSERT_TRUE(vm.trash().journalNotice());
+    EXPECT_TRUE(vm.trash().journalNotice()->contains(QStringLiteral("undo journal could not be written")));
     EXPECT_EQ(notice.count(), 1);
-    EXPECT_EQ(vm.undoHistory().size(), 1u);
+    EXPECT_EQ(vm.trash().history().size(), 1u);
 
     undo(vm);
     EXPECT_TRUE(fs::exists(prefs));
     EXPECT_TRUE(fs::exists(cache));
-    EXPECT_TRUE(vm.undoHistory().empty());
-    EXPECT_FALSE(vm.journalNotice()) << "the journal never held the batch: there was nothing to update";
+    EXPECT_TRUE(vm.trash().history().empty());
+    EXPECT_FALSE(vm.trash().journalNotice()) << "the journal never held the batch: there was nothing to update";
 }

@@ -77,7 +77,7 @@ TEST_F(ViewModelTest, PickingScansAndTicksEverything) {
     ASSERT_TRUE(waitForScanned());
     const auto &files = vm.state().as<State::Scanned>()->files;
     EXPECT_EQ(itemNames(files), (std::vector<std::string>{"com.foo.app.plist", "com.foo.app", "Foo.app"}));
-    EXPECT_EQ(vm.selectedCount(files), 3);
+    EXPECT_EQ(vm.resultsModel().tickedCount(), 3);
     EXPECT_EQ(vm.scanProgress(), 1.0);
     EXPECT_FALSE(vm.currentOperationDetail());
     EXPECT_EQ(stats.totalScans(), scansBefore + 1);
@@ -86,8 +86,8 @@ TEST_F(ViewModelTest, PickingScansAndTicksEverything) {
     vm.selectApp(*engine::appInfoFromBundle(fooPath));
     EXPECT_TRUE(vm.state().is<State::Idle>());
     EXPECT_FALSE(vm.selectedApp());
-    EXPECT_TRUE(vm.selectedFilePaths().empty());
-    EXPECT_TRUE(vm.undoHistory().empty());
+    EXPECT_TRUE(vm.resultsModel().tickedPaths().empty());
+    EXPECT_TRUE(vm.trash().history().empty());
 }
 
 TEST_F(ViewModelTest, SecondPickWhileScanningWins) {
@@ -197,23 +197,27 @@ TEST_F(ViewModelTest, CatalogueSortsFiltersAndSkips) {
     EXPECT_EQ(emptySpy.count(), 0);
 }
 
-TEST_F(ViewModelTest, SelectionOperations) {
+TEST_F(ViewModelTest, TickOperations) {
     const auto a = itemAt(dir.path() / "a", FileCategory::caches);
     const auto b = itemAt(dir.path() / "b", FileCategory::caches);
     const auto aAgain = itemAt(dir.path() / "a", FileCategory::other);
-    const engine::GroupedResults files{{FileCategory::caches, {a, b}}, {FileCategory::other, {aAgain}}};
+    ResultsModel &model = vm.resultsModel();
+    model.setResults(std::make_shared<const engine::GroupedResults>(
+        engine::GroupedResults{{FileCategory::caches, {a, b}}, {FileCategory::other, {aAgain}}}));
 
-    vm.toggleSelection(a.pathKey());
-    vm.toggleSelection(a.pathKey());
-    vm.toggleSelection(a.pathKey());
-    EXPECT_EQ(vm.selectedCount(files), 1);
-    vm.selectAll(files);
-    EXPECT_EQ(vm.selectedCount(files), 2);
-    vm.setSelection({aAgain}, false); // unticks the same path in the other category too
-    EXPECT_FALSE(vm.isSelected(a.pathKey()));
-    EXPECT_TRUE(vm.isSelected(b.pathKey()));
-    vm.deselectAll();
-    EXPECT_EQ(vm.selectedCount(files), 0);
+    const QModelIndex row = model.indexOfPath(a.pathKey());
+    model.toggle(row);
+    model.toggle(row);
+    model.toggle(row);
+    EXPECT_EQ(model.tickedCount(), 1);
+    model.tickAll();
+    EXPECT_EQ(model.tickedCount(), 2);
+    // Unticks the same path in the other category too.
+    model.setTicked({model.index(0, 0, model.sectionIndex(FileCategory::other))}, false);
+    EXPECT_FALSE(model.isTicked(a.pathKey()));
+    EXPECT_TRUE(model.isTicked(b.pathKey()));
+    model.untickAll();
+    EXPECT_EQ(model.tickedCount(), 0);
 }
 
 TEST_F(ViewModelTest, DeepScanMergesNewItemsAndTicksEverything) {
@@ -223,7 +227,7 @@ TEST_F(ViewModelTest, DeepScanMergesNewItemsAndTicksEverything) {
     vm.selectApp(*engine::appInfoFromBundle(fooPath));
     ASSERT_TRUE(waitForScanned());
     const auto before = vm.state().as<State::Scanned>()->files;
-    vm.deselectAll();
+    vm.resultsModel().untickAll();
     const auto scansBefore = stats.totalScans();
 
     vm.startDeepScan();
@@ -235,7 +239,7 @@ TEST_F(ViewModelTest, DeepScanMergesNewItemsAndTicksEverything) {
     // The known plist keeps its item; the bundle was found again but is not added twice.
     EXPECT_EQ(merged.at(FileCategory::preferences).front().id, before.at(FileCategory::preferences).front().id);
     EXPECT_EQ(itemNames(merged.at(FileCategory::other)), (std::vector<std::string>{"Foo.app", "notes about foo.txt"}));
-    EXPECT_EQ(vm.selectedCount(merged), 6);
+    EXPECT_EQ(vm.resultsModel().tickedCount(), 6);
     EXPECT_EQ(stats.totalScans(), scansBefore);
 
     vm.reset();
@@ -253,27 +257,27 @@ TEST_F(ViewModelTest, GuessesAreFoundButLeftUnticked) {
     ASSERT_TRUE(waitForScanned());
     const auto &files = vm.state().as<State::Scanned>()->files;
     EXPECT_EQ(vm.resultsModel().totalCount(), 4);
-    EXPECT_EQ(vm.selectedCount(files), 2);
-    EXPECT_TRUE(vm.isSelected(own.native()));
-    EXPECT_FALSE(vm.isSelected(sibling.native()));
-    EXPECT_FALSE(vm.isSelected(variant.native()));
-    vm.selectAll(files); // the user's own "select all" takes them too
-    EXPECT_EQ(vm.selectedCount(files), 4);
+    EXPECT_EQ(vm.resultsModel().tickedCount(), 2);
+    EXPECT_TRUE(vm.resultsModel().isTicked(own.native()));
+    EXPECT_FALSE(vm.resultsModel().isTicked(sibling.native()));
+    EXPECT_FALSE(vm.resultsModel().isTicked(variant.native()));
+    vm.resultsModel().tickAll(); // the user's own "select all" takes them too
+    EXPECT_EQ(vm.resultsModel().tickedCount(), 4);
 
     vm.startDeepScan();
     ASSERT_TRUE(waitForScanned());
-    EXPECT_FALSE(vm.isSelected(sibling.native()));
-    EXPECT_TRUE(vm.isSelected(own.native()));
+    EXPECT_FALSE(vm.resultsModel().isTicked(sibling.native()));
+    EXPECT_TRUE(vm.resultsModel().isTicked(own.native()));
 }
 
 TEST_F(ViewModelTest, MergeAddsEachNewPathOnce) {
     const auto known = itemAt(dir.path() / "m", FileCategory::caches);
     const auto fresh = itemAt(dir.path() / "c", FileCategory::caches);
     const auto freshTwice = itemAt(dir.path() / "c", FileCategory::logs);
-    const auto merged = MainViewModel::mergeDeepScanResults(
-        {{FileCategory::caches, {known}}},
-        {{FileCategory::caches, {itemAt(dir.path() / "m", FileCategory::caches), fresh}},
-         {FileCategory::logs, {freshTwice}}});
+    const auto merged =
+        engine::mergeNewItems({{FileCategory::caches, {known}}},
+                              {{FileCategory::caches, {itemAt(dir.path() / "m", FileCategory::caches), fresh}},
+                               {FileCategory::logs, {freshTwice}}});
     EXPECT_EQ(itemNames(merged), (std::vector<std::string>{"c", "m"}));
 }
 
@@ -284,7 +288,7 @@ TEST_F(ViewModelTest, LeftoverScanWithNothingFoundReturnsToIdle) {
     vm.startLeftoverScan();
     EXPECT_TRUE(vm.isScanning());
     EXPECT_FALSE(vm.selectedApp());
-    EXPECT_TRUE(vm.selectedFilePaths().empty());
+    EXPECT_TRUE(vm.resultsModel().tickedPaths().empty());
     EXPECT_EQ(vm.currentOperationDetail(), QStringLiteral("Scanning for leftovers..."));
     ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isScanning(); }));
     EXPECT_TRUE(vm.state().is<State::Idle>());
@@ -294,7 +298,7 @@ TEST_F(ViewModelTest, LeftoverScanWithNothingFoundReturnsToIdle) {
     vm.startLeftoverScan();
     ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isScanning(); }));
     ASSERT_TRUE(vm.state().is<State::LeftoverScanned>());
-    EXPECT_TRUE(vm.selectedFilePaths().empty());
+    EXPECT_TRUE(vm.resultsModel().tickedPaths().empty());
 }
 
 TEST(AppStatsTest, StoredFormsAndRelaunch) {
@@ -333,9 +337,9 @@ TEST(AppStatsTest, StoredFormsAndRelaunch) {
     EXPECT_EQ(relaunched->formattedBytesRecovered(), QStringLiteral("1.5 MB"));
 }
 
-// The scanned state and the results model hold one list; ticks made in the
-// model are the view model's selection and the other way round, and both
-// survive a deep scan's merge only as selecting everything (as the flow says).
+// The scanned state and the results model hold one list; the model is the one
+// store of ticks, which a deep scan's merge keeps only as ticking everything
+// (as the flow says).
 TEST_F(ViewModelTest, ResultsModelSharesTheStatesListAndItsTicks) {
     vm.selectApp(*engine::appInfoFromBundle(fooPath));
     ASSERT_TRUE(waitForScanned());
@@ -345,30 +349,28 @@ TEST_F(ViewModelTest, ResultsModelSharesTheStatesListAndItsTicks) {
     EXPECT_EQ(model.tickedCount(), 3);
     EXPECT_FALSE(model.consistencyError());
 
-    QSignalSpy changed(&vm, &MainViewModel::selectedFilePathsChanged);
+    QSignalSpy changed(&model, &ResultsModel::ticksChanged);
     const QModelIndex plist = model.index(0, 0, model.sectionIndex(FileCategory::preferences));
     model.toggle(plist);
     EXPECT_EQ(changed.count(), 1);
     const std::string plistPath = model.item(plist)->pathKey();
-    EXPECT_FALSE(vm.isSelected(plistPath));
-    EXPECT_FALSE(vm.selectedFilePaths().contains(plistPath));
-    EXPECT_EQ(vm.selectedFilePaths().size(), 2u);
-    EXPECT_EQ(vm.selectedCount(files), 2);
+    EXPECT_FALSE(vm.resultsModel().isTicked(plistPath));
+    EXPECT_FALSE(vm.resultsModel().tickedPaths().contains(plistPath));
+    EXPECT_EQ(vm.resultsModel().tickedPaths().size(), 2u);
+    EXPECT_EQ(model.tickedCount(), 2);
 
-    vm.toggleSelection(plistPath);
+    model.toggle(model.indexOfPath(plistPath));
     EXPECT_TRUE(model.isTicked(plist));
     EXPECT_EQ(changed.count(), 2);
-    // A path the results do not list is still a tick of its own.
-    vm.toggleSelection("/elsewhere/file");
-    EXPECT_TRUE(vm.isSelected("/elsewhere/file"));
-    EXPECT_EQ(vm.selectedFilePaths().size(), 4u);
-    EXPECT_EQ(vm.selectedCount(files), 3);
-    vm.deselectAll();
-    EXPECT_TRUE(vm.selectedFilePaths().empty());
+    // A path the results do not list is never ticked.
+    EXPECT_FALSE(model.isTicked("/elsewhere/file"));
+    EXPECT_EQ(vm.resultsModel().tickedPaths().size(), 3u);
+    vm.resultsModel().untickAll();
+    EXPECT_TRUE(vm.resultsModel().tickedPaths().empty());
     EXPECT_EQ(model.tickedCount(), 0);
     EXPECT_FALSE(model.consistencyError());
     const int before = changed.count();
-    vm.deselectAll(); // nothing ticked: nobody is told
+    vm.resultsModel().untickAll(); // nothing ticked: nobody is told
     EXPECT_EQ(changed.count(), before);
 
     home.file("Library/Caches/Vendor/foo-extra", 1);
@@ -378,11 +380,11 @@ TEST_F(ViewModelTest, ResultsModelSharesTheStatesListAndItsTicks) {
     const auto &merged = vm.state().as<State::Scanned>()->files;
     EXPECT_EQ(model.results(), merged.pointer());
     EXPECT_EQ(model.tickedCount(), model.totalCount());
-    EXPECT_EQ(vm.selectedCount(merged), model.totalCount());
+
     EXPECT_FALSE(model.consistencyError());
 
     vm.reset();
     EXPECT_FALSE(model.results());
     EXPECT_EQ(model.rowCount(), 0);
-    EXPECT_TRUE(vm.selectedFilePaths().empty());
+    EXPECT_TRUE(vm.resultsModel().tickedPaths().empty());
 }

@@ -104,6 +104,9 @@ struct SnapHome {
     fixtures::LinuxSystem sys{tmp.path()};
     fs::path data = sys.file(sys.home() / "snap" / kSnap.toStdString() / "common/state.json");
     app::MainViewModel vm{sys.locations()};
+    app::Uninstaller uninstaller{vm.trash()};
+
+    SnapHome() { vm.follow(uninstaller); }
 
     engine::AppInfo app() const {
         engine::AppInfo info;
@@ -120,7 +123,6 @@ struct SnapHome {
     }
     // Plans and runs the uninstall; answers its report.
     std::optional<app::UninstallReport> uninstall() {
-        auto &uninstaller = vm.uninstaller();
         uninstaller.plan(app());
         if (!fixtures::waitUntil([&] { return !uninstaller.isBusy() && uninstaller.lastPlan(); }))
             return std::nullopt;
@@ -141,7 +143,7 @@ TEST(SnapdUninstall, RemovesTheSnapWithOneJsonRequestAndWaitsForItsChange) {
     SnapHome home;
     FakeSnapd server(home.tmp.path() / "snapd.socket", snapd());
     ASSERT_TRUE(server.listening());
-    home.vm.uninstaller().useSnapd(QString::fromStdString((home.tmp.path() / "snapd.socket").native()));
+    home.uninstaller.useSnapd(QString::fromStdString((home.tmp.path() / "snapd.socket").native()));
 
     const auto report = home.uninstall();
     ASSERT_TRUE(report);
@@ -168,7 +170,7 @@ TEST_P(SnapdRefusal, PutsTheFilesBackAndSaysWhy) {
     SnapHome home;
     FakeSnapd server(home.tmp.path() / "snapd.socket", snapd(std::pair{GetParam().status, GetParam().body}));
     ASSERT_TRUE(server.listening());
-    home.vm.uninstaller().useSnapd(QString::fromStdString((home.tmp.path() / "snapd.socket").native()));
+    home.uninstaller.useSnapd(QString::fromStdString((home.tmp.path() / "snapd.socket").native()));
 
     const auto report = home.uninstall();
     ASSERT_TRUE(report);
@@ -189,8 +191,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SnapdUninstall, NoSnapdSaysSoAndMovesNothing) {
     SnapHome home;
-    home.vm.uninstaller().useSnapd(QString::fromStdString((home.tmp.path() / "absent.socket").native()));
-    auto &uninstaller = home.vm.uninstaller();
+    home.uninstaller.useSnapd(QString::fromStdString((home.tmp.path() / "absent.socket").native()));
+    auto &uninstaller = home.uninstaller;
     uninstaller.plan(home.app());
     ASSERT_TRUE(fixtures::waitUntil([&] { return !uninstaller.isBusy() && uninstaller.lastPlan(); }));
     ASSERT_TRUE(uninstaller.lastPlan()->error);

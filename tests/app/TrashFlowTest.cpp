@@ -6,6 +6,7 @@
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Unprivileged.h"
+#include "tests/support/ViewModelWaits.h"
 
 #include <gtest/gtest.h>
 
@@ -37,7 +38,7 @@ protected:
     }
     void trash(const engine::GroupedResults &files) {
         QSignalSpy done(&vm, &MainViewModel::trashFinished);
-        vm.trashSelectedFiles(files);
+        fixtures::startTrash(vm, files);
         if (!vm.state().is<State::Error>()) {
             ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0; }));
         }
@@ -52,7 +53,6 @@ protected:
         for (const auto &path : paths)
             files[FileCategory::other].push_back(
                 engine::FileItem::make(path, QString::fromStdString(path.filename().native()), FileCategory::other));
-        vm.selectAll(files);
         return files;
     }
 
@@ -78,17 +78,17 @@ TEST_F(TrashFlowTest, BatchMovesTicksCountsAndForgetsTheTrashedApp) {
     EXPECT_EQ(stats.totalItemsTrashed(), itemsBefore + 4);
     // The folder counts its whole content, as the scan measured it.
     EXPECT_EQ(stats.totalBytesRecovered(),
-              bytesBefore + 10 + 3000 + 5 + engine::directorySize(vm.undoHistory().back().back().trashed));
-    ASSERT_EQ(vm.undoHistory().size(), 1u);
-    EXPECT_EQ(vm.undoHistory().back().size(), 4u);
+              bytesBefore + 10 + 3000 + 5 + engine::directorySize(vm.trash().history().back().back().trashed));
+    ASSERT_EQ(vm.trash().history().size(), 1u);
+    EXPECT_EQ(vm.trash().history().back().size(), 4u);
     EXPECT_FALSE(fs::exists(fooPath));
     EXPECT_TRUE(vm.installedApps().empty());
     EXPECT_TRUE(vm.selectedApp());
-    EXPECT_EQ(vm.selectedFilePaths().size(), 4u); // ticks stay
+    EXPECT_EQ(vm.resultsModel().tickedPaths().size(), 4u); // ticks stay
 
     undo();
     EXPECT_TRUE(vm.state().is<State::Idle>());
-    EXPECT_TRUE(vm.undoHistory().empty());
+    EXPECT_TRUE(vm.trash().history().empty());
     EXPECT_EQ(fixtures::treeChecksum(dir.path() / "Library"), checksum);
     EXPECT_TRUE(fs::exists(fooPath));
 }
@@ -106,23 +106,23 @@ TEST_F(TrashFlowTest, OneFailureRollsTheBatchBack) {
     EXPECT_TRUE(fs::exists(dir.path() / "Library/Logs/Foo/extra"));
     EXPECT_TRUE(fs::exists(fooPath));
     EXPECT_EQ(stats.totalItemsTrashed(), itemsBefore + 3);
-    ASSERT_EQ(vm.undoHistory().size(), 1u);
-    EXPECT_EQ(vm.undoHistory().back().size(), 3u);
+    ASSERT_EQ(vm.trash().history().size(), 1u);
+    EXPECT_EQ(vm.trash().history().back().size(), 3u);
 
     undo(); // the items are back already: nothing to restore
     ASSERT_TRUE(vm.state().is<State::Error>());
     EXPECT_EQ(vm.state().as<State::Error>()->message,
               QStringLiteral("Could not restore files. They may have been permanently deleted."));
-    EXPECT_EQ(vm.undoHistory().size(), 1u);
+    EXPECT_EQ(vm.trash().history().size(), 1u);
 }
 
 TEST_F(TrashFlowTest, NothingTickedIsAnError) {
     const auto files = scanFoo();
-    vm.deselectAll();
-    vm.trashSelectedFiles(files);
+    vm.resultsModel().untickAll();
+    trash(files);
     ASSERT_TRUE(vm.state().is<State::Error>());
     EXPECT_EQ(vm.state().as<State::Error>()->message, QStringLiteral("No files selected"));
-    EXPECT_TRUE(vm.undoHistory().empty());
+    EXPECT_TRUE(vm.trash().history().empty());
 }
 
 TEST_F(TrashFlowTest, UndoHistoryKeepsTenAndUndoesNewestFirst) {
@@ -136,8 +136,8 @@ TEST_F(TrashFlowTest, UndoHistoryKeepsTenAndUndoesNewestFirst) {
         trash(filesAt(paths));
         ASSERT_TRUE(vm.state().is<State::Trashed>());
     }
-    ASSERT_EQ(vm.undoHistory().size(), 10u);
-    EXPECT_NE(vm.undoHistory().front().front().original, first.front());
+    ASSERT_EQ(vm.trash().history().size(), 10u);
+    EXPECT_NE(vm.trash().history().front().front().original, first.front());
 
     // Batches 10, 9, 8 hold 2, 1 and 3 items.
     undo();
@@ -146,7 +146,7 @@ TEST_F(TrashFlowTest, UndoHistoryKeepsTenAndUndoesNewestFirst) {
     undo();
     EXPECT_EQ(vm.state().as<State::Trashed>()->count, 3);
     undo();
-    EXPECT_EQ(vm.undoHistory().size(), 7u);
+    EXPECT_EQ(vm.trash().history().size(), 7u);
     EXPECT_TRUE(fs::exists(dir.path() / "Documents/b8-0"));
     EXPECT_FALSE(fs::exists(first.front()));
 }
@@ -158,7 +158,6 @@ TEST_F(TrashFlowTest, NestedAndRepeatedPathsTravelWithTheirFolder) {
     engine::GroupedResults files = filesAt({inner, folder, deeper});
     files[FileCategory::caches].push_back(
         engine::FileItem::make(inner, QStringLiteral("inner.txt"), FileCategory::caches));
-    vm.selectAll(files);
     const auto bytesBefore = stats.totalBytesRecovered();
     trash(files);
     ASSERT_TRUE(vm.state().is<State::Trashed>()) << vm.state().value.index();
@@ -169,7 +168,7 @@ TEST_F(TrashFlowTest, NestedAndRepeatedPathsTravelWithTheirFolder) {
     EXPECT_TRUE(fs::exists(inner));
     EXPECT_TRUE(fs::exists(deeper));
     // The undo counts what the move counted, the items inside the folder too.
-    EXPECT_EQ(vm.lastUndoReport().restored, 3u);
+    EXPECT_EQ(vm.trash().lastUndoReport().restored, 3u);
 }
 
 // Without Full Disk Access nothing moves: the batch fails whole, with the
@@ -184,16 +183,15 @@ void refusedWithoutFullDiskAccessBody(const fs::path &root) {
     const fs::path item = root / "home/Library/Preferences/com.x.plist";
     files[FileCategory::preferences].push_back(
         engine::FileItem::make(item, QStringLiteral("com.x.plist"), FileCategory::preferences));
-    vm.selectAll(files);
     QSignalSpy done(&vm, &MainViewModel::trashFinished);
-    vm.trashSelectedFiles(files);
+    vm.trashFiles(files);
     ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0; }));
     ASSERT_TRUE(vm.state().is<State::Error>());
     EXPECT_EQ(vm.state().as<State::Error>()->message,
               QStringLiteral("Delete was unsuccessful. Full Disk Access is required. Open System Settings > Privacy & "
                              "Security > Full Disk Access and add Brushwick."));
-    ASSERT_EQ(vm.undoHistory().size(), 1u);
-    EXPECT_TRUE(vm.undoHistory().front().empty());
+    ASSERT_EQ(vm.trash().history().size(), 1u);
+    EXPECT_TRUE(vm.trash().history().front().empty());
     EXPECT_TRUE(fs::exists(item));
 }
 } // namespace
@@ -228,7 +226,7 @@ TEST_F(TrashFlowTest, QuickSuccessiveUndosEachPutBackOneBatch) {
     vm.undoLastTrash();
     ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() == 2; }));
     EXPECT_TRUE(vm.state().is<State::Idle>());
-    EXPECT_TRUE(vm.undoHistory().empty());
+    EXPECT_TRUE(vm.trash().history().empty());
     EXPECT_TRUE(fs::exists(a));
     EXPECT_TRUE(fs::exists(b));
 }
@@ -241,7 +239,7 @@ TEST_F(TrashFlowTest, UndoRequestsBeyondTheHistoryAreDropped) {
     vm.undoLastTrash();
     vm.undoLastTrash();
     vm.undoLastTrash();
-    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() >= 1 && vm.undoHistory().empty(); }));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() >= 1 && vm.trash().history().empty(); }));
     QCoreApplication::processEvents();
     EXPECT_TRUE(fs::exists(a));
 
@@ -250,11 +248,11 @@ TEST_F(TrashFlowTest, UndoRequestsBeyondTheHistoryAreDropped) {
     trash(filesAt({b}));
     trash(filesAt({c}));
     undo();
-    vm.trashService().waitForIdle(); // a wrongly queued second undo would have run by now
+    vm.trash().service().waitForIdle(); // a wrongly queued second undo would have run by now
     QCoreApplication::processEvents();
     EXPECT_TRUE(fs::exists(c));
     EXPECT_FALSE(fs::exists(b)) << "one request, one batch";
-    EXPECT_EQ(vm.undoHistory().size(), 1u);
+    EXPECT_EQ(vm.trash().history().size(), 1u);
 }
 
 TEST_F(TrashFlowTest, ResetDropsQueuedUndos) {
@@ -272,7 +270,7 @@ TEST_F(TrashFlowTest, ResetDropsQueuedUndos) {
     trash(filesAt({b}));
     trash(filesAt({c}));
     undo();
-    vm.trashService().waitForIdle(); // a wrongly queued second undo would have run by now
+    vm.trash().service().waitForIdle(); // a wrongly queued second undo would have run by now
     QCoreApplication::processEvents();
     EXPECT_TRUE(fs::exists(c));
     EXPECT_FALSE(fs::exists(b));
@@ -285,7 +283,7 @@ TEST_F(TrashFlowTest, AnUnchangedUndoHistoryNotifiesNobody) {
     QSignalSpy done(&vm, &MainViewModel::undoFinished);
     vm.undoLastTrash();
     vm.reset(); // empties the history while the restore runs
-    QSignalSpy changed(&vm, &MainViewModel::undoHistoryChanged);
+    QSignalSpy changed(&vm.trash(), &TrashController::historyChanged);
     ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() == 1; }));
     EXPECT_EQ(changed.count(), 0);
     vm.reset();
@@ -297,20 +295,20 @@ TEST_F(TrashFlowTest, AnUnchangedUndoHistoryNotifiesNobody) {
 TEST_F(TrashFlowTest, ItemsAlreadyInTheTrash) {
     const auto older = home.file("Documents/older", 1);
     trash(filesAt({older}));
-    ASSERT_EQ(vm.undoHistory().size(), 1u);
+    ASSERT_EQ(vm.trash().history().size(), 1u);
     const fs::path inTrash = locations.trashFolder / "files";
     const auto kept = home.file(fs::relative(inTrash / "kept", dir.path()), 4);
 
     trash(filesAt({kept}));
     ASSERT_TRUE(vm.state().is<State::Trashed>());
     EXPECT_TRUE(fs::exists(kept));
-    EXPECT_EQ(vm.undoHistory().size(), 1u) << "nothing was moved, so nothing to undo";
+    EXPECT_EQ(vm.trash().history().size(), 1u) << "nothing was moved, so nothing to undo";
     undo();
     EXPECT_TRUE(fs::exists(older)) << "the older batch is still the one undone";
     EXPECT_TRUE(fs::exists(kept));
 
     trash(filesAt({inTrash / "gone"}));
     ASSERT_TRUE(vm.state().is<State::Error>());
-    ASSERT_EQ(vm.lastTrashFailures().size(), 1u);
-    EXPECT_EQ(vm.lastTrashFailures().front().message, QStringLiteral("File not found"));
+    ASSERT_EQ(vm.trash().lastTrashReport().failures.size(), 1u);
+    EXPECT_EQ(vm.trash().lastTrashReport().failures.front().message, QStringLiteral("File not found"));
 }

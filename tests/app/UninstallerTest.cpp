@@ -20,7 +20,7 @@ const std::string kPlugin = "brushwick-test-fixture-plugin";
 
 bool settled(const app::MainViewModel &vm) {
     return !vm.state().is<app::State::Scanning>() && !vm.state().is<app::State::LeftoverScanning>() &&
-           !vm.isTrashBusy();
+           !vm.trash().isBusy();
 }
 
 // Waits for the uninstaller's next `signal`; PackageKit's own transactions take seconds.
@@ -88,7 +88,8 @@ TEST_F(UninstallerTest, RemovesThePackageAndTrashesItsFilesThenUndoBringsTheFile
     const auto files = *scanned->files;
     ASSERT_EQ(engine::itemCount(files), 2u);
 
-    auto &uninstaller = vm.uninstaller();
+    app::Uninstaller uninstaller(vm.trash());
+    vm.follow(uninstaller);
     uninstaller.plan(scanned->app);
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
     const auto plan = *uninstaller.lastPlan();
@@ -112,7 +113,7 @@ TEST_F(UninstallerTest, RemovesThePackageAndTrashesItsFilesThenUndoBringsTheFile
               QString::fromStdString(kApp));
 
     vm.undoLastTrash();
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy() && vm.undoHistory().empty(); }));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.trash().isBusy() && vm.trash().history().empty(); }));
     EXPECT_TRUE(fs::exists(home.settings / "settings.ini"));
     EXPECT_TRUE(fs::exists(home.cache / "thumbs"));
 }
@@ -125,7 +126,8 @@ TEST_F(UninstallerTest, RefusesWhenAnotherPackageDependsOnIt) {
     ASSERT_TRUE(scanned);
     const auto files = *scanned->files;
 
-    auto &uninstaller = vm.uninstaller();
+    app::Uninstaller uninstaller(vm.trash());
+    vm.follow(uninstaller);
     uninstaller.plan(scanned->app);
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
     const auto plan = *uninstaller.lastPlan();
@@ -147,7 +149,8 @@ TEST_F(UninstallerTest, APackageRemovedBehindOurBackPutsTheFilesBackWithAClearMe
     const auto *scanned = scanApp(vm);
     ASSERT_TRUE(scanned);
     const auto files = *scanned->files;
-    auto &uninstaller = vm.uninstaller();
+    app::Uninstaller uninstaller(vm.trash());
+    vm.follow(uninstaller);
     uninstaller.plan(scanned->app);
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
     const auto plan = *uninstaller.lastPlan();
@@ -174,7 +177,8 @@ TEST(Uninstaller, WithoutASystemBusItSaysSoAndMovesNothing) {
     const fs::path settings = tmp.path() / "home/.config/someapp/settings.ini";
     write(settings, "x");
     app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(tmp.path() / "home"));
-    auto &uninstaller = vm.uninstaller();
+    app::Uninstaller uninstaller(vm.trash());
+    vm.follow(uninstaller);
     uninstaller.useBus(QStringLiteral("unix:path=") + QString::fromStdString((tmp.path() / "no-bus").native()));
     engine::AppInfo app;
     app.name = QStringLiteral("Some App");
@@ -183,7 +187,7 @@ TEST(Uninstaller, WithoutASystemBusItSaysSoAndMovesNothing) {
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
     const auto plan = *uninstaller.lastPlan();
     ASSERT_FALSE(plan.canProceed());
-    EXPECT_EQ(plan.failure, platform::PackageKitFailure::noSystemBus);
+    EXPECT_EQ(plan.failure, platform::RemovalFailure::noSystemBus);
     EXPECT_TRUE(plan.error->contains(QStringLiteral("system message bus"))) << plan.error->toStdString();
 
     engine::GroupedResults files;

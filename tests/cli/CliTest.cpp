@@ -866,9 +866,9 @@ TEST_F(CliUndoTest, ABatchKilledMidWayIsPutBackByTheNextViewModel) {
     const auto before = libraryChecksum();
     killMidBatch(files);
     app::MainViewModel vm(locations());
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy(); }));
-    ASSERT_TRUE(vm.recoveryNotice());
-    EXPECT_TRUE(vm.recoveryNotice()->endsWith(QStringLiteral(" from a move to the Trash that was cut short.")));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.trash().isBusy(); }));
+    ASSERT_TRUE(vm.trash().recoveryNotice());
+    EXPECT_TRUE(vm.trash().recoveryNotice()->endsWith(QStringLiteral(" from a move to the Trash that was cut short.")));
     EXPECT_EQ(libraryChecksum(), before);
     EXPECT_TRUE(trashIsEmpty());
     EXPECT_FALSE(journalHasInProgressRecord());

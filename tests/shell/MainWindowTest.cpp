@@ -138,9 +138,9 @@ TEST_F(ShellFixture, UndoFollowsTheHistoryAndRedoIsNeverEnabled) {
 
     const auto files = scanFoo();
     QSignalSpy trashed(&vm, &app::MainViewModel::trashFinished);
-    vm.trashSelectedFiles(files);
+    vm.trashTicked();
     ASSERT_TRUE(fixtures::waitUntil([&] { return trashed.count() > 0; }));
-    ASSERT_EQ(vm.undoHistory().size(), 1u);
+    ASSERT_EQ(vm.trash().history().size(), 1u);
     EXPECT_TRUE(action("undoMoveToTrash")->isEnabled());
     EXPECT_TRUE(action("undo")->isEnabled());
     EXPECT_FALSE(action("redo")->isEnabled());
@@ -148,7 +148,7 @@ TEST_F(ShellFixture, UndoFollowsTheHistoryAndRedoIsNeverEnabled) {
     QSignalSpy undone(&vm, &app::MainViewModel::undoFinished);
     action("undo")->trigger();
     ASSERT_TRUE(fixtures::waitUntil([&] { return undone.count() > 0; }));
-    EXPECT_TRUE(vm.undoHistory().empty());
+    EXPECT_TRUE(vm.trash().history().empty());
     EXPECT_FALSE(action("undoMoveToTrash")->isEnabled());
     EXPECT_FALSE(action("undo")->isEnabled());
     EXPECT_TRUE(std::filesystem::exists(fooPath));
@@ -177,11 +177,11 @@ TEST_F(ShellFixture, LeftoverScanCommandsAreOffDuringEitherScan) {
 TEST_F(ShellFixture, SelectAllTicksTheShownResultsAndDoesNothingElsewhere) {
     startShell();
     action("selectAll")->trigger();
-    EXPECT_TRUE(vm.selectedFilePaths().empty());
+    EXPECT_TRUE(vm.resultsModel().tickedPaths().empty());
     const auto files = scanFoo();
-    vm.deselectAll();
+    vm.resultsModel().untickAll();
     action("selectAll")->trigger();
-    EXPECT_EQ(vm.selectedCount(files), int(engine::allItems(files).size()));
+    EXPECT_EQ(vm.resultsModel().tickedCount(), int(engine::allItems(files).size()));
 }
 
 TEST_F(ShellFixture, ToolbarHasItsThreeCommands) {
@@ -300,21 +300,20 @@ TEST_F(ShellFixture, ClosingDuringABatchWaitsForTheRollBack) {
     const auto before = fixtures::treeChecksum(dir.path() / "Library");
     auto &shell = startShell();
     auto &window = shell.window();
-    vm.selectAll(files);
-    vm.trashSelectedFiles(files);
+    vm.trashFiles(files);
     const auto trashFiles = locations.trashFolder / "files";
     ASSERT_TRUE(fixtures::waitUntil([&] {
         std::error_code error;
         return !std::filesystem::is_empty(trashFiles, error) && !error;
     }));
-    ASSERT_TRUE(vm.isTrashBusy());
+    ASSERT_TRUE(vm.trash().isBusy());
 
     EXPECT_FALSE(window.close());
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.content()->detailArea()->currentPanel()->objectName(), QStringLiteral("trashingPanel"));
     EXPECT_FALSE(window.close());
     ASSERT_TRUE(fixtures::waitUntil([&] { return !window.isVisible(); }));
-    EXPECT_FALSE(vm.isTrashBusy());
+    EXPECT_FALSE(vm.trash().isBusy());
     EXPECT_EQ(fixtures::treeChecksum(dir.path() / "Library"), before);
     EXPECT_TRUE(std::filesystem::is_empty(trashFiles));
 }

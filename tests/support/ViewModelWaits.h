@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace fixtures {
@@ -21,6 +22,18 @@ inline engine::GroupedResults scanToResults(app::MainViewModel &vm, const engine
     EXPECT_TRUE(waitForState(vm, [](const app::State &s) { return s.is<app::State::Scanned>(); }));
     const auto *scanned = vm.state().as<app::State::Scanned>();
     return scanned ? scanned->files : engine::GroupedResults{};
+}
+
+// Starts moving `files` to the Trash as a user would: results on show move
+// as they are ticked there; a list of paths of its own (the command line's)
+// moves whole.
+inline void startTrash(app::MainViewModel &vm, const engine::GroupedResults &files) {
+    const auto items = engine::allItems(files);
+    if (std::any_of(items.begin(), items.end(),
+                    [&](const auto &item) { return vm.resultsModel().indexOfPath(item.pathKey()).isValid(); }))
+        vm.trashTicked();
+    else
+        vm.trashFiles(files);
 }
 
 } // namespace fixtures

@@ -66,7 +66,7 @@ TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
                                                                : QStringLiteral("idlePanel"));
 
     scanFoo();
-    vm.trashSelectedFiles(vm.state().as<State::Scanned>()->files);
+    vm.trashTicked();
     EXPECT_EQ(panel(), QStringLiteral("trashingPanel"));
     EXPECT_EQ(text("trashingTitle"), QStringLiteral("MOVING FILES TO TRASH..."));
     ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Trashed>(); }));
@@ -103,7 +103,6 @@ TEST_F(DetailAreaViewTest, TrashedPanelCountsFilesAndFurtherUndoableBatches) {
     engine::GroupedResults one{
         {engine::FileCategory::logs,
          {engine::FileItem::make(lone, QStringLiteral("com.foo.bar.log"), engine::FileCategory::logs)}}};
-    vm.selectAll(one);
     trash(one);
     EXPECT_EQ(text("trashedHeadline"), QStringLiteral("1 FILE MOVED TO TRASH"));
     EXPECT_TRUE(shown("moreUndoable"));
@@ -117,7 +116,7 @@ TEST_F(DetailAreaViewTest, TrashedPanelCountsFilesAndFurtherUndoableBatches) {
 
     child<views::RetroButton>("doneButton")->click();
     EXPECT_TRUE(vm.state().is<State::Idle>());
-    EXPECT_TRUE(vm.undoHistory().empty());
+    EXPECT_TRUE(vm.trash().history().empty());
 }
 
 TEST(TrashedPanelTextTest, SingularOnlyForExactlyOne) {

@@ -65,7 +65,7 @@ protected:
         shared = std::make_shared<const engine::GroupedResults>(std::move(results));
         vm.resultsModel().setResults(shared);
         if (ticked)
-            vm.selectAll(*shared);
+            vm.resultsModel().tickAll();
         rowsTester.reset();
         filterTester.reset();
         view = std::make_unique<views::ScanResultsView>(vm);
@@ -190,7 +190,7 @@ TEST_F(ResultsViewTest, SummaryFooterAndSections) {
     EXPECT_FALSE(rows()->isExpanded(FileCategory::preferences));
     EXPECT_EQ(rows()->rowCount(), 3);
     EXPECT_EQ(footer(), QStringLiteral("3 OF 3 SELECTED"));
-    EXPECT_EQ(vm.selectedFilePaths().size(), 3u);
+    EXPECT_EQ(vm.resultsModel().tickedPaths().size(), 3u);
     rows()->toggleExpanded(rows()->sectionRow(FileCategory::preferences));
     EXPECT_EQ(rows()->rowCount(), 5);
 }
@@ -204,7 +204,7 @@ TEST_F(ResultsViewTest, SectionBoxIsTriStateAndTicksOnlyVisibleRows) {
 
     clickBox(row(FileCategory::preferences, 1)); // untick beta
     expectConsistent();
-    EXPECT_FALSE(vm.isSelected("/h/Library/Preferences/beta.plist"));
+    EXPECT_FALSE(vm.resultsModel().isTicked("/h/Library/Preferences/beta.plist"));
     EXPECT_EQ(prefsState(), Qt::PartiallyChecked);
     EXPECT_EQ(footer(), QStringLiteral("2 OF 3 SELECTED"));
     EXPECT_EQ(button("selectAllButton")->text(), QStringLiteral("SELECT ALL"));
@@ -214,15 +214,15 @@ TEST_F(ResultsViewTest, SectionBoxIsTriStateAndTicksOnlyVisibleRows) {
     clickBox(rows()->sectionRow(FileCategory::preferences)); // on -> off, caches untouched
     expectConsistent();
     EXPECT_EQ(prefsState(), Qt::Unchecked);
-    EXPECT_TRUE(vm.isSelected("/h/Library/Caches/gamma"));
+    EXPECT_TRUE(vm.resultsModel().isTicked("/h/Library/Caches/gamma"));
     EXPECT_EQ(footer(), QStringLiteral("1 OF 3 SELECTED"));
 
     // With a search, the section's box reads and ticks only what shows.
     view->setSearchQuery(QStringLiteral("alpha"));
     clickBox(rows()->sectionRow(FileCategory::preferences));
     expectConsistent();
-    EXPECT_TRUE(vm.isSelected("/h/Library/Preferences/alpha.plist"));
-    EXPECT_FALSE(vm.isSelected("/h/Library/Preferences/beta.plist"));
+    EXPECT_TRUE(vm.resultsModel().isTicked("/h/Library/Preferences/alpha.plist"));
+    EXPECT_FALSE(vm.resultsModel().isTicked("/h/Library/Preferences/beta.plist"));
     EXPECT_EQ(prefsState(), Qt::Checked);
 }
 
@@ -235,18 +235,18 @@ TEST_F(ResultsViewTest, SelectionWithASearchActive) {
 
     button("selectAllButton")->click(); // DESELECT ALL: hidden items too
     expectConsistent();
-    EXPECT_TRUE(vm.selectedFilePaths().empty());
+    EXPECT_TRUE(vm.resultsModel().tickedPaths().empty());
     EXPECT_FALSE(button("moveToTrashButton")->isEnabled());
     EXPECT_EQ(button("selectAllButton")->text(), QStringLiteral("SELECT ALL"));
 
     button("selectAllButton")->click(); // SELECT ALL: exactly the matching items
     expectConsistent();
-    EXPECT_EQ(vm.selectedFilePaths(),
+    EXPECT_EQ(vm.resultsModel().tickedPaths(),
               (std::set<std::string>{"/h/Library/Preferences/alpha.plist", "/h/Library/Preferences/beta.plist"}));
 
     // One match, ticked alone; then a hidden ticked item still counts for the trash.
     view->setSearchQuery(QStringLiteral("gamma"));
-    vm.deselectAll();
+    vm.resultsModel().untickAll();
     clickBox(row(FileCategory::caches, 0));
     EXPECT_EQ(footer(), QStringLiteral("1 OF 1 SELECTED"));
     EXPECT_EQ(text("footerTotalSize"), QStringLiteral("550 bytes"));
@@ -261,7 +261,7 @@ TEST_F(ResultsViewTest, SelectionWithASearchActive) {
     EXPECT_EQ(confirmation->informativeText(), QStringLiteral("THIS CAN BE UNDONE FROM THE TRASH."));
     confirmation->findChild<QAbstractButton *>(QStringLiteral("cancelMoveToTrash"))->click();
     EXPECT_TRUE(fixtures::waitUntil([&] { return !child<QMessageBox>("trashConfirmation"); }));
-    EXPECT_EQ(vm.selectedFilePaths().size(), 1u);
+    EXPECT_EQ(vm.resultsModel().tickedPaths().size(), 1u);
 
     // Nothing matches: the no-match panel, and 0 is not less than 0.
     view->setSearchQuery(QStringLiteral("zzz"));
@@ -280,7 +280,7 @@ TEST_F(ResultsViewTest, ExportWritesEveryItemWhateverTheSearch) {
           {FileCategory::caches,
            {engine::FileItem::make(folder, QStringLiteral("com.foo.bar"), FileCategory::caches)}}});
     view->setSearchQuery(QStringLiteral("quoted"));
-    vm.deselectAll();
+    vm.resultsModel().untickAll();
     const auto target = dir.path() / "out.csv";
     ASSERT_TRUE(view->exportTo(QString::fromStdString(target.native())));
     const std::string expected = "name,path,category,size\n"
@@ -643,7 +643,7 @@ TEST_F(ResultsViewTest, TheLeftoverHeaderAndFooterFitANarrowPanelWith100350Items
     shared =
         std::make_shared<const engine::GroupedResults>(engine::GroupedResults{{FileCategory::caches, std::move(many)}});
     vm.resultsModel().setResults(shared);
-    vm.selectAll(*shared);
+    vm.resultsModel().tickAll();
     views::LeftoverScanView leftovers(vm);
     leftovers.show();
     auto *buttons = leftovers.findChild<views::HeaderButtonRow *>();

@@ -51,9 +51,11 @@ TEST(UninstallView, OnlyAPackagesAppOffersUninstallAndAMissingBusIsSaidPlainly) 
     sys.userEntry("mine.desktop", "Type=Application\nName=Mine\nExec=mine\n");
     sys.file(sys.config() / "vim/vimrc");
     app::MainViewModel vm(sys.locations());
-    vm.uninstaller().useBus(QStringLiteral("unix:path=") + QString::fromStdString((tmp.path() / "no-bus").native()));
+    app::Uninstaller uninstaller(vm.trash());
+    vm.follow(uninstaller);
+    uninstaller.useBus(QStringLiteral("unix:path=") + QString::fromStdString((tmp.path() / "no-bus").native()));
     vm.refreshInstalledApps();
-    views::ScanResultsView view(vm);
+    views::ScanResultsView view(vm, &uninstaller);
     view.show();
     auto *button = view.findChild<QAbstractButton *>(QStringLiteral("uninstallButton"));
     auto *action = view.findChild<QAction *>(QStringLiteral("uninstall"));
@@ -90,8 +92,10 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     fs::create_directories(settings.parent_path());
     std::ofstream(settings) << "x\n";
     app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(tmp.path() / "home"));
+    app::Uninstaller uninstaller(vm.trash());
+    vm.follow(uninstaller);
     auto stats = app::AppStats::load();
-    views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
+    views::DetailAreaView area(vm, *stats, QString(), std::nullopt, &uninstaller);
     area.show();
     vm.refreshInstalledApps();
     ASSERT_TRUE(scanByName(vm, [&](const auto &app) { return app.linuxFacts && app.linuxFacts->packageName == name; }));
@@ -105,9 +109,8 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     EXPECT_TRUE(confirmation->informativeText().contains(QStringLiteral("removing the package cannot be undone")));
     confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmUninstall"))->click();
 
-    ASSERT_TRUE(
-        fixtures::waitUntil([&] { return !vm.uninstaller().isBusy() && vm.uninstaller().lastReport(); }, 180000));
-    EXPECT_TRUE(vm.uninstaller().lastReport()->removed) << vm.uninstaller().lastReport()->message.toStdString();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !uninstaller.isBusy() && uninstaller.lastReport(); }, 180000));
+    EXPECT_TRUE(uninstaller.lastReport()->removed) << uninstaller.lastReport()->message.toStdString();
     EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(name));
     auto *note = area.findChild<QLabel *>(QStringLiteral("trashedNote"));
     ASSERT_TRUE(note);
@@ -116,7 +119,7 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     EXPECT_FALSE(fs::exists(settings));
 
     vm.undoLastTrash();
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy() && vm.undoHistory().empty(); }));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.trash().isBusy() && vm.trash().history().empty(); }));
     EXPECT_TRUE(fs::exists(settings));
 }
 
@@ -130,8 +133,10 @@ TEST(UninstallView, AFlatpakAppIsConfirmedByItsRefAndRemovedWithItsData) {
     ASSERT_EQ(system.startError(), "");
     const QString id = QString::fromLatin1(fixtures::FlatpakSystem::appId);
     app::MainViewModel vm(system.locations());
+    app::Uninstaller uninstaller(vm.trash());
+    vm.follow(uninstaller);
     auto stats = app::AppStats::load();
-    views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
+    views::DetailAreaView area(vm, *stats, QString(), std::nullopt, &uninstaller);
     area.show();
     vm.refreshInstalledApps();
     ASSERT_TRUE(scanByName(vm, [&](const auto &app) { return app.appId == id; }));
@@ -147,9 +152,8 @@ TEST(UninstallView, AFlatpakAppIsConfirmedByItsRefAndRemovedWithItsData) {
     EXPECT_TRUE(details.contains(QStringLiteral("flatpak install --user"))) << details.toStdString();
     confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmUninstall"))->click();
 
-    ASSERT_TRUE(
-        fixtures::waitUntil([&] { return !vm.uninstaller().isBusy() && vm.uninstaller().lastReport(); }, 120000));
-    EXPECT_TRUE(vm.uninstaller().lastReport()->removed) << vm.uninstaller().lastReport()->message.toStdString();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !uninstaller.isBusy() && uninstaller.lastReport(); }, 120000));
+    EXPECT_TRUE(uninstaller.lastReport()->removed) << uninstaller.lastReport()->message.toStdString();
     EXPECT_FALSE(system.isInstalled());
     EXPECT_FALSE(fs::exists(system.dataFolder()));
     auto *note = area.findChild<QLabel *>(QStringLiteral("trashedNote"));
@@ -158,6 +162,6 @@ TEST(UninstallView, AFlatpakAppIsConfirmedByItsRefAndRemovedWithItsData) {
     EXPECT_TRUE(note->text().contains(QStringLiteral("Removed the Flatpak app ") + id)) << note->text().toStdString();
 
     vm.undoLastTrash();
-    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isTrashBusy() && vm.undoHistory().empty(); }));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.trash().isBusy() && vm.trash().history().empty(); }));
     EXPECT_TRUE(fs::exists(system.dataFolder() / "config/settings.ini"));
 }

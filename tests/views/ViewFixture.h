@@ -41,7 +41,7 @@ protected:
     // Moves every ticked item of `files` to the Trash and waits for the outcome.
     void trash(const engine::GroupedResults &files) {
         QSignalSpy done(&vm, &app::MainViewModel::trashFinished);
-        vm.trashSelectedFiles(files);
+        fixtures::startTrash(vm, files);
         if (!vm.state().is<app::State::Error>()) {
             ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0; }));
         }

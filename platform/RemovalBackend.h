@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace platform {
+
+// Why a package system did not remove an app, or could not say what the
+// removal would take. The caller words it for the user; nothing below
+// app/ writes a sentence.
+enum class RemovalFailure {
+    none,
+    noSystemBus,   // no system D-Bus to reach the package manager on
+    noService,     // the package system is absent or does not answer (PackageKit, snapd, flatpak)
+    notInstalled,  // the app is not (or no longer) installed
+    notAuthorized, // polkit refused, or the prompt was dismissed
+    cancelled,     // the package system cancelled the removal
+    timedOut,      // no answer before the deadline
+    unreadable,    // an answer that could not be read
+    failed,        // the package system reported an error
+};
+
+// How one request to a package system ended.
+struct RemovalOutcome {
+    RemovalFailure failure = RemovalFailure::none;
+    // The package system's own words (PackageKit's error details, snapd's
+    // message, flatpak's error line), kept as given; empty when it gave none.
+    QString detail;
+    bool ok() const { return failure == RemovalFailure::none; }
+};
+
+// What removing an app would take, learned before anything moves.
+struct RemovalCheck {
+    RemovalOutcome outcome;
+    // What remove() acts on: PackageKit's package id, the snap's name, the
+    // Flatpak app's ref.
+    QString handle;
+    // Every package the removal would take, the app's own first, by name.
+    QStringList takes;
+    // Where the app can be installed from again (a Flatpak remote); empty when unknown.
+    QString source;
+};
+
+// One package system's removal of an installed app. The calls block, so
+// they belong on a worker thread; `name` comes from our own catalogue (the
+// package database, the snap listing, the Flatpak installations), never from
+// typed text.
+class RemovalBackend {
+public:
+    // A percentage, or -1 while the package system gives no figure.
+    using Progress = std::function<void(int percent)>;
+    virtual ~RemovalBackend() = default;
+
+    // Whether `name` is installed and what its removal would take.
+    virtual RemovalCheck check(const QString &name) const = 0;
+    // Removes exactly what `check` found, nothing that depends on it.
+    virtual RemovalOutcome remove(const RemovalCheck &check, const Progress &progress = {}) const = 0;
+};
+
+} // namespace platform
