@@ -16,6 +16,7 @@
 #include "engine/ExclusionStorage.h"
 #include "engine/linux/RemovalNote.h"
 #include "platform/ByteCountFormatter.h"
+#include "platform/CountText.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedesktopTrash.h"
 #include "platform/TrashPairCheck.h"
@@ -76,7 +77,7 @@ void printNotes(const app::MainViewModel &vm) {
 }
 
 QString itemsText(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+    return platform::countText("brushwick-cli", QT_TRANSLATE_N_NOOP("brushwick-cli", "%n item(s)"), qsizetype(count));
 }
 
 // One command's view model. The command line never asks for administrator

@@ -2,6 +2,7 @@
 
 #include "app/CsvText.h"
 #include "platform/ByteCountFormatter.h"
+#include "platform/CountText.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,7 +23,7 @@ QByteArray pathBytes(const std::filesystem::path &path) {
 }
 
 QString itemCount(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+    return platform::countText("brushwick-cli", QT_TRANSLATE_N_NOOP("brushwick-cli", "%n item(s)"), qsizetype(count));
 }
 
 bool isValidUtf8(const QByteArray &bytes) {

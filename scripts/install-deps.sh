@@ -8,6 +8,8 @@ set -euo pipefail
 # rsvg-convert (librsvg2-bin) draws the application icon's fixed sizes.
 packages=(
   g++ cmake ninja-build pkg-config
+  # scripts/check-format.sh: Debian 12's is version 14, which the tree is formatted with.
+  clang-format
   # Every preset compiles through ccache (scripts/ccache-compile).
   ccache
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6

@@ -6,8 +6,8 @@
 #include "engine/Layout.h"
 #include "engine/LeftoverRulesSetting.h"
 #include "platform/LoginItem.h"
-#include "shell/AppIcon.h"
 #include "shell/ApplicationFolderWatcher.h"
+#include "shell/BrushwickIcon.h"
 #include "shell/MainMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/SystemColorScheme.h"
@@ -44,7 +44,7 @@ AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSetting
       updates_(new app::UpdateChecker(
           {.manifestUrl = options.manifestUrl.isEmpty() ? updateManifestUrl() : options.manifestUrl}, this)) {
     // Every window, and About, shows the application's icon.
-    QApplication::setWindowIcon(applicationIcon());
+    QApplication::setWindowIcon(brushwickIcon());
     window_ = std::make_unique<MainWindow>(viewModel, stats, std::move(options.services));
     menu_ = new MainMenu(*window_, vm_,
                          {[this] { setShowAbout(true); }, [this] { checkForUpdates(); },

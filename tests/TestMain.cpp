@@ -1,5 +1,7 @@
 // Every test runs with HOME, the XDG folders and the settings store in a fresh
 // temporary folder, so no test touches the real home, settings or Trash.
+#include "tests/support/XdgFolders.h"
+
 #include <gtest/gtest.h>
 
 #ifdef BRUSHWICK_GUI_TESTS
@@ -19,14 +21,10 @@ using TestApplication = QCoreApplication;
 
 int main(int argc, char **argv) {
     static QTemporaryDir sandbox(QDir::tempPath() + QStringLiteral("/brushwick-home-XXXXXX"));
-    const QByteArray root = sandbox.path().toUtf8();
-    for (const auto &[name, sub] : {std::pair{"HOME", "/home"},
-                                    {"XDG_CONFIG_HOME", "/home/.config"},
-                                    {"XDG_DATA_HOME", "/home/.local/share"},
-                                    {"XDG_CACHE_HOME", "/home/.cache"},
-                                    {"XDG_STATE_HOME", "/home/.local/state"}}) {
-        QDir().mkpath(QString::fromUtf8(root + sub));
-        setenv(name, (root + sub).constData(), 1);
+    const auto home = std::filesystem::path(sandbox.path().toStdString()) / "home";
+    for (const auto &[name, folder] : fixtures::XdgFolders::below(home).variables()) {
+        std::filesystem::create_directories(folder);
+        setenv(name.c_str(), folder.c_str(), 1);
     }
     setenv("LC_ALL", "en_US.UTF-8", 1);
     UErrorCode status = U_ZERO_ERROR;

@@ -3,6 +3,7 @@
 #include "app/ResultsFilter.h"
 #include "app/ResultsModel.h"
 #include "platform/ByteCountFormatter.h"
+#include "platform/CountText.h"
 
 #include <QFile>
 
@@ -153,8 +154,9 @@ QVariant ResultsListModel::data(const QModelIndex &index, int role) const {
     case Qt::ToolTipRole:
         return {};
     case Qt::AccessibleDescriptionRole:
-        return (section.visible == 1 ? tr("1 file") : tr("%1 files").arg(section.visible)) + QStringLiteral(", ") +
-               platform::formatByteCount(section.size) + QStringLiteral(", ") +
+        return platform::countText("ResultsListModel", QT_TRANSLATE_N_NOOP("ResultsListModel", "%n file(s)"),
+                                   section.visible) +
+               QStringLiteral(", ") + platform::formatByteCount(section.size) + QStringLiteral(", ") +
                (isExpanded(section.category) ? tr("expanded") : tr("collapsed"));
     default:
         return filterSection.data(role);

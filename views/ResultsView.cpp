@@ -5,6 +5,7 @@
 #include "app/ResultsFilter.h"
 #include "app/ResultsModel.h"
 #include "platform/ByteCountFormatter.h"
+#include "platform/CountText.h"
 #include "platform/Logging.h"
 #include "style/Symbols.h"
 #include "style/Theme.h"
@@ -109,7 +110,7 @@ QString ResultsView::selectionOfText(int visible) {
 }
 
 QString ResultsView::confirmationTitle(int count) {
-    return tr("MOVE %1 FILE%2 TO TRASH?").arg(count).arg(count == 1 ? QString() : QStringLiteral("S"));
+    return platform::countText("ResultsView", QT_TRANSLATE_N_NOOP("ResultsView", "MOVE %n FILE(S) TO TRASH?"), count);
 }
 
 ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)

@@ -1,10 +1,10 @@
 #include "views/TrashedPanelView.h"
 
+#include "platform/CountText.h"
 #include "style/Theme.h"
 #include "views/RetroButton.h"
 #include "views/SymbolView.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -74,17 +74,16 @@ TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<v
 }
 
 QString TrashedPanelView::headline(int count) {
-    //: A count, then FILE or FILES.
-    return count == 1 ? QCoreApplication::translate("TrashedPanelView", "%1 FILE MOVED TO TRASH").arg(count)
-                      : QCoreApplication::translate("TrashedPanelView", "%1 FILES MOVED TO TRASH").arg(count);
+    return platform::countText("TrashedPanelView", QT_TRANSLATE_N_NOOP("TrashedPanelView", "%n FILE(S) MOVED TO TRASH"),
+                               count);
 }
 
 QString TrashedPanelView::moreUndoableText(int undoBatches) {
     const int more = undoBatches - 1;
     if (more < 1)
         return {};
-    return more == 1 ? QCoreApplication::translate("TrashedPanelView", "%1 MORE UNDOABLE OPERATION").arg(more)
-                     : QCoreApplication::translate("TrashedPanelView", "%1 MORE UNDOABLE OPERATIONS").arg(more);
+    return platform::countText("TrashedPanelView",
+                               QT_TRANSLATE_N_NOOP("TrashedPanelView", "%n MORE UNDOABLE OPERATION(S)"), more);
 }
 
 void TrashedPanelView::setNote(const QString &note) {

@@ -1,5 +1,6 @@
 #include "engine/linux/DpkgDatabase.h"
 
+#include "platform/Deb822.h"
 #include "platform/FileSystem.h"
 
 #include <fcntl.h>
@@ -40,18 +41,6 @@ bool readWhole(const std::filesystem::path &path, std::string &buffer) {
     ::close(fd);
     buffer.resize(filled);
     return true;
-}
-
-// Calls `line` for every line of `text`.
-template <class Visit> void forEachLine(std::string_view text, Visit line) {
-    size_t start = 0;
-    while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        line(text.substr(start, end - start));
-        start = end + 1;
-    }
 }
 
 // Calls `line` for every line of `text` that starts with `prefix` and is
@@ -111,30 +100,20 @@ DpkgDatabase readDpkgDatabase(const std::filesystem::path &admin, std::string_vi
     for (const auto &[path, package] : database.packageOfPath)
         wanted[package] = true;
 
-    std::string package, version;
-    bool installed = false;
-    auto finish = [&] {
-        if (installed && !package.empty() && !version.empty() && wanted.contains(package))
-            database.versionOf[package] = withoutEpoch(version);
-        package.clear();
-        version.clear();
-        installed = false;
-    };
-    if (!readWhole(admin / "status", buffer))
-        buffer.clear();
-    forEachLine(buffer, [&](std::string_view line) {
-        if (line.empty()) {
-            finish();
-        } else if (line.starts_with("Package: ")) {
-            package = std::string(line.substr(9));
-        } else if (line.starts_with("Version: ")) {
-            version = std::string(line.substr(9));
-        } else if (line.starts_with("Status: ")) {
-            installed =
-                line.ends_with(" installed") && !line.ends_with(" not-installed") && !line.ends_with(" config-files");
-        }
-    });
-    finish();
+    const auto status = platform::Deb822Reader::readFile(admin / "status");
+    if (!status)
+        return database;
+    platform::Deb822Reader reader(std::string_view(status->constData(), size_t(status->size())));
+    platform::Deb822Stanza stanza;
+    while (reader.next(stanza)) {
+        const auto package = stanza.value("Package");
+        const auto version = stanza.value("Version");
+        // "install ok installed": the last word is the package's state.
+        const auto state = stanza.value("Status");
+        if (package && version && state && !package->empty() && !version->empty() && state->ends_with(" installed") &&
+            wanted.contains(std::string(*package)))
+            database.versionOf[std::string(*package)] = withoutEpoch(*version);
+    }
     return database;
 }
 

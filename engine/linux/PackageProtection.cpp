@@ -1,46 +1,29 @@
 #include "engine/linux/PackageProtection.h"
 
-#include <QFile>
+#include "platform/Deb822.h"
 
 namespace engine {
 
 std::optional<QString> packageProtection(const std::filesystem::path &dpkgAdmin, const std::string &package) {
-    QFile status(QString::fromStdString((dpkgAdmin / "status").native()));
-    if (!status.open(QIODevice::ReadOnly))
+    const auto status = platform::Deb822Reader::readFile(dpkgAdmin / "status");
+    if (!status)
         return std::nullopt;
-    const QByteArray wanted = QByteArray::fromStdString(package);
-    bool inPackage = false;
-    bool essential = false;
-    QByteArray priority;
-    // Paragraphs are separated by blank lines; several may name one package
-    // (one per architecture): any of them that is protected counts.
-    const auto verdict = [&]() -> std::optional<QString> {
-        if (essential)
-            return QStringLiteral("%1 is marked essential to the system").arg(QString::fromStdString(package));
+    platform::Deb822Reader reader(std::string_view(status->constData(), size_t(status->size())));
+    platform::Deb822Stanza stanza;
+    // Several stanzas may name one package (one per architecture): any of
+    // them that is protected counts.
+    while (reader.next(stanza)) {
+        if (stanza.value("Package") != std::string_view(package))
+            continue;
+        const QString name = QString::fromStdString(package);
+        if (stanza.value("Essential") == "yes")
+            return QStringLiteral("%1 is marked essential to the system").arg(name);
+        const std::string_view priority = stanza.value("Priority").value_or(std::string_view());
         if (priority == "required" || priority == "important")
             return QStringLiteral("%1 has priority %2, so the system relies on it")
-                .arg(QString::fromStdString(package), QString::fromLatin1(priority));
-        return std::nullopt;
-    };
-    while (!status.atEnd()) {
-        const QByteArray line = status.readLine().trimmed();
-        if (line.isEmpty()) {
-            if (inPackage) {
-                if (auto why = verdict())
-                    return why;
-            }
-            inPackage = essential = false;
-            priority.clear();
-            continue;
-        }
-        if (line.startsWith("Package:"))
-            inPackage = line.mid(8).trimmed() == wanted;
-        else if (line.startsWith("Essential:"))
-            essential = line.mid(10).trimmed() == "yes";
-        else if (line.startsWith("Priority:"))
-            priority = line.mid(9).trimmed();
+                .arg(name, QString::fromLatin1(priority.data(), qsizetype(priority.size())));
     }
-    return inPackage ? verdict() : std::nullopt;
+    return std::nullopt;
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/linux/RemovedPackages.h"
 
 #include "engine/linux/IdentityKeys.h"
+#include "platform/Deb822.h"
 #include "platform/FileSystem.h"
 
 #include <zlib.h>
@@ -75,20 +76,22 @@ struct Status {
 
 Status readStatus(const fs::path &admin) {
     Status status;
-    const auto text = platform::readFileBytes(admin / "status", kMaxLog);
+    const auto text = platform::Deb822Reader::readFile(admin / "status");
     if (!text)
         return status;
-    std::string package;
-    forEachLine(std::string_view(text->constData(), size_t(text->size())), [&](std::string_view line) {
-        if (line.starts_with("Package: ")) {
-            package = std::string(line.substr(9));
-        } else if (line.starts_with("Status: ") && !package.empty()) {
-            if (line.ends_with(" config-files"))
-                status.configOnly.insert(package);
-            else if (line.ends_with(" installed") && !line.ends_with(" not-installed"))
-                status.installed.insert(package);
-        }
-    });
+    platform::Deb822Reader reader(std::string_view(text->constData(), size_t(text->size())));
+    platform::Deb822Stanza stanza;
+    while (reader.next(stanza)) {
+        const auto package = stanza.value("Package");
+        // "deinstall ok config-files": the last word is the package's state.
+        const auto state = stanza.value("Status");
+        if (!package || package->empty() || !state)
+            continue;
+        if (state->ends_with(" config-files"))
+            status.configOnly.emplace(*package);
+        else if (state->ends_with(" installed"))
+            status.installed.emplace(*package);
+    }
     return status;
 }
 

@@ -7,7 +7,9 @@
 #include "engine/Locations.h"
 #include "tests/support/FileChecks.h"
 #include "tests/support/HomeBuilder.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/XdgFolders.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +33,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out, err;
-};
+using CliRun = fixtures::ProgramRun;
 
 QString q(const fs::path &path) {
     return QString::fromStdString(path.native());
@@ -60,28 +59,12 @@ protected:
         leftover = builder.file("Library/Preferences/com.gone.vendor.plist", 300);
     }
 
-    static QString cliPath() {
-#ifdef BRUSHWICK_CLI_BUILT
-        return qEnvironmentVariable("BRUSHWICK_CLI", QStringLiteral(BRUSHWICK_CLI_BUILT));
-#else
-        return qEnvironmentVariable("BRUSHWICK_CLI");
-#endif
-    }
-    fs::path dataHome() const {
-        return root.path() / "data";
-    }
-    fs::path stateHome() const {
-        return root.path() / "state";
-    }
-    fs::path journalFolder() const {
-        return stateHome() / "brushwick";
-    }
-    fs::path trashFiles() const {
-        return dataHome() / "Trash" / "files";
-    }
-    fs::path home() const {
-        return builder.home();
-    }
+    static QString cliPath() { return fixtures::cliProgram(); }
+    fs::path dataHome() const { return root.path() / "data"; }
+    fs::path stateHome() const { return root.path() / "state"; }
+    fs::path journalFolder() const { return stateHome() / "brushwick"; }
+    fs::path trashFiles() const { return dataHome() / "Trash" / "files"; }
+    fs::path home() const { return builder.home(); }
     engine::Locations locations() const {
         auto locations = engine::Locations::forHome(home(), "/Applications", dataHome() / "Trash");
         locations.stateFolder = journalFolder();
@@ -89,12 +72,8 @@ protected:
     }
 
     QProcessEnvironment environment() const {
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), q(home()));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), q(root.path() / "config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), q(dataHome()));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), q(root.path() / "cache"));
-        env.insert(QStringLiteral("XDG_STATE_HOME"), q(stateHome()));
+        auto env = fixtures::XdgFolders{home(), root.path() / "config", dataHome(), root.path() / "cache", stateHome()}
+                       .environment();
         for (const auto &[name, value] : extraEnvironment)
             env.insert(name, value);
         return env;
@@ -103,19 +82,11 @@ protected:
     // Standard input is a pipe, never a terminal.
     CliRun runProgram(const QString &program, const QStringList &args, const QByteArray &input = {},
                       const QString &folder = {}) const {
-        QProcess process;
-        process.setProcessEnvironment(environment());
-        process.setWorkingDirectory(folder.isEmpty() ? q(root.path()) : folder);
-        process.start(program, args);
-        EXPECT_TRUE(process.waitForStarted()) << program.toStdString();
-        process.write(input);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(120000));
-        CliRun run;
-        run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-        run.out = process.readAllStandardOutput();
-        run.err = process.readAllStandardError();
-        return run;
+        return fixtures::runProgram(program, args,
+                                    {.environment = environment(),
+                                     .folder = folder.isEmpty() ? q(root.path()) : folder,
+                                     .input = input,
+                                     .timeoutMs = 120000});
     }
     CliRun cli(const QStringList &args, const QByteArray &input = {}) const {
         return runProgram(cliPath(), args, input);
@@ -142,9 +113,7 @@ protected:
         return scanned ? scanned->files : engine::GroupedResults{};
     }
 
-    QByteArray trashList() const {
-        return runProgram(QStringLiteral("trash-list"), {}).out;
-    }
+    QByteArray trashList() const { return runProgram(QStringLiteral("trash-list"), {}).out; }
 
     fixtures::TempDir root;
     fixtures::HomeBuilder builder{root.path() / "home"};

@@ -1,27 +1,17 @@
 // `brushwick-cli uninstall` of a Flatpak app, against the real flatpak
 // program and a user installation built offline in the test's home.
 #include "tests/support/FlatpakSystem.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
-
-#include <QProcess>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-struct CliRun {
-    int exitCode = -1;
-    QString out, err;
-};
-
 QString cliPath() {
-#ifdef BRUSHWICK_CLI_BUILT
-    return qEnvironmentVariable("BRUSHWICK_CLI", QStringLiteral(BRUSHWICK_CLI_BUILT));
-#else
-    return qEnvironmentVariable("BRUSHWICK_CLI");
-#endif
+    return fixtures::cliProgram();
 }
 
 class FlatpakUninstallCli : public ::testing::Test {
@@ -34,15 +24,9 @@ protected:
         ASSERT_EQ(system->startError(), "");
     }
 
-    CliRun cli(const QStringList &args) const {
-        QProcess process;
-        process.setProcessEnvironment(system->environment());
-        process.start(cliPath(), QStringList{QStringLiteral("--layout"), QStringLiteral("linux")} + args);
-        EXPECT_TRUE(process.waitForStarted());
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(300000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+    fixtures::ProgramText cli(const QStringList &args) const {
+        return fixtures::runProgram(cliPath(), QStringList{QStringLiteral("--layout"), QStringLiteral("linux")} + args,
+                                    {.environment = system->environment()});
     }
 
     fixtures::TempDir tmp;

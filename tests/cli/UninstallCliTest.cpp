@@ -1,11 +1,11 @@
 // `brushwick-cli uninstall` against the machine's real dpkg and PackageKit,
 // with a home of its own.
 #include "tests/support/PackageKitSystem.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/XdgFolders.h"
 
 #include <gtest/gtest.h>
-
-#include <QProcess>
 
 #include <fstream>
 
@@ -16,24 +16,13 @@ namespace {
 const std::string kApp = "brushwick-test-fixture-app";
 const std::string kPlugin = "brushwick-test-fixture-plugin";
 
-struct CliRun {
-    int exitCode = -1;
-    QString out, err;
-};
-
 QString q(const fs::path &path) {
     return QString::fromStdString(path.native());
 }
 
 class UninstallCli : public ::testing::Test {
 protected:
-    static QString cliPath() {
-#ifdef BRUSHWICK_CLI_BUILT
-        return qEnvironmentVariable("BRUSHWICK_CLI", QStringLiteral(BRUSHWICK_CLI_BUILT));
-#else
-        return qEnvironmentVariable("BRUSHWICK_CLI");
-#endif
-    }
+    static QString cliPath() { return fixtures::cliProgram(); }
 
     void SetUp() override {
         ASSERT_FALSE(cliPath().isEmpty()) << "BRUSHWICK_CLI is not set";
@@ -41,9 +30,7 @@ protected:
         fs::create_directories(settings.parent_path());
         std::ofstream(settings) << "colour=blue\n";
     }
-    void TearDown() override {
-        system.reset();
-    }
+    void TearDown() override { system.reset(); }
 
     // The real package stack with the fixture app installed, or a skip.
     bool startSystem() {
@@ -57,26 +44,13 @@ protected:
         return system->startError().empty();
     }
 
-    fs::path home() const {
-        return tmp.path() / "home";
-    }
+    fs::path home() const { return tmp.path() / "home"; }
 
-    CliRun cli(const QStringList &args) const {
-        QProcess process;
-        auto env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("HOME"), q(home()));
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), q(home() / ".config"));
-        env.insert(QStringLiteral("XDG_DATA_HOME"), q(home() / ".local/share"));
-        env.insert(QStringLiteral("XDG_CACHE_HOME"), q(home() / ".cache"));
-        env.insert(QStringLiteral("XDG_STATE_HOME"), q(home() / ".local/state"));
+    fixtures::ProgramText cli(const QStringList &args) const {
+        auto env = fixtures::XdgFolders::below(home()).environment();
         env.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/share"));
-        process.setProcessEnvironment(env);
-        process.start(cliPath(), QStringList{QStringLiteral("--layout"), QStringLiteral("linux")} + args);
-        EXPECT_TRUE(process.waitForStarted());
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(300000));
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+        return fixtures::runProgram(cliPath(), QStringList{QStringLiteral("--layout"), QStringLiteral("linux")} + args,
+                                    {.environment = env});
     }
 
     fixtures::TempDir tmp;

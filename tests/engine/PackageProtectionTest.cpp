@@ -23,6 +23,8 @@ TEST_P(PackageProtection, ReadsEssentialAndPriority) {
                                             "Priority: required\n\n"
                                             "Package: apt\nStatus: install ok installed\nPriority: important\n\n"
                                             "Package: vim\nStatus: install ok installed\nPriority: optional\n\n"
+                                            "Package: notes\nPriority: optional\nDescription: notes\n"
+                                            " Essential: yes\n Priority: required\n\n"
                                             "Package: lib32thing\nPriority: optional\n\n"
                                             "Package: lib32thing\nPriority: required\n";
     const auto why = engine::packageProtection(tmp.path(), GetParam().package);
@@ -38,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, PackageProtection,
     ::testing::Values(ProtectionCase{"Essential", "base-files", "marked essential"},
                       ProtectionCase{"Important", "apt", "priority important"}, ProtectionCase{"Optional", "vim", ""},
+                      ProtectionCase{"ContinuationLinesAreNoFields", "notes", ""},
                       ProtectionCase{"RequiredInTheLastParagraph", "lib32thing", "priority required"},
                       ProtectionCase{"NotInTheStatusFile", "nothing-here", ""}),
     [](const auto &info) { return std::string(info.param.name); });

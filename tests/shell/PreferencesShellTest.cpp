@@ -3,7 +3,7 @@
 #include "app/UpdateCheck.h"
 #include "engine/Layout.h"
 #include "platform/Defaults.h"
-#include "shell/AppIcon.h"
+#include "shell/BrushwickIcon.h"
 #include "shell/QuickLookService.h"
 #include "shell/UpdateAlert.h"
 #include "shell/WebSite.h"

@@ -1,6 +1,7 @@
 #include "tests/support/FlatpakSystem.h"
 
 #include "tests/support/PackageKitSystem.h"
+#include "tests/support/XdgFolders.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -32,12 +33,7 @@ std::optional<std::string> FlatpakSystem::whyUnavailable() {
 }
 
 QProcessEnvironment FlatpakSystem::environment() const {
-    auto env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), q(home()));
-    env.insert(QStringLiteral("XDG_CONFIG_HOME"), q(home() / ".config"));
-    env.insert(QStringLiteral("XDG_DATA_HOME"), q(home() / ".local/share"));
-    env.insert(QStringLiteral("XDG_CACHE_HOME"), q(home() / ".cache"));
-    env.insert(QStringLiteral("XDG_STATE_HOME"), q(home() / ".local/state"));
+    auto env = XdgFolders::below(home()).environment();
     env.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/share"));
     env.insert(QStringLiteral("FLATPAK_USER_DIR"), q(userInstallation()));
     // Nothing of the machine's own installations.

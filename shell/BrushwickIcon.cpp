@@ -1,4 +1,5 @@
-#include "shell/AppIcon.h"
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "shell/BrushwickIcon.h"
 
 namespace shell {
 
@@ -6,7 +7,7 @@ QString builtInIconPath() {
     return QStringLiteral(":/icons/" BRUSHWICK_ICON_NAME ".svg");
 }
 
-QIcon applicationIcon() {
+QIcon brushwickIcon() {
     return QIcon::fromTheme(QStringLiteral(BRUSHWICK_ICON_NAME), QIcon(builtInIconPath()));
 }
 

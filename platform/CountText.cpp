@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/CountText.h"
+
+#include <QCoreApplication>
+
+#include <limits>
+
+namespace platform {
+
+QString countText(const char *context, const char *source, qsizetype n) {
+    const QString number = QString::number(n);
+    QString english = QString::fromUtf8(source);
+    english.replace(QLatin1String("%n"), number);
+    english.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
+    english.replace(QLatin1String("(S)"), n == 1 ? QString() : QStringLiteral("S"));
+    if (n > std::numeric_limits<int>::max())
+        return english;
+    // Untranslated, Qt answers the source with %n filled in ("1 item(s)").
+    QString untranslated = QString::fromUtf8(source);
+    untranslated.replace(QLatin1String("%n"), number);
+    const QString translated = QCoreApplication::translate(context, source, nullptr, int(n));
+    return translated == untranslated ? english : translated;
+}
+
+} // namespace platform
