@@ -3,6 +3,7 @@
 
 #include "app/AppStats.h"
 #include "app/TrashService.h"
+#include "platform/CountText.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedMemory.h"
 #include "platform/QueuedContinuation.h"
@@ -53,7 +54,8 @@ std::size_t pairsBack(const TrashBatch &batch, const std::vector<std::string> &r
 }
 
 QString itemCountText(std::size_t count) {
-    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+    return platform::countText("TrashController", QT_TRANSLATE_N_NOOP("TrashController", "%n item(s)"),
+                               qsizetype(count));
 }
 
 engine::FileItem itemAt(const std::filesystem::path &path) {

@@ -5,6 +5,7 @@
 #include "app/UninstallNotes.h"
 #include "engine/linux/FlatpakInstallations.h"
 #include "engine/linux/PackageProtection.h"
+#include "platform/CountText.h"
 #include "platform/PackageKitClient.h"
 #include "platform/QueuedContinuation.h"
 #include "platform/SnapdClient.h"
@@ -62,7 +63,7 @@ QString listText(const QStringList &names) {
 }
 
 QString itemsText(int count) {
-    return count == 1 ? QStringLiteral("1 item") : QStringLiteral("%1 items").arg(count);
+    return platform::countText("Uninstaller", QT_TRANSLATE_N_NOOP("Uninstaller", "%n item(s)"), count);
 }
 
 // What the messages call the thing removed.
