@@ -2,8 +2,7 @@
 
 #include "app/MainViewModel.h"
 #include "app/UninstallNotes.h"
-#include "engine/linux/FlatpakInstallations.h"
-#include "engine/linux/PackageProtection.h"
+#include "engine/HomeLayout.h"
 #include "platform/QueuedContinuation.h"
 
 #include <QPointer>
@@ -22,7 +21,7 @@ QString itemsText(int count) {
 }
 
 // A plan's verdict from what the simulation said the removal takes.
-void judge(UninstallPlan &plan, const std::optional<std::filesystem::path> &dpkgAdmin) {
+void judge(UninstallPlan &plan, const engine::Locations &locations) {
     QStringList others = plan.packages;
     others.removeAll(plan.packageName);
     if (!others.isEmpty()) {
@@ -32,9 +31,7 @@ void judge(UninstallPlan &plan, const std::optional<std::filesystem::path> &dpkg
                 .arg(plan.packageName, listText(others), others.size() == 1 ? QStringLiteral("s") : QString());
         return;
     }
-    if (!dpkgAdmin)
-        return;
-    if (const auto why = engine::packageProtection(*dpkgAdmin, plan.packageName.toStdString()))
+    if (const auto why = engine::packageProtection(locations, plan.packageName.toStdString()))
         plan.refusal = QStringLiteral("Brushwick will not remove %1: %2.").arg(plan.packageName, *why);
 }
 } // namespace
@@ -73,14 +70,7 @@ QString UninstallPlan::reinstallCommand() const {
 Uninstaller::~Uninstaller() = default;
 
 bool Uninstaller::canUninstall(const engine::AppInfo &app) {
-    if (!app.linuxFacts)
-        return false;
-    const auto &facts = *app.linuxFacts;
-    return (facts.origin == engine::AppOrigin::package && !facts.packageName.empty()) ||
-           (facts.origin == engine::AppOrigin::snap && !facts.snapName.empty()) ||
-           (facts.origin == engine::AppOrigin::flatpak && engine::isValidFlatpakId(facts.flatpakId) &&
-            !facts.flatpakInstallationPath.empty() &&
-            (facts.flatpakInstallation == "user" || facts.flatpakInstallation == "system"));
+    return engine::appPackage(app).has_value();
 }
 
 namespace {
@@ -176,10 +166,11 @@ void Uninstaller::plan(const engine::AppInfo &app) {
         QMetaObject::invokeMethod(this, &Uninstaller::planned, Qt::QueuedConnection);
         return;
     }
-    plan.origin = app.linuxFacts->origin;
+    const auto package = engine::appPackage(app);
+    plan.origin = package->origin;
     setPhase(Phase::planning);
     if (plan.origin == engine::AppOrigin::snap) {
-        plan.packageName = QString::fromStdString(app.linuxFacts->snapName);
+        plan.packageName = QString::fromStdString(package->name);
         const auto snapd = snapd_;
         auto checked = executor_.run([snapd, plan]() mutable {
             const auto outcome = fromSnapd(snapd.checkInstalled(plan.packageName));
@@ -202,9 +193,8 @@ void Uninstaller::plan(const engine::AppInfo &app) {
         return;
     }
     if (plan.origin == engine::AppOrigin::flatpak) {
-        plan.packageName = QString::fromStdString(app.linuxFacts->flatpakId);
-        plan.flatpakInstallation = {app.linuxFacts->flatpakInstallation == "user",
-                                    app.linuxFacts->flatpakInstallationPath};
+        plan.packageName = QString::fromStdString(package->name);
+        plan.flatpakInstallation = {package->userInstallation, package->flatpakInstallationPath};
         const auto flatpak = flatpak_;
         auto checked = executor_.run([flatpak, plan]() mutable {
             const auto info = flatpak.info(plan.flatpakInstallation, plan.packageName);
@@ -229,12 +219,10 @@ void Uninstaller::plan(const engine::AppInfo &app) {
         });
         return;
     }
-    plan.packageName = QString::fromStdString(app.linuxFacts->packageName);
-    std::optional<std::filesystem::path> admin;
-    if (const auto &roots = vm_.locations().linuxRoots)
-        admin = roots->system.dpkgAdmin;
+    plan.packageName = QString::fromStdString(package->name);
+    const engine::Locations locations = vm_.locations();
     const auto client = client_;
-    auto simulated = executor_.run([client, plan, admin]() mutable {
+    auto simulated = executor_.run([client, plan, locations]() mutable {
         const auto resolved = client.resolveInstalled(plan.packageName);
         if (!resolved.ok()) {
             plan.failure = resolved.failure;
@@ -257,7 +245,7 @@ void Uninstaller::plan(const engine::AppInfo &app) {
             if (!plan.packages.contains(name))
                 plan.packages.push_back(name);
         }
-        judge(plan, admin);
+        judge(plan, locations);
         return plan;
     });
     platform::whenFinished(simulated, this, [this](UninstallPlan done) {
