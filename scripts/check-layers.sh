@@ -32,11 +32,20 @@ layer_of() {
   local dir=$1
   layer=
   while [[ -n "$dir" ]]; do
-    [[ -n "${allowed[$dir]+set}" ]] && { layer=$dir; return; }
-    [[ "$dir" == */* ]] || return
+    if [[ -n "${allowed[$dir]+set}" ]]; then
+      layer=$dir
+      return 0
+    fi
+    [[ "$dir" == */* ]] || return 0
     dir="${dir%/*}"
   done
+  return 0
 }
+
+roots=()
+for folder in platform engine app cli style views shell; do
+  [[ -d "$folder" ]] && roots+=("$folder")
+done
 
 status=0
 while IFS= read -r -d '' file; do
@@ -61,5 +70,5 @@ while IFS= read -r -d '' file; do
       status=1
     fi
   done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
-done < <(find platform engine app cli style views shell -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
+done < <(find "${roots[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -print0)
 exit $status
