@@ -6,12 +6,7 @@
 #include "app/Uninstaller.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
-#include "engine/linux/LinuxAppFile.h"
-#include "engine/linux/LinuxLeftoverScan.h"
-#include "engine/linux/RememberedApps.h"
-#include "engine/linux/RemovalNote.h"
-#include "engine/linux/RemovedPackages.h"
-#include "engine/macos/BundleReader.h"
+#include "engine/HomeLayout.h"
 #include "platform/FileSystem.h"
 #include "platform/QueuedContinuation.h"
 
@@ -187,26 +182,15 @@ void MainViewModel::selectApp(const engine::AppInfo &app) {
 }
 
 void MainViewModel::openAppBundle(const std::filesystem::path &url) {
-    if (locations_.linuxRoots) {
-        const auto app = engine::linuxAppFromFile(url, *locations_.linuxRoots);
-        if (!app) {
-            setState(State{State::Error{QString::fromLatin1(kNotAnAppFile)}});
-            return;
-        }
-        startRelatedFileScan(*app);
+    const auto opened = engine::appFromFile(locations_, url);
+    if (!opened.app) {
+        const char *message = opened.error == engine::AppFileError::notABundle         ? kNotABundle
+                              : opened.error == engine::AppFileError::unreadableBundle ? kUnreadableBundle
+                                                                                       : kNotAnAppFile;
+        setState(State{State::Error{QString::fromLatin1(message)}});
         return;
     }
-    const std::filesystem::path bundle(platform::withoutTrailingSlashes(url.native()));
-    if (platform::pathExtension(bundle.filename().native()) != "app") {
-        setState(State{State::Error{QString::fromLatin1(kNotABundle)}});
-        return;
-    }
-    const auto app = engine::appInfoFromBundle(bundle);
-    if (!app) {
-        setState(State{State::Error{QString::fromLatin1(kUnreadableBundle)}});
-        return;
-    }
-    startRelatedFileScan(*app);
+    startRelatedFileScan(*opened.app);
 }
 
 void MainViewModel::startDeepScan() {
@@ -234,34 +218,25 @@ void MainViewModel::startLeftoverScan() {
     setSelectedApp(std::nullopt);
     clearTicks(true);
     setState(State{State::LeftoverScanning{}});
-    setResultNotes(engine::linuxLeftoverRules(locations_).notes);
+    setResultNotes(engine::leftoverRuleNotes(locations_));
     countScan();
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
-    platform::whenFinished(
-        scanner_->scanLeftovers(progressHandler(task), task->token()), this,
-        [this, task](engine::GroupedResults result) {
-            if (task->isCancelled())
-                return;
-            setCurrentOperationDetail(std::nullopt);
-            setScanProgress(1);
-            const bool byRemovedPackage = std::any_of(result.begin(), result.end(), [](const auto &group) {
-                return std::any_of(group.second.begin(), group.second.end(), [](const engine::FileItem &item) {
-                    return item.match == engine::MatchReason::removedPackage;
-                });
-            });
-            if (locations_.linuxRoots && byRemovedPackage) {
-                // Which removed packages the items are named after, with their dates.
-                const auto named = engine::removedPackageNotes(
-                    result, engine::readRemovedPackages(*locations_.linuxRoots), locations_.home);
-                if (!named.isEmpty())
-                    setResultNotes(resultNotes_ + named);
-            }
-            if (!result.empty())
-                setState(State{State::LeftoverScanned{SharedResults(std::move(result))}});
-            else
-                setState(State{State::Idle{}});
-        });
+    platform::whenFinished(scanner_->scanLeftovers(progressHandler(task), task->token()), this,
+                           [this, task](engine::GroupedResults result) {
+                               if (task->isCancelled())
+                                   return;
+                               setCurrentOperationDetail(std::nullopt);
+                               setScanProgress(1);
+                               // Which removed packages the items are named after, with their dates.
+                               const auto named = engine::leftoverResultNotes(locations_, result);
+                               if (!named.isEmpty())
+                                   setResultNotes(resultNotes_ + named);
+                               if (!result.empty())
+                                   setState(State{State::LeftoverScanned{SharedResults(std::move(result))}});
+                               else
+                                   setState(State{State::Idle{}});
+                           });
 }
 
 void MainViewModel::cancelScan() {
@@ -287,10 +262,7 @@ void MainViewModel::reset() {
 void MainViewModel::refreshInstalledApps() {
     setInstalledApps(loadInstalledApps(locations_, installedAppIcons_));
     // What was listed once is remembered, so that its files can be recognised after it is gone.
-    // Not from a container sharing the host's home: the host would later take
-    // the container's apps for removed ones and offer their files.
-    if (locations_.linuxRoots && !locations_.linuxRoots->container.sharesHome())
-        engine::rememberApps(locations_.linuxRoots->brushwickData, installedApps_);
+    engine::rememberListedApps(locations_, installedApps_);
 }
 
 // --- Ticks: kept in the results model alone.

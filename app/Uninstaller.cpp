@@ -3,8 +3,7 @@
 
 #include "app/TrashController.h"
 #include "app/UninstallNotes.h"
-#include "engine/linux/FlatpakInstallations.h"
-#include "engine/linux/PackageProtection.h"
+#include "engine/HomeLayout.h"
 #include "platform/CountText.h"
 #include "platform/PackageKitClient.h"
 #include "platform/QueuedContinuation.h"
@@ -25,35 +24,12 @@ struct RemovalTarget {
 };
 
 std::optional<RemovalTarget> removalTarget(const engine::AppInfo &app) {
-    if (!app.linuxFacts)
+    const auto package = engine::appPackage(app);
+    if (!package)
         return std::nullopt;
-    const auto &facts = *app.linuxFacts;
-    switch (facts.origin) {
-    case engine::AppOrigin::package:
-        if (facts.packageName.empty())
-            return std::nullopt;
-        return RemovalTarget{facts.origin, QString::fromStdString(facts.packageName), {}};
-    case engine::AppOrigin::snap:
-        if (facts.snapName.empty())
-            return std::nullopt;
-        return RemovalTarget{facts.origin, QString::fromStdString(facts.snapName), {}};
-    case engine::AppOrigin::flatpak:
-        if (!engine::isValidFlatpakId(facts.flatpakId) || facts.flatpakInstallationPath.empty() ||
-            (facts.flatpakInstallation != "user" && facts.flatpakInstallation != "system"))
-            return std::nullopt;
-        return RemovalTarget{facts.origin,
-                             QString::fromStdString(facts.flatpakId),
-                             {facts.flatpakInstallation == "user", facts.flatpakInstallationPath}};
-    default:
-        return std::nullopt;
-    }
-}
-
-// Why the system will not let `package` go, when it is one it needs.
-std::optional<QString> protectionOf(const engine::Locations &locations, const QString &package) {
-    if (!locations.linuxRoots)
-        return std::nullopt;
-    return engine::packageProtection(locations.linuxRoots->system.dpkgAdmin, package.toStdString());
+    return RemovalTarget{package->origin,
+                         QString::fromStdString(package->name),
+                         {package->userInstallation, package->flatpakInstallationPath}};
 }
 
 QString listText(const QStringList &names) {
@@ -145,7 +121,7 @@ void judge(UninstallPlan &plan, const engine::Locations &locations) {
                 .arg(plan.packageName, listText(others), others.size() == 1 ? QStringLiteral("s") : QString());
         return;
     }
-    if (const auto why = protectionOf(locations, plan.packageName))
+    if (const auto why = engine::packageProtection(locations, plan.packageName.toStdString()))
         plan.refusal = QStringLiteral("Brushwick will not remove %1: %2.").arg(plan.packageName, *why);
 }
 } // namespace

@@ -1,7 +1,6 @@
 #include "bench/LinuxAppsBench.h"
 
-#include "engine/AppIcon.h"
-#include "engine/linux/LinuxCatalogue.h"
+#include "engine/HomeLayout.h"
 #include "tests/support/LinuxSystem.h"
 
 #include <QImage>
@@ -60,7 +59,7 @@ void benchLinuxApps(const fs::path &dir, int runs) {
     constexpr int kIconSide = 88;
     fixtures::LinuxSystem sys(dir / "linux-apps");
     makeSystem(sys);
-    const auto roots = sys.roots();
+    const auto locations = sys.locations();
     std::vector<double> screenful;
     std::vector<double> all;
     using Clock = std::chrono::steady_clock;
@@ -69,7 +68,7 @@ void benchLinuxApps(const fs::path &dir, int runs) {
     };
     for (int i = 0; i <= runs; ++i) {
         const auto start = Clock::now();
-        const auto apps = engine::listedApps(engine::loadLinuxCatalogue(roots, {.icons = false}));
+        const auto apps = engine::installedApps(locations, false);
         if (apps.size() != size_t(kEntries))
             std::fprintf(stderr, "brushwick-bench: listed %zu of %d applications\n", apps.size(), kEntries);
         int blank = 0;

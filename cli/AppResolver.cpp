@@ -1,6 +1,6 @@
 #include "cli/AppResolver.h"
 
-#include "engine/linux/LinuxAppFile.h"
+#include "engine/HomeLayout.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
@@ -32,7 +32,7 @@ AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppI
     AppChoice choice;
     const bool onLinux = layout == engine::Layout::linuxDesktop;
     const std::string trimmed = platform::withoutTrailingSlashes(argument);
-    const bool named = onLinux ? engine::isLinuxAppFileName(trimmed) : trimmed.ends_with(".app");
+    const bool named = engine::isAppFileName(layout, trimmed);
     const bool looksLikeBundle = named && platform::entryExists(absoluteFromCwd(trimmed));
     if (looksLikeBundle || argument.find('/') != std::string::npos) {
         const auto path = absoluteFromCwd(argument);

@@ -14,7 +14,7 @@
 #include "cli/PathItems.h"
 #include "cli/ProgressBar.h"
 #include "engine/ExclusionStorage.h"
-#include "engine/linux/RemovalNote.h"
+#include "engine/HomeLayout.h"
 #include "platform/ByteCountFormatter.h"
 #include "platform/CountText.h"
 #include "platform/FileSystem.h"
@@ -100,8 +100,8 @@ Session openSession(const Invocation &in, bool undoHistoryFromJournal = false) {
     // --layout overrides the stored setting.
     auto locations = in.layout ? engine::Locations::fromEnvironment(*in.layout) : engine::Locations::fromEnvironment();
     // --leftover-rules overrides the stored setting too.
-    if (in.leftoverRules && locations.linuxRoots)
-        locations.linuxRoots->allLeftoverRules = *in.leftoverRules == engine::LeftoverRulesChoice::all;
+    if (in.leftoverRules)
+        engine::setAllLeftoverRules(locations, *in.leftoverRules == engine::LeftoverRulesChoice::all);
     Session session;
     session.trash = std::make_unique<app::TrashController>(locations, trashOptions);
     // Icons are found, never decoded: drawing one (an SVG with text) needs a

@@ -1,8 +1,5 @@
 #include "engine/AppIcon.h"
 
-#include "engine/linux/IconLookup.h"
-#include "engine/macos/BundleReader.h"
-
 #include <QPainter>
 #include <QPainterPath>
 
@@ -24,14 +21,6 @@ QImage genericApplicationIcon() {
         return image;
     }();
     return icon;
-}
-
-QImage appIconImage(const AppInfo &app, int side) {
-    QImage image = app.linuxFacts ? IconLookup::read(app.linuxFacts->iconFiles, side).value_or(genericApplicationIcon())
-                                  : bundleIconImage(app.path);
-    if (image.width() == side && image.height() == side)
-        return image;
-    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 } // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/linux/LinuxAppFacts.h"
+#include "engine/Layout.h"
 
 #include <QDateTime>
 #include <QImage>
@@ -7,9 +7,31 @@
 #include <QUuid>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 
 namespace engine {
+
+// Where an application came from.
+enum class AppOrigin {
+    bundle,      // a macOS-layout .app bundle
+    package,     // a desktop entry a dpkg package installed
+    flatpak,     // an app of a Flatpak installation
+    snap,        // a snap
+    appImage,    // an AppImage file (with or without its integration entry)
+    userEntry,   // a desktop entry in the user's own applications folder
+    systemEntry, // a desktop entry in a system data folder that no package owns
+};
+
+// What one layout alone knows of an application (the Linux layout's desktop
+// entries, packages and sandboxes); only that layout's code reads it. Never
+// changed once an AppInfo holds it, so copies share it.
+class LayoutFacts {
+public:
+    virtual ~LayoutFacts() = default;
+    virtual Layout layout() const = 0;
+    virtual bool equals(const LayoutFacts &other) const = 0;
+};
 
 // One installed application, read from its bundle (macOS layout) or from its
 // desktop entries (Linux layout). A new `id` is made for every build, so two
@@ -27,15 +49,16 @@ struct AppInfo {
     std::optional<QString> version;
     std::optional<QDateTime> lastUsed;
     AppOrigin origin = AppOrigin::bundle;
-    std::optional<LinuxAppFacts> linuxFacts; // Linux layout only
+    std::shared_ptr<const LayoutFacts> layoutFacts; // none for a bundle
 
     // The path for display (invalid UTF-8 shown as U+FFFD).
     QString displayPath() const { return QString::fromStdString(path.native()); }
 
     friend bool operator==(const AppInfo &a, const AppInfo &b) {
+        const bool sameFacts =
+            a.layoutFacts == b.layoutFacts || (a.layoutFacts && b.layoutFacts && a.layoutFacts->equals(*b.layoutFacts));
         return a.id == b.id && a.name == b.name && a.appId == b.appId && a.path == b.path && a.icon == b.icon &&
-               a.version == b.version && a.lastUsed == b.lastUsed && a.origin == b.origin &&
-               a.linuxFacts == b.linuxFacts;
+               a.version == b.version && a.lastUsed == b.lastUsed && a.origin == b.origin && sameFacts;
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/Locations.h"
 
 #include "engine/LeftoverRulesSetting.h"
+#include "engine/linux/LinuxRoots.h"
 
 #include "platform/FileSystem.h"
 
@@ -90,7 +91,7 @@ Locations Locations::forLinux(LinuxRoots roots) {
         {FileCategory::other, {home / ".mozilla", locations.trashFolder / "files"}},
     };
     locations.stateFolder = xdg.stateHome / "brushwick";
-    locations.linuxRoots = std::move(roots);
+    locations.linuxRoots = std::make_shared<const LinuxRoots>(std::move(roots));
     return locations;
 }
 

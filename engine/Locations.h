@@ -1,14 +1,16 @@
 #pragma once
 #include "engine/FileCategory.h"
 #include "engine/Layout.h"
-#include "engine/linux/LinuxRoots.h"
 
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
 
 namespace engine {
+
+struct LinuxRoots;
 
 // One category and the library folders where it lives.
 struct CategoryFolders {
@@ -23,7 +25,7 @@ struct Locations {
     std::filesystem::path home;
     // macOS: "/Applications" first, then the home's Applications folder.
     // Linux: the applications/ folder of each data folder, the user's first
-    // (watched for changes; the catalogue itself reads linuxRoots).
+    // (watched for changes; the catalogue itself reads the Linux roots).
     std::vector<std::filesystem::path> applicationFolders;
     // macOS: the seventeen per-user library folders in eleven categories.
     // Linux: the XDG folders, the sandboxes' data folders and the home's
@@ -43,10 +45,13 @@ struct Locations {
     std::filesystem::path stateFolder;
     // Where the running processes are listed (their executables: <pid>/exe).
     std::filesystem::path processFolder = "/proc";
-    // The Linux layout's environment and system roots; nothing for macOS.
-    std::optional<LinuxRoots> linuxRoots;
+    // The Linux layout's environment and system roots, read only by the
+    // engine (engine/HomeLayout.h answers for the layers above); nothing for
+    // macOS. Shared by copies, never changed through them.
+    std::shared_ptr<const LinuxRoots> linuxRoots;
 
     Layout layout() const { return linuxRoots ? Layout::linuxDesktop : Layout::macos; }
+    bool isLinuxLayout() const { return layout() == Layout::linuxDesktop; }
 
     static Locations forHome(const std::filesystem::path &home,
                              const std::filesystem::path &systemApplications = "/Applications",

@@ -17,8 +17,4 @@ std::optional<QVariantMap> readPropertyListDictionary(const std::filesystem::pat
 // Parses property list bytes (XML or binary); the root must be a dictionary.
 std::optional<QVariantMap> parsePropertyListDictionary(const QByteArray &bytes);
 
-// Writes a dictionary of strings, numbers, booleans, arrays and nested
-// dictionaries as an XML or binary property list. Answers false on failure.
-bool writePropertyList(const std::filesystem::path &file, const QVariantMap &root, bool binary);
-
 } // namespace platform

@@ -3,6 +3,7 @@
 #include "app/MainViewModel.h"
 #include "app/UpdateChecker.h"
 #include "engine/ExclusionStorage.h"
+#include "engine/HomeLayout.h"
 #include "engine/Layout.h"
 #include "engine/LeftoverRulesSetting.h"
 #include "platform/LoginItem.h"
@@ -171,10 +172,10 @@ void AppShell::showPreferences() {
                      return engine::resolveLayout(engine::storedLayoutChoice(), vm_.locations().home) !=
                             vm_.locations().layout();
                  },
-             .allLeftoverRules = vm_.locations().linuxRoots ? std::function<bool()>([] {
+             .allLeftoverRules = engine::hasLeftoverRulesChoice(vm_.locations()) ? std::function<bool()>([] {
                  return engine::storedLeftoverRulesChoice() == engine::LeftoverRulesChoice::all;
              })
-                                                            : std::function<bool()>(),
+                                                                                 : std::function<bool()>(),
              .setAllLeftoverRules =
                  [](bool all) {
                      engine::storeLeftoverRulesChoice(all ? engine::LeftoverRulesChoice::all

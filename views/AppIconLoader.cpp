@@ -1,6 +1,6 @@
 #include "views/AppIconLoader.h"
 
-#include "engine/AppIcon.h"
+#include "engine/HomeLayout.h"
 #include "platform/QueuedContinuation.h"
 #include "platform/SerialExecutor.h"
 

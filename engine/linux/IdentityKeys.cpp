@@ -1,5 +1,6 @@
 #include "engine/linux/IdentityKeys.h"
 
+#include "engine/linux/LinuxAppFacts.h"
 #include "platform/TextCase.h"
 
 #include <algorithm>
@@ -218,9 +219,10 @@ bool isGenericAppName(const QString &name) {
 
 std::vector<IdentityKey> identityKeys(const AppInfo &app) {
     std::vector<IdentityKey> keys;
-    if (!app.linuxFacts)
+    const auto *found = linuxFacts(app);
+    if (!found)
         return keys;
-    const auto &facts = *app.linuxFacts;
+    const auto &facts = *found;
     for (const auto &id : facts.desktopIds)
         add(keys, id, KeyRank::strong);
     if (!facts.flatpakId.empty())

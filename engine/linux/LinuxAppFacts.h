@@ -1,26 +1,17 @@
 #pragma once
+#include "engine/AppInfo.h"
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace engine {
 
-// Where an application came from.
-enum class AppOrigin {
-    bundle,      // a macOS-layout .app bundle
-    package,     // a desktop entry a dpkg package installed
-    flatpak,     // an app of a Flatpak installation
-    snap,        // a snap
-    appImage,    // an AppImage file (with or without its integration entry)
-    userEntry,   // a desktop entry in the user's own applications folder
-    systemEntry, // a desktop entry in a system data folder that no package owns
-};
-
 // What the Linux layout knows of one installed application, from its
 // desktop entries and the package and sandbox databases. Identifier-like
 // texts keep their case; the identity keys are made from them (IdentityKeys).
+// Where the app came from is AppInfo::origin.
 struct LinuxAppFacts {
-    AppOrigin origin = AppOrigin::systemEntry;
     std::vector<std::string> desktopIds;               // "org.gnome.Nautilus", without ".desktop"
     std::vector<std::filesystem::path> entryFiles;     // the winning .desktop file of each id
     std::vector<std::filesystem::path> ownUserEntries; // entries in the user's folder with no system twin
@@ -44,5 +35,16 @@ struct LinuxAppFacts {
 
     bool operator==(const LinuxAppFacts &) const = default;
 };
+
+// The Linux facts of `app`; null for an app of the macOS layout.
+const LinuxAppFacts *linuxFacts(const AppInfo &app);
+
+// Gives `app` these facts.
+void setLinuxFacts(AppInfo &app, LinuxAppFacts facts);
+
+// The facts of `app` to change while it is being built: copied first when
+// another AppInfo shares them, so no copy ever sees the change. `app` must
+// have Linux facts.
+LinuxAppFacts &editLinuxFacts(AppInfo &app);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/linux/DesktopEntries.h"
 #include "engine/linux/ExecLine.h"
 #include "engine/linux/IconLookup.h"
+#include "engine/linux/LinuxAppFacts.h"
 #include "engine/linux/LinuxCatalogue.h"
 #include "platform/FileSystem.h"
 #include "platform/KeyFile.h"
@@ -30,7 +31,7 @@ bool sameFile(const fs::path &a, const fs::path &b) {
 }
 
 void readIcon(AppInfo &app, const LinuxRoots &roots, const QString &iconName) {
-    auto &facts = *app.linuxFacts;
+    auto &facts = editLinuxFacts(app);
     if (facts.iconFiles.empty() && !iconName.isEmpty())
         facts.iconFiles = IconLookup(roots.xdg.dataSearchOrder()).candidates(iconName);
     app.icon = IconLookup::read(facts.iconFiles, IconLookup::kMaxSide).value_or(genericApplicationIcon());
@@ -51,11 +52,11 @@ std::optional<AppInfo> fromEntryAlone(const fs::path &file, const LinuxRoots &ro
     app.path = file;
     app.appId = QString::fromStdString(stem);
     LinuxAppFacts facts;
-    facts.origin =
+    app.origin =
         platform::isPathInside(file.native(), roots.xdg.home.native()) ? AppOrigin::userEntry : AppOrigin::systemEntry;
     facts.desktopIds = {stem};
     facts.entryFiles = {file};
-    if (facts.origin == AppOrigin::userEntry)
+    if (app.origin == AppOrigin::userEntry)
         facts.ownUserEntries = {file};
     if (const auto exec = entry->string(kDesktopEntryGroup, "Exec")) {
         if (const auto arguments = splitExecLine(*exec)) {
@@ -68,8 +69,7 @@ std::optional<AppInfo> fromEntryAlone(const fs::path &file, const LinuxRoots &ro
     }
     if (const auto wmClass = entry->string(kDesktopEntryGroup, "StartupWMClass"); wmClass && !wmClass->isEmpty())
         facts.execNames.push_back(wmClass->toStdString());
-    app.origin = facts.origin;
-    app.linuxFacts = std::move(facts);
+    setLinuxFacts(app, std::move(facts));
     readIcon(app, roots, entry->string(kDesktopEntryGroup, "Icon").value_or(QString()));
     return app;
 }
@@ -89,7 +89,7 @@ std::optional<AppInfo> linuxAppFromFile(const fs::path &file, const LinuxRoots &
     const bool isEntry = endsWithNoCase(name, ".desktop");
     auto catalogue = loadLinuxCatalogue(roots, {.icons = false});
     for (auto &app : catalogue.apps) {
-        const auto &facts = *app.linuxFacts;
+        const auto &facts = *linuxFacts(app);
         const bool same = isEntry ? std::any_of(facts.entryFiles.begin(), facts.entryFiles.end(),
                                                 [&](const fs::path &entry) { return sameFile(entry, file); })
                                   : !facts.appImage.empty() && sameFile(facts.appImage, file);
@@ -107,10 +107,9 @@ std::optional<AppInfo> linuxAppFromFile(const fs::path &file, const LinuxRoots &
     app.path = file;
     app.origin = AppOrigin::appImage;
     LinuxAppFacts facts;
-    facts.origin = AppOrigin::appImage;
     facts.appImage = file;
     facts.programs = {file.native()};
-    app.linuxFacts = std::move(facts);
+    setLinuxFacts(app, std::move(facts));
     app.icon = genericApplicationIcon();
     return app;
 }

@@ -4,6 +4,7 @@
 #include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/ExecLine.h"
 #include "engine/linux/IconLookup.h"
+#include "engine/linux/LinuxAppFacts.h"
 #include "platform/FileSystem.h"
 
 #include <QCollator>
@@ -239,7 +240,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         app.appId = QString::fromStdString(stem);
 
         if (!flatpakId.isEmpty()) {
-            facts.origin = AppOrigin::flatpak;
+            app.origin = AppOrigin::flatpak;
             facts.flatpakId = flatpakId.toStdString();
             for (const QString &old : file.stringList(kGroup, "X-Flatpak-RenamedFrom"))
                 facts.renamedFrom.push_back(desktopIdStem(old.toStdString()));
@@ -247,7 +248,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             app.appId = flatpakId;
             draft.primaryRank = stem == facts.flatpakId ? 0 : 1;
         } else if (!snapName.isEmpty()) {
-            facts.origin = AppOrigin::snap;
+            app.origin = AppOrigin::snap;
             facts.snapName = snapName.toStdString();
             app.appId = snapName;
             draft.primaryRank = stem == facts.snapName + "_" + facts.snapName ? 0 : 1;
@@ -255,13 +256,13 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
                        packageOnDisk.find((record.systemTwin.empty() ? record.path : record.systemTwin).native());
                    owner != packageOnDisk.end()) {
             // A user's copy overriding a package's entry still stands for the package.
-            facts.origin = AppOrigin::package;
+            app.origin = AppOrigin::package;
             facts.packageName = owner->second;
             draft.primaryRank = (isSettingsLauncher(file, stem) ? 2 : 0) + (extraArguments ? 1 : 0);
             if (const auto version = dpkg.versionOf.find(owner->second); version != dpkg.versionOf.end())
                 app.version = QString::fromStdString(version->second);
         } else if (file.hasKey(kGroup, "X-AppImage-Identifier") || (program && endsWithAppImage(program->program))) {
-            facts.origin = AppOrigin::appImage;
+            app.origin = AppOrigin::appImage;
             if (program && program->program.startsWith(u'/') && endsWithAppImage(program->program)) {
                 facts.appImage = program->program.toStdString();
                 appImagesWithEntries.push_back(facts.appImage);
@@ -271,12 +272,11 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             if (record.inUserFolder && platform::isPathInside(facts.appImage.native(), xdg.home.native()))
                 facts.integrationIcons = userIconFiles(xdg.dataHome, iconName);
         } else {
-            facts.origin =
+            app.origin =
                 record.inUserFolder && record.systemTwin.empty() ? AppOrigin::userEntry : AppOrigin::systemEntry;
         }
-        app.origin = facts.origin;
-        app.linuxFacts = std::move(facts);
-        const LinuxAppFacts &made = *app.linuxFacts;
+        setLinuxFacts(app, std::move(facts));
+        const LinuxAppFacts &made = *linuxFacts(app);
 
         // Entries of one Flatpak app, one snap, or one package's program join one application.
         std::string groupKey;
@@ -284,7 +284,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             groupKey = "flatpak:" + flatpakId.toStdString();
         else if (!snapName.isEmpty())
             groupKey = "snap:" + snapName.toStdString();
-        else if (made.origin == AppOrigin::package && program)
+        else if (app.origin == AppOrigin::package && program)
             // An editor and its settings launcher would otherwise tie for every key.
             groupKey = "package:" + made.packageName + "\n" + program->program.toStdString();
         if (groupKey.empty()) {
@@ -298,8 +298,8 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             continue;
         }
         Draft &into = drafts[known->second];
-        auto &target = *into.app.linuxFacts;
-        const auto &source = *draft.app.linuxFacts;
+        auto &target = editLinuxFacts(into.app);
+        const auto &source = *linuxFacts(draft.app);
         // What each list of the group already holds, so that a group of many
         // entries (anyone can write X-Flatpak into one) joins in linear time.
         GroupValues &seen = groupValues[known->second];
@@ -365,10 +365,9 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             draft.app.path = path;
             draft.app.origin = AppOrigin::appImage;
             LinuxAppFacts facts;
-            facts.origin = AppOrigin::appImage;
             facts.appImage = path;
             facts.programs = {path.native()};
-            draft.app.linuxFacts = std::move(facts);
+            setLinuxFacts(draft.app, std::move(facts));
             drafts.push_back(std::move(draft));
         }
     }
@@ -376,12 +375,12 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
     for (auto &draft : drafts) {
         AppInfo &app = draft.app;
         app.id = QUuid::createUuid();
-        auto &facts = *app.linuxFacts;
-        if (facts.listed && facts.origin != AppOrigin::flatpak && facts.origin != AppOrigin::snap) {
+        auto &facts = editLinuxFacts(app);
+        if (facts.listed && app.origin != AppOrigin::flatpak && app.origin != AppOrigin::snap) {
             if (const auto program = programFile(facts, xdg))
                 app.lastUsed = lastStarted(*program);
         }
-        if (facts.origin == AppOrigin::flatpak) {
+        if (app.origin == AppOrigin::flatpak) {
             app.version = flatpakAppVersion(catalogue.flatpak, facts.flatpakId);
             if (const auto installation = flatpakAppInstallation(catalogue.flatpak, facts.flatpakId)) {
                 facts.flatpakInstallationPath = *installation;
@@ -389,7 +388,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
                                             : *installation == system.flatpakSystem ? "system"
                                                                                     : "";
             }
-        } else if (facts.origin == AppOrigin::snap) {
+        } else if (app.origin == AppOrigin::snap) {
             const auto snap = readSnapFacts(system, facts.snapName);
             app.version = snap.version;
             facts.sandboxed = snap.strict;
@@ -402,14 +401,14 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         const IconLookup icons(xdg.dataSearchOrder());
         std::vector<Draft *> shown;
         for (auto &draft : drafts) {
-            if (!draft.app.linuxFacts->listed)
+            if (!linuxFacts(draft.app)->listed)
                 continue;
-            draft.app.linuxFacts->iconFiles = icons.candidates(draft.iconName);
+            editLinuxFacts(draft.app).iconFiles = icons.candidates(draft.iconName);
             shown.push_back(&draft);
         }
         if (options.icons) {
             QtConcurrent::blockingMap(shown, [](Draft *draft) {
-                draft->app.icon = IconLookup::read(draft->app.linuxFacts->iconFiles, IconLookup::kMaxSide)
+                draft->app.icon = IconLookup::read(linuxFacts(draft->app)->iconFiles, IconLookup::kMaxSide)
                                       .value_or(genericApplicationIcon());
             });
         }
@@ -422,7 +421,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
 std::vector<AppInfo> listedApps(LinuxCatalogue catalogue) {
     std::vector<AppInfo> apps;
     for (auto &app : catalogue.apps) {
-        if (app.linuxFacts && app.linuxFacts->listed)
+        if (const auto *facts = linuxFacts(app); facts && facts->listed)
             apps.push_back(std::move(app));
     }
     QCollator collator;

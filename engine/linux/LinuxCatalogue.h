@@ -2,6 +2,7 @@
 #include "engine/AppInfo.h"
 #include "engine/linux/DesktopEntries.h"
 #include "engine/linux/FlatpakInstallations.h"
+#include "engine/linux/LinuxAppFacts.h"
 #include "engine/linux/LinuxRoots.h"
 #include "engine/linux/SnapInstallations.h"
 

@@ -4,6 +4,7 @@
 #include "engine/linux/ExecLine.h"
 #include "engine/linux/IdentityKeys.h"
 #include "engine/linux/KeyOwnership.h"
+#include "engine/linux/LinuxAppFacts.h"
 #include "engine/linux/LinuxCatalogue.h"
 #include "engine/linux/OwnedNames.h"
 #include "engine/linux/RememberedApps.h"
@@ -187,8 +188,8 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     std::unordered_set<std::string> installedIds;
     for (const auto &app : catalogue.apps) {
         installedIds.insert(app.appId.toStdString());
-        if (app.linuxFacts) {
-            for (const auto &id : app.linuxFacts->renamedFrom)
+        if (const auto *facts = linuxFacts(app)) {
+            for (const auto &id : facts->renamedFrom)
                 renamedFrom.insert(id);
         }
     }

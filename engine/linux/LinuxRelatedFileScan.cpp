@@ -2,6 +2,7 @@
 
 #include "engine/TopLevelScan.h"
 #include "engine/linux/KeyOwnership.h"
+#include "engine/linux/LinuxAppFacts.h"
 #include "engine/linux/LinuxCatalogue.h"
 #include "platform/FileSystem.h"
 
@@ -29,10 +30,11 @@ std::pair<std::vector<AppInfo>, size_t> appsWith(const AppInfo &app, const Locat
 
 std::vector<fs::path> applicationItems(const AppInfo &app, const fs::path &home) {
     std::vector<fs::path> items;
-    if (!app.linuxFacts)
+    const auto *found = linuxFacts(app);
+    if (!found)
         return items;
-    const auto &facts = *app.linuxFacts;
-    if (facts.origin == AppOrigin::package || facts.origin == AppOrigin::flatpak || facts.origin == AppOrigin::snap)
+    const auto &facts = *found;
+    if (app.origin == AppOrigin::package || app.origin == AppOrigin::flatpak || app.origin == AppOrigin::snap)
         return items;
     auto inHome = [&](const fs::path &path) { return platform::isPathInside(path.native(), home.native()); };
     auto add = [&](const fs::path &path) {

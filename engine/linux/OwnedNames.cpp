@@ -1,5 +1,6 @@
 #include "engine/linux/OwnedNames.h"
 
+#include "engine/linux/LinuxAppFacts.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
 
@@ -29,8 +30,8 @@ OwnedNames::OwnedNames(const LinuxRoots &roots, const LinuxCatalogue &catalogue)
         add(name);
     for (const auto &app : catalogue.apps) {
         add(app.appId.toStdString());
-        if (app.linuxFacts) {
-            for (const auto &id : app.linuxFacts->renamedFrom)
+        if (const auto *facts = linuxFacts(app)) {
+            for (const auto &id : facts->renamedFrom)
                 add(id);
         }
     }

@@ -1,12 +1,15 @@
 #include "engine/linux/RemovalNote.h"
 
+#include "engine/linux/LinuxAppFacts.h"
+
 namespace engine {
 
-std::optional<QString> removalNote(const AppInfo &app) {
-    if (!app.linuxFacts)
+std::optional<QString> linuxRemovalNote(const AppInfo &app) {
+    const auto *found = linuxFacts(app);
+    if (!found)
         return std::nullopt;
-    const auto &facts = *app.linuxFacts;
-    switch (facts.origin) {
+    const auto &facts = *found;
+    switch (app.origin) {
     case AppOrigin::package:
         return QStringLiteral("\u201c%1\u201d belongs to the package %2: UNINSTALL (or brushwick-cli uninstall) "
                               "removes the package together with the files ticked here, through the package manager "

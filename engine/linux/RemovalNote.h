@@ -12,6 +12,6 @@ namespace engine {
 // software manager for a Flatpak app or a snap. Nothing for an app whose own
 // files are among the results (AppImages, the user's own entries) and for
 // macOS bundles.
-std::optional<QString> removalNote(const AppInfo &app);
+std::optional<QString> linuxRemovalNote(const AppInfo &app);
 
 } // namespace engine

@@ -4,6 +4,7 @@
 #include "app/TrashJournal.h"
 #include "app/UninstallNotes.h"
 #include "app/Uninstaller.h"
+#include "engine/linux/LinuxAppFacts.h"
 #include "tests/support/FlatpakSystem.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
@@ -41,7 +42,7 @@ protected:
     std::optional<engine::AppInfo> listedApp() {
         vm->refreshInstalledApps();
         for (const auto &app : vm->installedApps()) {
-            if (app.linuxFacts && app.linuxFacts->flatpakId == kId.toStdString())
+            if (engine::linuxFacts(app) && engine::linuxFacts(app)->flatpakId == kId.toStdString())
                 return app;
         }
         return std::nullopt;
@@ -77,7 +78,7 @@ protected:
 TEST_F(FlatpakUninstall, RemovesTheAppAndTrashesItsDataThenUndoBringsTheDataBack) {
     const auto app = listedApp();
     ASSERT_TRUE(app) << "the catalogue does not list " << kId.toStdString();
-    EXPECT_EQ(app->linuxFacts->flatpakInstallation, "user");
+    EXPECT_EQ(engine::linuxFacts(*app)->flatpakInstallation, "user");
     ASSERT_TRUE(app::Uninstaller::canUninstall(*app));
 
     const auto planned = plan(*app);
@@ -149,8 +150,8 @@ TEST(FlatpakCatalogue, RecordsTheInstallationEachAppIsCurrentIn) {
     vm.refreshInstalledApps();
     std::map<std::string, std::string> kinds;
     for (const auto &app : vm.installedApps()) {
-        if (app.linuxFacts && !app.linuxFacts->flatpakId.empty()) {
-            kinds[app.linuxFacts->flatpakId] = app.linuxFacts->flatpakInstallation;
+        if (engine::linuxFacts(app) && !engine::linuxFacts(app)->flatpakId.empty()) {
+            kinds[engine::linuxFacts(app)->flatpakId] = engine::linuxFacts(app)->flatpakInstallation;
             EXPECT_TRUE(app::Uninstaller::canUninstall(app));
         }
     }
@@ -168,10 +169,10 @@ TEST(FlatpakUninstallWithoutFlatpak, SaysFlatpakIsMissingAndMovesNothing) {
     uninstaller.useFlatpak(QString::fromStdString((tmp.path() / "no-such-flatpak").native()));
     engine::AppInfo app;
     app.name = QStringLiteral("Mine");
-    app.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::flatpak,
-                                           .flatpakId = "org.example.Mine",
-                                           .flatpakInstallationPath = sys.data() / "flatpak",
-                                           .flatpakInstallation = "user"};
+    app.origin = engine::AppOrigin::flatpak;
+    engine::setLinuxFacts(app, engine::LinuxAppFacts{.flatpakId = "org.example.Mine",
+                                                     .flatpakInstallationPath = sys.data() / "flatpak",
+                                                     .flatpakInstallation = "user"});
     uninstaller.plan(app);
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
     const auto plan = *uninstaller.lastPlan();

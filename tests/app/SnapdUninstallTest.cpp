@@ -2,6 +2,7 @@
 // socket that answers as snapd does: the request, a change id, its status.
 #include "app/MainViewModel.h"
 #include "app/Uninstaller.h"
+#include "engine/linux/LinuxAppFacts.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
 
@@ -112,7 +113,8 @@ struct SnapHome {
         engine::AppInfo info;
         info.name = QStringLiteral("Fixture Snap");
         info.appId = kSnap;
-        info.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::snap, .snapName = kSnap.toStdString()};
+        info.origin = engine::AppOrigin::snap;
+        engine::setLinuxFacts(info, engine::LinuxAppFacts{.snapName = kSnap.toStdString()});
         return info;
     }
     engine::GroupedResults files() const {

@@ -4,6 +4,7 @@
 #include "app/MainViewModel.h"
 #include "app/TrashJournal.h"
 #include "app/UninstallNotes.h"
+#include "engine/linux/LinuxAppFacts.h"
 #include "tests/support/PackageKitSystem.h"
 #include "tests/support/TestHome.h"
 
@@ -64,7 +65,7 @@ protected:
     const app::State::Scanned *scanApp(app::MainViewModel &vm) {
         vm.refreshInstalledApps();
         for (const auto &app : vm.installedApps()) {
-            if (app.linuxFacts && app.linuxFacts->packageName == kApp) {
+            if (engine::linuxFacts(app) && engine::linuxFacts(app)->packageName == kApp) {
                 vm.selectApp(app);
                 EXPECT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
                 return vm.state().as<app::State::Scanned>();
@@ -182,7 +183,8 @@ TEST(Uninstaller, WithoutASystemBusItSaysSoAndMovesNothing) {
     uninstaller.useBus(QStringLiteral("unix:path=") + QString::fromStdString((tmp.path() / "no-bus").native()));
     engine::AppInfo app;
     app.name = QStringLiteral("Some App");
-    app.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::package, .packageName = "someapp"};
+    app.origin = engine::AppOrigin::package;
+    engine::setLinuxFacts(app, engine::LinuxAppFacts{.packageName = "someapp"});
     uninstaller.plan(app);
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
     const auto plan = *uninstaller.lastPlan();
@@ -203,19 +205,22 @@ TEST(Uninstaller, OnlyAPackagesAppASnapOrAFlatpakOfTheUserOrSystemInstallationIs
     engine::AppInfo bundle;
     EXPECT_FALSE(app::Uninstaller::canUninstall(bundle));
     engine::AppInfo packaged;
-    packaged.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::package, .packageName = "vim"};
+    packaged.origin = engine::AppOrigin::package;
+    engine::setLinuxFacts(packaged, engine::LinuxAppFacts{.packageName = "vim"});
     EXPECT_TRUE(app::Uninstaller::canUninstall(packaged));
-    packaged.linuxFacts->packageName.clear();
+    engine::editLinuxFacts(packaged).packageName.clear();
     EXPECT_FALSE(app::Uninstaller::canUninstall(packaged)) << "no owner known";
     engine::AppInfo flatpak;
-    flatpak.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::flatpak, .flatpakId = "org.example.App"};
+    flatpak.origin = engine::AppOrigin::flatpak;
+    engine::setLinuxFacts(flatpak, engine::LinuxAppFacts{.flatpakId = "org.example.App"});
     EXPECT_FALSE(app::Uninstaller::canUninstall(flatpak)) << "no installation known";
-    flatpak.linuxFacts->flatpakInstallationPath = "/home/me/.local/share/flatpak";
-    flatpak.linuxFacts->flatpakInstallation = "user";
+    engine::editLinuxFacts(flatpak).flatpakInstallationPath = "/home/me/.local/share/flatpak";
+    engine::editLinuxFacts(flatpak).flatpakInstallation = "user";
     EXPECT_TRUE(app::Uninstaller::canUninstall(flatpak));
-    flatpak.linuxFacts->flatpakInstallation.clear();
+    engine::editLinuxFacts(flatpak).flatpakInstallation.clear();
     EXPECT_FALSE(app::Uninstaller::canUninstall(flatpak)) << "an installation of installations.d keeps its note";
     engine::AppInfo snap;
-    snap.linuxFacts = engine::LinuxAppFacts{.origin = engine::AppOrigin::snap, .snapName = "hello"};
+    snap.origin = engine::AppOrigin::snap;
+    engine::setLinuxFacts(snap, engine::LinuxAppFacts{.snapName = "hello"});
     EXPECT_TRUE(app::Uninstaller::canUninstall(snap));
 }

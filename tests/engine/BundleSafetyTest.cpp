@@ -2,9 +2,9 @@
 // paths they name must neither take the reader down nor lead it outside.
 #include "engine/macos/BundleReader.h"
 #include "platform/FileSystem.h"
-#include "platform/PropertyList.h"
 #include "tests/platform/PropertyListBytes.h"
 #include "tests/support/HomeBuilder.h"
+#include "tests/support/PropertyListWriter.h"
 #include "tests/support/TestHome.h"
 
 #include <gtest/gtest.h>
@@ -119,7 +119,7 @@ TEST_F(BundleSafetyTest, DevelopmentRegionStaysInsideTheBundle) {
         const QVariantMap info{{QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.example.region")},
                                {QStringLiteral("CFBundleName"), QStringLiteral("Region")},
                                {QStringLiteral("CFBundleDevelopmentRegion"), region}};
-        ASSERT_TRUE(platform::writePropertyList(home.at("Applications/Region.app/Contents/Info.plist"), info, false));
+        ASSERT_TRUE(fixtures::writePropertyList(home.at("Applications/Region.app/Contents/Info.plist"), info, false));
         const auto app = appInfoFromBundle(home.at("Applications/Region.app"));
         ASSERT_TRUE(app) << region.toStdString();
         EXPECT_EQ(app->name.toStdString(), expected.toStdString()) << region.toStdString();

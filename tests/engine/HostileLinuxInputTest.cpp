@@ -120,6 +120,6 @@ TEST(HostileLinuxInput, AFloodOfDesktopEntriesIsCutOff) {
     const auto flood =
         std::find_if(apps.begin(), apps.end(), [](const AppInfo &app) { return app.appId == "org.flood.App"; });
     ASSERT_NE(flood, apps.end());
-    EXPECT_EQ(flood->linuxFacts->entryFiles.size(), 20000u);
-    EXPECT_EQ(flood->linuxFacts->programs, std::vector<std::string>{"flood"});
+    EXPECT_EQ(linuxFacts(*flood)->entryFiles.size(), 20000u);
+    EXPECT_EQ(linuxFacts(*flood)->programs, std::vector<std::string>{"flood"});
 }

@@ -1,5 +1,6 @@
 #include "engine/linux/LinuxCatalogue.h"
 #include "engine/AppIcon.h"
+#include "engine/HomeLayout.h"
 #include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/IconLookup.h"
 #include "tests/support/LinuxSystem.h"
@@ -73,7 +74,7 @@ TEST_F(LinuxCatalogueTest, DesktopIdsPrecedenceAndHiddenEntries) {
     const auto *gedit = find(catalogue.apps, "gedit");
     ASSERT_TRUE(gedit);
     EXPECT_EQ(gedit->path, sys.data() / "applications/gedit.desktop");
-    EXPECT_TRUE(gedit->linuxFacts->ownUserEntries.empty());
+    EXPECT_TRUE(linuxFacts(*gedit)->ownUserEntries.empty());
     EXPECT_EQ(gedit->origin, AppOrigin::package);
     EXPECT_EQ(gedit->version, QStringLiteral("44.2-1"));
 }
@@ -100,7 +101,7 @@ TEST_F(LinuxCatalogueTest, ListedOnlyWhenShownOnThisDesktop) {
     for (i = 0; i < int(std::size(cases)); ++i) {
         const auto *app = find(catalogue.apps, QStringLiteral("app%1").arg(i));
         ASSERT_TRUE(app);
-        EXPECT_EQ(app->linuxFacts->listed, cases[i].second) << cases[i].first;
+        EXPECT_EQ(linuxFacts(*app)->listed, cases[i].second) << cases[i].first;
     }
     EXPECT_EQ(listedApps(catalogue).size(), 3u);
 }
@@ -123,7 +124,7 @@ TEST_F(LinuxCatalogueTest, PackagesGiveTheOwnerAndTheVersionWithoutEpoch) {
     const auto *vim = find(apps, "vim");
     ASSERT_TRUE(vim);
     EXPECT_EQ(vim->origin, AppOrigin::package);
-    EXPECT_EQ(vim->linuxFacts->packageName, "vim-common");
+    EXPECT_EQ(linuxFacts(*vim)->packageName, "vim-common");
     EXPECT_EQ(vim->version, QStringLiteral("9.0.1378-2+deb12u2"));
     const auto *loose = find(apps, "loose");
     ASSERT_TRUE(loose);
@@ -176,10 +177,10 @@ TEST_F(LinuxCatalogueTest, FlatpakAppsAreOneApplicationWithTheirMetainfoVersion)
     EXPECT_EQ(obs->name, QStringLiteral("OBS Studio"));
     EXPECT_EQ(obs->version, QStringLiteral("30.1.2"));
     EXPECT_EQ(obs->origin, AppOrigin::flatpak);
-    EXPECT_TRUE(obs->linuxFacts->sandboxed);
-    EXPECT_EQ(obs->linuxFacts->desktopIds,
+    EXPECT_TRUE(linuxFacts(*obs)->sandboxed);
+    EXPECT_EQ(linuxFacts(*obs)->desktopIds,
               (std::vector<std::string>{"com.obsproject.Studio", "com.obsproject.Studio.Tools"}));
-    EXPECT_EQ(obs->linuxFacts->renamedFrom, std::vector<std::string>{"com.obsproject.OldStudio"});
+    EXPECT_EQ(linuxFacts(*obs)->renamedFrom, std::vector<std::string>{"com.obsproject.OldStudio"});
     const auto *obsidian = find(apps, "md.obsidian.Obsidian");
     ASSERT_TRUE(obsidian);
     EXPECT_EQ(obsidian->version, QStringLiteral("1.5.3"));
@@ -202,19 +203,19 @@ TEST_F(LinuxCatalogueTest, SnapsAndAppImages) {
     ASSERT_TRUE(firefox);
     EXPECT_EQ(firefox->origin, AppOrigin::snap);
     EXPECT_EQ(firefox->version, QStringLiteral("128.0-1"));
-    EXPECT_TRUE(firefox->linuxFacts->sandboxed);
-    EXPECT_EQ(firefox->linuxFacts->execNames, std::vector<std::string>{"firefox"});
+    EXPECT_TRUE(linuxFacts(*firefox)->sandboxed);
+    EXPECT_EQ(linuxFacts(*firefox)->execNames, std::vector<std::string>{"firefox"});
     const auto *code = find(apps, "code");
     ASSERT_TRUE(code);
-    EXPECT_FALSE(code->linuxFacts->sandboxed) << "classic confinement";
+    EXPECT_FALSE(linuxFacts(*code)->sandboxed) << "classic confinement";
 
     const auto *tool = find(apps, "appimagekit_1234-Tool");
     ASSERT_TRUE(tool);
     EXPECT_EQ(tool->origin, AppOrigin::appImage);
     EXPECT_EQ(tool->version, QStringLiteral("2.1"));
-    EXPECT_EQ(tool->linuxFacts->appImage, appImage);
-    EXPECT_EQ(tool->linuxFacts->ownUserEntries, std::vector<fs::path>{tool->path});
-    EXPECT_EQ(tool->linuxFacts->integrationIcons,
+    EXPECT_EQ(linuxFacts(*tool)->appImage, appImage);
+    EXPECT_EQ(linuxFacts(*tool)->ownUserEntries, std::vector<fs::path>{tool->path});
+    EXPECT_EQ(linuxFacts(*tool)->integrationIcons,
               std::vector<fs::path>{sys.data() / "icons/hicolor/64x64/apps/appimagekit_1234_tool.png"});
     const auto *obsidian = find(apps, "Obsidian-1.5.3.AppImage");
     ASSERT_TRUE(obsidian);
@@ -285,7 +286,7 @@ TEST_F(LinuxCatalogueTest, AListWithoutIconsKeepsTheFilesForAViewToReadAtItsSize
     const auto &vector = apps[2];
     for (const auto &app : apps)
         EXPECT_FALSE(app.icon) << app.name.toStdString();
-    EXPECT_EQ(png.linuxFacts->iconFiles,
+    EXPECT_EQ(linuxFacts(png)->iconFiles,
               (std::vector<fs::path>{sys.usrShare() / "icons/hicolor/96x96/apps/png.png",
                                      sys.usrShare() / "icons/hicolor/256x256/apps/png.png"}));
     const QImage generic = genericApplicationIcon().scaled(88, 88, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

@@ -2,6 +2,7 @@
 // that its application is gone, and unknown state reports nothing.
 #include "engine/linux/LinuxLeftoverScan.h"
 #include "engine/Exclusions.h"
+#include "engine/HomeLayout.h"
 #include "engine/linux/LinuxCatalogue.h"
 #include "engine/linux/RememberedApps.h"
 #include "engine/linux/RemovedPackages.h"
@@ -82,7 +83,7 @@ protected:
             app.name = identifier;
             LinuxAppFacts facts;
             facts.desktopIds = {keys.begin(), keys.end()};
-            app.linuxFacts = facts;
+            setLinuxFacts(app, facts);
             apps.push_back(app);
         }
         rememberApps(sys.roots().brushwickData, apps);
@@ -201,7 +202,7 @@ TEST_P(LinuxContainerTest, RulesAreOffOnlyWhereTheHomeIsTheHosts) {
     if (!mounts.empty())
         sys.mounts(mounts);
     auto locations = sys.locations();
-    locations.linuxRoots->allLeftoverRules = c.allRules;
+    setAllLeftoverRules(locations, c.allRules);
     EXPECT_EQ(locations.linuxRoots->container.sharesHome(), c.sharesHome);
 
     const ExclusionMatcher none{QSet<QString>{}};
@@ -320,7 +321,7 @@ TEST(RememberedApps, KeysAreKeptAcrossListingsAndBadRecordsIgnored) {
     facts.desktopIds = {"discord"};
     facts.execNames = {"Discord"};
     facts.packageName = "discord";
-    app.linuxFacts = facts;
+    setLinuxFacts(app, facts);
     rememberApps(data, {app});
     rememberApps(data, {}); // a later listing without it keeps it
     const auto apps = readRememberedApps(data);

@@ -2,6 +2,7 @@
 #include "engine/LeftoverRulesSetting.h"
 #include "engine/Locations.h"
 #include "engine/ScanContext.h"
+#include "engine/linux/LinuxRoots.h"
 #include "tests/support/FileChecks.h"
 #include "tests/support/TestHome.h"
 

@@ -138,7 +138,7 @@ TEST_F(LinuxVendorFolderTest, TwoLaunchersOfOneProgramAreOneApp) {
     EXPECT_EQ(listed[1].name, QStringLiteral("Mousepad"));
     EXPECT_EQ(listed[1].appId, QStringLiteral("org.xfce.mousepad"));
     EXPECT_EQ(listed[1].path.filename(), "org.xfce.mousepad.desktop");
-    EXPECT_EQ(listed[1].linuxFacts->desktopIds,
+    EXPECT_EQ(linuxFacts(listed[1])->desktopIds,
               (std::vector<std::string>{"org.xfce.mousepad", "org.xfce.mousepad-settings"}));
     EXPECT_EQ(scan("org.xfce.mousepad"), (Found{{".config/Mousepad", FileCategory::preferences},
                                                 {".local/share/Mousepad", FileCategory::applicationSupport}}));
@@ -187,14 +187,14 @@ TEST_F(LinuxVendorFolderTest, ADroppedDesktopEntryOrAppImageIsAnApp) {
     const auto firefox = linuxAppFromFile(installedEntry, roots);
     ASSERT_TRUE(firefox);
     EXPECT_EQ(firefox->appId, QStringLiteral("firefox-esr"));
-    EXPECT_EQ(firefox->linuxFacts->packageName, "firefox-esr");
+    EXPECT_EQ(linuxFacts(*firefox)->packageName, "firefox-esr");
     ASSERT_TRUE(firefox->icon);
     EXPECT_FALSE(firefox->icon->isNull());
 
     const auto tool = linuxAppFromFile(loose, roots);
     ASSERT_TRUE(tool);
     EXPECT_EQ(tool->name, QStringLiteral("Loose Tool"));
-    EXPECT_EQ(tool->linuxFacts->execNames, std::vector<std::string>{"loose-tool"});
+    EXPECT_EQ(linuxFacts(*tool)->execNames, std::vector<std::string>{"loose-tool"});
 
     const auto obsidian = linuxAppFromFile(appImage, roots);
     ASSERT_TRUE(obsidian);

@@ -225,11 +225,11 @@ TEST(IdentityKeys, RanksOfAnApplicationsKeys) {
     app.name = QStringLiteral("Google Chrome");
     app.appId = QStringLiteral("google-chrome");
     LinuxAppFacts facts;
-    facts.origin = AppOrigin::package;
+    app.origin = AppOrigin::package;
     facts.desktopIds = {"google-chrome"};
     facts.execNames = {"google-chrome-stable", "Google-chrome"};
     facts.packageName = "google-chrome-stable";
-    app.linuxFacts = facts;
+    setLinuxFacts(app, facts);
     EXPECT_EQ(identityKeys(app),
               (std::vector<IdentityKey>{{"google-chrome", KeyRank::strong}, {"google-chrome-stable", KeyRank::exec}}));
     // Not reverse-DNS and not generic: the name's slug is a key.
@@ -240,7 +240,7 @@ TEST(IdentityKeys, RanksOfAnApplicationsKeys) {
     // A sandboxed app has its strong keys only.
     facts.sandboxed = true;
     facts.flatpakId = "com.google.Chrome";
-    app.linuxFacts = facts;
+    setLinuxFacts(app, facts);
     EXPECT_EQ(identityKeys(app),
               (std::vector<IdentityKey>{{"google-chrome", KeyRank::strong}, {"com.google.chrome", KeyRank::strong}}));
 }

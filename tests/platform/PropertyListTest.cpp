@@ -1,5 +1,6 @@
 #include "platform/PropertyList.h"
 #include "tests/platform/PropertyListBytes.h"
+#include "tests/support/PropertyListWriter.h"
 
 #include "tests/support/TestHome.h"
 
@@ -94,7 +95,7 @@ TEST(PropertyListTest, ReadsWhatLibplistWrites) {
     fixtures::TempDir dir;
     for (const bool binary : {false, true}) {
         const auto file = dir.path() / (binary ? "binary.plist" : "xml.plist");
-        ASSERT_TRUE(platform::writePropertyList(file, root, binary));
+        ASSERT_TRUE(fixtures::writePropertyList(file, root, binary));
         const auto read = platform::readPropertyListDictionary(file);
         ASSERT_TRUE(read) << (binary ? "binary" : "XML");
         EXPECT_EQ(*read, root) << (binary ? "binary" : "XML");

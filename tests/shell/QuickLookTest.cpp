@@ -1,6 +1,6 @@
-#include "platform/PropertyList.h"
 #include "shell/PreviewContent.h"
 #include "shell/QuickLookService.h"
+#include "tests/support/PropertyListWriter.h"
 #include "tests/support/TestHome.h"
 #include "views/ElidedLabel.h"
 
@@ -54,8 +54,8 @@ TEST_F(PreviewContentTest, EachKindIsReadBoundedAndNothingRuns) {
     write(root / "tool.desktop", "[Desktop Entry]\nType=Application\nExec=touch " + (root / "ran").native() + "\n");
     const QVariantMap plist{{QStringLiteral("CFBundleIdentifier"), QStringLiteral("com.foo.app")},
                             {QStringLiteral("Count"), 3}};
-    ASSERT_TRUE(platform::writePropertyList(root / "xml.plist", plist, false));
-    ASSERT_TRUE(platform::writePropertyList(root / "com.foo.app.plist", plist, true));
+    ASSERT_TRUE(fixtures::writePropertyList(root / "xml.plist", plist, false));
+    ASSERT_TRUE(fixtures::writePropertyList(root / "com.foo.app.plist", plist, true));
     QImage image(4, 3, QImage::Format_RGB32);
     image.fill(Qt::red);
     ASSERT_TRUE(image.save(QString::fromStdString((root / "pic.png").native())));

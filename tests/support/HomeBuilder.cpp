@@ -1,7 +1,7 @@
 #include "tests/support/HomeBuilder.h"
 
 #include "engine/Locations.h"
-#include "platform/PropertyList.h"
+#include "tests/support/PropertyListWriter.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -121,7 +121,7 @@ fs::path HomeBuilder::bundle(const fs::path &relative, const BundleSpec &recipe)
         info.insert(QStringLiteral("CFBundleIconFile"), QStringLiteral("AppIcon"));
         writeIcns(contents / "Resources" / "AppIcon.icns");
     }
-    platform::writePropertyList(contents / "Info.plist", info, recipe.binaryPlist);
+    fixtures::writePropertyList(contents / "Info.plist", info, recipe.binaryPlist);
     if (recipe.localizedName) {
         writeStringsFile(contents / "Resources" / "en.lproj" / "InfoPlist.strings",
                          {{QStringLiteral("CFBundleDisplayName"), *recipe.localizedName}});

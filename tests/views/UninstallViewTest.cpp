@@ -3,6 +3,7 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "app/Uninstaller.h"
+#include "engine/linux/LinuxAppFacts.h"
 #include "tests/support/FlatpakSystem.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/PackageKitSystem.h"
@@ -98,7 +99,8 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     views::DetailAreaView area(vm, *stats, QString(), std::nullopt, &uninstaller);
     area.show();
     vm.refreshInstalledApps();
-    ASSERT_TRUE(scanByName(vm, [&](const auto &app) { return app.linuxFacts && app.linuxFacts->packageName == name; }));
+    ASSERT_TRUE(scanByName(
+        vm, [&](const auto &app) { return engine::linuxFacts(app) && engine::linuxFacts(app)->packageName == name; }));
 
     auto *action = area.findChild<QAction *>(QStringLiteral("uninstall"));
     ASSERT_TRUE(action && action->isEnabled());

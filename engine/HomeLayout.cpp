@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "engine/HomeLayout.h"
+
+#include "engine/AppIcon.h"
+#include "engine/linux/FlatpakInstallations.h"
+#include "engine/linux/IconLookup.h"
+#include "engine/linux/LinuxAppFacts.h"
+#include "engine/linux/LinuxAppFile.h"
+#include "engine/linux/LinuxCatalogue.h"
+#include "engine/linux/LinuxLeftoverScan.h"
+#include "engine/linux/LinuxRoots.h"
+#include "engine/linux/PackageProtection.h"
+#include "engine/linux/RememberedApps.h"
+#include "engine/linux/RemovalNote.h"
+#include "engine/linux/RemovedPackages.h"
+#include "engine/macos/BundleReader.h"
+#include "platform/FileSystem.h"
+
+#include <QCollator>
+
+#include <algorithm>
+
+namespace engine {
+
+std::vector<AppInfo> installedApps(const Locations &locations, bool withIcons) {
+    if (locations.linuxRoots)
+        return listedApps(loadLinuxCatalogue(*locations.linuxRoots, {.icons = withIcons}));
+    std::vector<AppInfo> apps;
+    for (const auto &folder : locations.applicationFolders) {
+        const auto names = platform::listDirectory(folder);
+        if (!names)
+            continue;
+        for (const std::string &name : *names) {
+            if (!name.ends_with(".app"))
+                continue;
+            if (auto app = appInfoFromBundle(folder / name, withIcons))
+                apps.push_back(std::move(*app));
+        }
+    }
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::stable_sort(apps.begin(), apps.end(),
+                     [&](const AppInfo &a, const AppInfo &b) { return collator.compare(a.name, b.name) < 0; });
+    return apps;
+}
+
+QImage appIconImage(const AppInfo &app, int side) {
+    const auto *facts = linuxFacts(app);
+    QImage image =
+        facts ? IconLookup::read(facts->iconFiles, side).value_or(genericApplicationIcon()) : bundleIconImage(app.path);
+    if (image.width() == side && image.height() == side)
+        return image;
+    return image.scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+AppFromFile appFromFile(const Locations &locations, const std::filesystem::path &file) {
+    if (locations.linuxRoots) {
+        if (auto app = linuxAppFromFile(file, *locations.linuxRoots))
+            return {std::move(app), {}};
+        return {std::nullopt, AppFileError::notAnAppFile};
+    }
+    const std::filesystem::path bundle(platform::withoutTrailingSlashes(file.native()));
+    if (platform::pathExtension(bundle.filename().native()) != "app")
+        return {std::nullopt, AppFileError::notABundle};
+    if (auto app = appInfoFromBundle(bundle))
+        return {std::move(app), {}};
+    return {std::nullopt, AppFileError::unreadableBundle};
+}
+
+bool isAppFileName(Layout layout, const std::string &name) {
+    return layout == Layout::linuxDesktop ? isLinuxAppFileName(name) : name.ends_with(".app");
+}
+
+std::optional<QString> removalNote(const AppInfo &app) {
+    return linuxRemovalNote(app);
+}
+
+std::optional<AppPackage> appPackage(const AppInfo &app) {
+    const auto *facts = linuxFacts(app);
+    if (!facts)
+        return std::nullopt;
+    switch (app.origin) {
+    case AppOrigin::package:
+        if (facts->packageName.empty())
+            return std::nullopt;
+        return AppPackage{app.origin, facts->packageName, {}, false};
+    case AppOrigin::snap:
+        if (facts->snapName.empty())
+            return std::nullopt;
+        return AppPackage{app.origin, facts->snapName, {}, false};
+    case AppOrigin::flatpak:
+        // Only an installation whose kind flatpak's --user or --system names.
+        if (!isValidFlatpakId(facts->flatpakId) || facts->flatpakInstallationPath.empty() ||
+            (facts->flatpakInstallation != "user" && facts->flatpakInstallation != "system"))
+            return std::nullopt;
+        return AppPackage{app.origin, facts->flatpakId, facts->flatpakInstallationPath,
+                          facts->flatpakInstallation == "user"};
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> packageProtection(const Locations &locations, const std::string &package) {
+    if (!locations.linuxRoots)
+        return std::nullopt;
+    return packageProtection(locations.linuxRoots->system.dpkgAdmin, package);
+}
+
+QStringList leftoverRuleNotes(const Locations &locations) {
+    return linuxLeftoverRules(locations).notes;
+}
+
+QStringList leftoverResultNotes(const Locations &locations, const GroupedResults &results) {
+    if (!locations.linuxRoots)
+        return {};
+    const bool byRemovedPackage = std::any_of(results.begin(), results.end(), [](const auto &group) {
+        return std::any_of(group.second.begin(), group.second.end(),
+                           [](const FileItem &item) { return item.match == MatchReason::removedPackage; });
+    });
+    // Reading apt's history is only worth it when an item was found that way.
+    if (!byRemovedPackage)
+        return {};
+    return removedPackageNotes(results, readRemovedPackages(*locations.linuxRoots), locations.home);
+}
+
+void rememberListedApps(const Locations &locations, const std::vector<AppInfo> &apps) {
+    if (locations.linuxRoots && !locations.linuxRoots->container.sharesHome())
+        rememberApps(locations.linuxRoots->brushwickData, apps);
+}
+
+bool hasLeftoverRulesChoice(const Locations &locations) {
+    return locations.isLinuxLayout();
+}
+
+void setAllLeftoverRules(Locations &locations, bool all) {
+    if (!locations.linuxRoots)
+        return;
+    auto roots = std::make_shared<LinuxRoots>(*locations.linuxRoots);
+    roots->allLeftoverRules = all;
+    locations.linuxRoots = std::move(roots);
+}
+
+} // namespace engine
