@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times our walks against du and find on one tree, in the same process, so
 // both sides run on a warm cache. bench/compare is the entry point.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What holding results costs in memory.
 //
 //   brushwick-bench-memory view-model DIR [--items N]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The results model with 100,000 items: building it, a search, select all,
 // and the first paint of the results list (every section open, rows painted
 // by the row delegate, offscreen). Each should stay under 100 ms.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon the window shows its sidebar rows for 300 installed bundles, each
 // with a realistic icon (a 512-pixel PNG in its .icns). The budget is 200 ms
 // from creating the window to the first paint of the list with its rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // brushwick-cli: the command-line front end over the window's view model.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"

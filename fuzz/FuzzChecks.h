@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every reader promises beyond not crashing: a value within the limits.
 #include "platform/PropertyListLimits.h"

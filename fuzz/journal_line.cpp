@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given as one line of the undo journal or of an in-progress record.
 #include "app/TrashJournal.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given as a desktop entry (or any other key file).
 #include "platform/KeyFile.h"
 

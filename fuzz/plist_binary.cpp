@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given to the binary property-list reader.
 #include "fuzz/FuzzChecks.h"
 #include "platform/PropertyListBinary.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets (clang's libFuzzer with the address and
 # undefined-behaviour sanitizers) and runs each for SECONDS (default 30) from
 # its seed corpus, 2 s at most per input. Fails on any crash, timeout, leak,

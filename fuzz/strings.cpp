@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes given as an InfoPlist.strings: the old-style text in any encoding,
 // or either property-list form.
 #include "platform/StringsFile.h"

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Fails when a source includes a header of a layer above its own, when one
 # home layout reaches into the other, or when a layer above the engine reaches
 # into a layout. Layers, lowest first:

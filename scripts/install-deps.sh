@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Brushwick needs, only when one is missing.
 # --fuzz adds clang and the libFuzzer runtime for the fuzz targets; --package
 # adds the tools that build and check the Debian package (scripts/package.sh).

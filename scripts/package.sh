@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package build/package/brushwick_<version>-<build>_<arch>.deb
 # from a release build of its own in build/package (build/default is left alone).
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Brushwick and launches the window.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every test runs with HOME, the XDG folders and the settings store in a fresh
 // temporary folder, so no test touches the real home, settings or Trash.
 #include "tests/support/XdgFolders.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // make-sample-home FOLDER [--size N]: a realistic macOS-style home for trying
 // the application and for the benchmarks.
 #include "tests/support/SampleHome.h"

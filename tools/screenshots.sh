@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the main window for the README: idle, scanning and scanned, in
 # the light and the dark appearance, over a fresh sample home, under a virtual
 # display (Xvfb). Writes docs/screenshots/{light,dark}-{idle,scanning,scanned}.png.

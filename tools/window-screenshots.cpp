@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window-screenshots OUTDIR APPEARANCE: pictures of the main window over the
 // home in $HOME (the sample home), in one appearance ("light" or "dark"):
 // OUTDIR/APPEARANCE-idle.png, -scanning.png and -scanned.png. Run it through

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/macos/VendorPrefixes.h"
 
 #include "engine/macos/SearchKeys.h"

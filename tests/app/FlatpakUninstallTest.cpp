@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removing a Flatpak app through the real flatpak program, from a user
 // installation built offline in the test's own home.
 #include "app/MainViewModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view model and the scanner use the statistics and the pattern store they
 // are given, so a caller (a test, the window) owns its instances.
 #include "app/AppStats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view model's side of the journal: what each front end writes, what an
 // undo removes, how an interrupted batch rolls back, and how a start puts
 // back a batch whose process died.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view model over the Linux layout: the list, the notes that qualify the
 // results, and the record of listed applications.
 #include "app/MainViewModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trashing refuses an item that holds the executable of a running process.
 #include "app/TrashService.h"
 #include "engine/FileItem.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removing a snap through snapd's REST API, against a local server on a Unix
 // socket that answers as snapd does: the request, a change id, its status.
 #include "app/MainViewModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Removing a packaged application with its files: the real view model over a
 // home of its own, the machine's real dpkg, PackageKit, polkit and D-Bus.
 #include "app/Uninstaller.h"

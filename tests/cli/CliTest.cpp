@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the built brushwick-cli on small fixture homes; each test gives the
 // child its own HOME and XDG folders, so nothing touches the real ones.
 #include "app/CsvText.h"

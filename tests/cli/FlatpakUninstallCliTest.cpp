@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `brushwick-cli uninstall` of a Flatpak app, against the real flatpak
 // program and a user installation built offline in the test's home.
 #include "tests/support/FlatpakSystem.h"

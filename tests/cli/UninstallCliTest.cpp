@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // `brushwick-cli uninstall` against the machine's real dpkg and PackageKit,
 // with a home of its own.
 #include "tests/support/PackageKitSystem.h"

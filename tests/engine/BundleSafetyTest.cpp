@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A bundle is outside input: its Info.plist, its InfoPlist.strings and the
 // paths they name must neither take the reader down nor lead it outside.
 #include "engine/macos/BundleReader.h"

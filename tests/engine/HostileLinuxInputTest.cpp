@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What anyone running as the user can put where the Linux catalogue reads:
 // icons that are no files, icons that refer elsewhere, and folders flooded
 // with desktop entries. None may hang, crash or make a read without bound.

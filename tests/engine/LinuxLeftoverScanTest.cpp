@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux leftover rules over a fixture system: each report needs evidence
 // that its application is gone, and unknown state reports nothing.
 #include "engine/linux/LinuxLeftoverScan.h"

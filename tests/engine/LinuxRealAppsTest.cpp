@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Layouts that real Debian applications write: Firefox's profile below a
 // vendor folder, release channels, and one program with several launchers.
 #include "engine/Exclusions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Linux related-file scan over one fixture system holding the hostile
 // cases: look-alike names, suites, channels, sandboxes and generic names.
 #include "engine/linux/LinuxRelatedFileScan.h"

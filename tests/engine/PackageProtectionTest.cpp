@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which packages dpkg's status says must stay.
 #include "engine/linux/PackageProtection.h"
 #include "tests/support/TestHome.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The wide scans size what they report in their own walk; every size must be
 // the one the separate measure gives, byte for byte.
 #include "engine/FileItem.h"

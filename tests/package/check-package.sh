@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package scripts/package.sh built: lintian, the desktop
 # entry, the AppStream data and the manual pages; then, as root, installs it
 # with apt-get, runs both programs' command line from /usr/bin, completes a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Prints, one per line, what bash completion offers for a brushwick-cli
 # command line: complete.sh COMPLETION-FILE WORD... (the last word is the
 # one being completed; pass '' to complete a new word).

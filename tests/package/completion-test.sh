@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the bash completion of brushwick-cli against the brushwick-cli on
 # PATH, in a home of its own: completion-test.sh COMPLETION-FILE
 set -uo pipefail

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FreedesktopTrash.h"
 #include "platform/AdminMove.h"
 #include "tests/support/FileChecks.h"

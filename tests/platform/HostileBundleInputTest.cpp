@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Info.plist and InfoPlist.strings come from any bundle dropped into an
 // applications folder: shapes that once aborted, overflowed the stack or
 // stalled the reader must end quickly in a value or a refusal.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builders for hand-made property-list bytes, good or hostile.
 #include <QByteArray>

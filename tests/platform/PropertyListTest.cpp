@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/PropertyList.h"
 #include "tests/platform/PropertyListBytes.h"
 #include "tests/support/PropertyListWriter.h"

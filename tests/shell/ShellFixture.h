@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A home with a few bundles, a settings store, statistics and a view model of
 // the test's own, and the application shell over them.

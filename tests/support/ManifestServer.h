@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A one-page HTTP server on 127.0.0.1 for the update check: it answers every
 // request with one fixed status and body, or not at all, and keeps what it

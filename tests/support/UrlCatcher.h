@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Takes the links a test's views open for one URL scheme, so no browser starts.
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Waits on a view model, shared by the window's fixtures.
 #include "app/MainViewModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's words per layout: a Linux desktop's in the Linux layout, the
 // Finder's, exactly as before, in the macOS layout.
 #include "app/MainViewModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's uninstall: the header's UNINSTALL, its confirmation or
 // refusal, and the trashed panel's word on the removed package.
 #include "app/AppStats.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A home with a few bundles and their library files, a view model over it
 // with its own statistics, for the window's views.
