@@ -86,8 +86,8 @@ void MainViewModel::setInstalledApps(std::vector<engine::AppInfo> apps) {
     assign(installedApps_, std::move(apps), &MainViewModel::installedAppsChanged);
 }
 
-void MainViewModel::setSelectedApp(std::optional<engine::AppInfo> app) {
-    assign(selectedApp_, std::move(app), &MainViewModel::selectedAppChanged);
+void MainViewModel::setPickedApp(std::optional<engine::AppInfo> app) {
+    assign(pickedApp_, std::move(app), &MainViewModel::pickedAppChanged);
 }
 
 void MainViewModel::setSearchQuery(const QString &query) {
@@ -150,8 +150,8 @@ void MainViewModel::countScan() {
 }
 
 void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
-    setSelectedApp(app);
-    clearTicks(true);
+    setPickedApp(app);
+    releaseResults();
     setState(State{State::Scanning{app}});
     const auto note = engine::removalNote(app);
     setResultNotes(note ? QStringList{*note} : QStringList{});
@@ -173,8 +173,8 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
                            });
 }
 
-void MainViewModel::selectApp(const engine::AppInfo &app) {
-    if (selectedApp_ && selectedApp_->appId == app.appId) {
+void MainViewModel::pickApp(const engine::AppInfo &app) {
+    if (pickedApp_ && pickedApp_->appId == app.appId) {
         reset();
         return;
     }
@@ -215,8 +215,8 @@ void MainViewModel::startDeepScan() {
 }
 
 void MainViewModel::startLeftoverScan() {
-    setSelectedApp(std::nullopt);
-    clearTicks(true);
+    setPickedApp(std::nullopt);
+    releaseResults();
     setState(State{State::LeftoverScanning{}});
     setResultNotes(engine::leftoverRuleNotes(locations_));
     countScan();
@@ -251,8 +251,8 @@ void MainViewModel::cancelScan() {
 
 void MainViewModel::reset() {
     setState(State{State::Idle{}});
-    setSelectedApp(std::nullopt);
-    clearTicks(true);
+    setPickedApp(std::nullopt);
+    releaseResults();
     trash_.clearRecoveryNotice();
     // The journal keeps the batches: the command line can still undo them.
     trash_.forgetHistory();
@@ -267,12 +267,7 @@ void MainViewModel::refreshInstalledApps() {
 
 // --- Ticks: kept in the results model alone.
 
-void MainViewModel::clearTicks(bool release) {
-    if (release)
-        results_->setResults(nullptr);
-    else
-        results_->untickAll();
-}
+void MainViewModel::releaseResults() { results_->setResults(nullptr); }
 
 void MainViewModel::adoptResults(const SharedResults &files) {
     if (results_->results() == files.pointer())
@@ -307,10 +302,10 @@ void MainViewModel::startTrash(std::vector<engine::FileItem> items) {
 
 void MainViewModel::batchFinished(const TrashOutcome &outcome) {
     setCurrentOperationDetail(std::nullopt);
-    if (outcome.ok() && selectedApp_ && !platform::entryExists(selectedApp_->path)) {
+    if (outcome.ok() && pickedApp_ && !platform::entryExists(pickedApp_->path)) {
         // The app itself went with its files.
         auto apps = installedApps_;
-        std::erase_if(apps, [&](const engine::AppInfo &a) { return a.appId == selectedApp_->appId; });
+        std::erase_if(apps, [&](const engine::AppInfo &a) { return a.appId == pickedApp_->appId; });
         setInstalledApps(std::move(apps));
     }
     setState(outcome.ok() ? State{State::Trashed{outcome.count}} : State{State::Error{*outcome.error}});

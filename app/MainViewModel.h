@@ -71,7 +71,7 @@ public:
     const State &state() const { return state_; }
     const std::vector<engine::AppInfo> &installedApps() const { return installedApps_; }
     // The app picked in the list (or dropped), whose files are on show.
-    const std::optional<engine::AppInfo> &selectedApp() const { return selectedApp_; }
+    const std::optional<engine::AppInfo> &pickedApp() const { return pickedApp_; }
     const QString &searchQuery() const { return searchQuery_; }
     bool showExclusions() const { return showExclusions_; }
     const std::optional<QString> &currentOperationDetail() const { return currentOperationDetail_; }
@@ -94,7 +94,7 @@ public:
     std::vector<engine::AppInfo> filteredApps() const;
 
     // Scans.
-    void selectApp(const engine::AppInfo &app);
+    void pickApp(const engine::AppInfo &app);
     // A dropped or chosen app: a bundle, or in the Linux layout a desktop entry or an AppImage.
     void openAppBundle(const std::filesystem::path &url);
     void startDeepScan();
@@ -128,7 +128,7 @@ public:
 signals:
     void stateChanged();
     void installedAppsChanged();
-    void selectedAppChanged();
+    void pickedAppChanged();
     void searchQueryChanged();
     void showExclusionsChanged();
     void currentOperationDetailChanged();
@@ -142,9 +142,9 @@ private:
     template <class T> void assign(T &field, T value, void (MainViewModel::*changed)());
     void setState(State state);
     void setInstalledApps(std::vector<engine::AppInfo> apps);
-    void setSelectedApp(std::optional<engine::AppInfo> app);
-    // Forgets every tick and, with `release`, the results model's items.
-    void clearTicks(bool release);
+    void setPickedApp(std::optional<engine::AppInfo> app);
+    // Lets the results model's items and their ticks go.
+    void releaseResults();
     // Shows `files` in the results model, keeping the ticks of their paths.
     void adoptResults(const SharedResults &files);
     void setCurrentOperationDetail(std::optional<QString> detail);
@@ -163,7 +163,7 @@ private:
     bool installedAppIcons_ = true;
     State state_;
     std::vector<engine::AppInfo> installedApps_;
-    std::optional<engine::AppInfo> selectedApp_;
+    std::optional<engine::AppInfo> pickedApp_;
     QString searchQuery_;
     bool showExclusions_ = false;
     std::unique_ptr<ResultsModel> results_;

@@ -108,7 +108,7 @@ int viewModel(const fs::path &dir, size_t items) {
         return 1;
     }
     const auto app = vm.installedApps().front();
-    vm.selectApp(app);
+    vm.pickApp(app);
     if (!wait([&] { return vm.state().is<app::State::Scanned>(); })) {
         std::fprintf(stderr, "brushwick-bench-memory: the related-file scan did not finish\n");
         return 1;

@@ -364,7 +364,7 @@ int scanCommand(const Invocation &in) {
     if (choice.bundle)
         vm->openAppBundle(*choice.bundle);
     else
-        vm->selectApp(*choice.app);
+        vm->pickApp(*choice.app);
     awaitSignal(vm.get(), &app::MainViewModel::stateChanged, [&] { return !scanning(*vm); });
     if (in.deep && vm->state().is<app::State::Scanned>()) {
         vm->startDeepScan();
@@ -473,7 +473,7 @@ int uninstallCommand(const Invocation &in) {
     engine::GroupedResults files;
     if (!in.keepFiles) {
         ProgressBar bar(vm);
-        vm.selectApp(app);
+        vm.pickApp(app);
         awaitSignal(&vm, &app::MainViewModel::stateChanged, [&] { return !scanning(vm); });
         bar.finish();
         if (const auto *scanned = vm.state().as<app::State::Scanned>()) {

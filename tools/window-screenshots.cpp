@@ -88,14 +88,14 @@ int main(int argc, char **argv) {
     bool caught = false;
     for (int attempt = 0; attempt < 20 && !caught; ++attempt) {
         vm.reset();
-        vm.selectApp(*sample);
+        vm.pickApp(*sample);
         while (vm.state().is<app::State::Scanning>() && vm.scanProgress() < 0.3)
             QApplication::processEvents();
         caught = vm.state().is<app::State::Scanning>() && vm.scanProgress() < 0.85;
     }
     if (!caught) { // too quick every time: show where it starts
         vm.reset();
-        vm.selectApp(*sample);
+        vm.pickApp(*sample);
     }
     if (!save(window, prefix + QStringLiteral("scanning.png")))
         return 1;

@@ -22,7 +22,7 @@ InstalledAppListModel::InstalledAppListModel(app::MainViewModel &viewModel, AppI
         connect(loader_, &AppIconLoader::iconLoaded, this, &InstalledAppListModel::iconLoaded);
     connect(&vm_, &app::MainViewModel::installedAppsChanged, this, &InstalledAppListModel::reload);
     connect(&vm_, &app::MainViewModel::searchQueryChanged, this, &InstalledAppListModel::reload);
-    connect(&vm_, &app::MainViewModel::selectedAppChanged, this, &InstalledAppListModel::selectionChanged);
+    connect(&vm_, &app::MainViewModel::pickedAppChanged, this, &InstalledAppListModel::selectionChanged);
     rows_ = vm_.filteredApps();
 }
 
@@ -80,7 +80,7 @@ QVariant InstalledAppListModel::data(const QModelIndex &index, int role) const {
     case LastUsedRole:
         return lastUsedText(app.lastUsed, now_(), LayoutWords::of(vm_.locations().layout()).knowsLaunches);
     case SelectedRole: {
-        const auto &selected = vm_.selectedApp();
+        const auto &selected = vm_.pickedApp();
         return selected && selected->appId == app.appId;
     }
     // As the list has always told it: by identifier, so a second copy of the

@@ -103,12 +103,12 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QListView::clicked, this, [this](const QModelIndex &index) {
         if (index.isValid())
-            vm_.selectApp(model_->app(index.row()));
+            vm_.pickApp(model_->app(index.row()));
     });
     connect(list_, &QListView::activated, this, [this](const QModelIndex &index) {
         // Return on the focused row; a click is handled by `clicked` alone.
         if (index.isValid() && !QGuiApplication::mouseButtons())
-            vm_.selectApp(model_->app(index.row()));
+            vm_.pickApp(model_->app(index.row()));
     });
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint &at) {
         const QModelIndex index = list_->indexAt(at);

@@ -187,7 +187,7 @@ void ScanResultsView::uninstallFinished() {
 
 QString ScanResultsView::proposedFileName() const {
     const auto *scanned = vm_.state().as<app::State::Scanned>();
-    const QString name = scanned ? scanned->app.name : vm_.selectedApp() ? vm_.selectedApp()->name : QString();
+    const QString name = scanned ? scanned->app.name : vm_.pickedApp() ? vm_.pickedApp()->name : QString();
     return name + QStringLiteral("-scan.csv");
 }
 

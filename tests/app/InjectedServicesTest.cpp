@@ -27,7 +27,7 @@ TEST(InjectedServicesTest, ViewModelCountsScansInTheStatisticsItIsGiven) {
     MainViewModel vm(engine::Locations::forHome(dir.path(), dir.path() / "none"),
                      MainViewModelOptions{.stats = own.get()});
     EXPECT_EQ(&vm.stats(), own.get());
-    vm.selectApp(*engine::appInfoFromBundle(bundle));
+    vm.pickApp(*engine::appInfoFromBundle(bundle));
     ASSERT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); }));
     EXPECT_EQ(own->totalScans(), 41);
     EXPECT_EQ(AppStats::shared().totalScans(), sharedBefore);

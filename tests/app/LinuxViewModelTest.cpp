@@ -35,7 +35,7 @@ TEST(LinuxViewModel, ListsScansAndSaysWhoRemovesTheApp) {
     const auto remembered = engine::readRememberedApps(sys.roots().brushwickData);
     EXPECT_EQ(remembered.size(), 2u);
 
-    vm.selectApp(vm.installedApps()[1]);
+    vm.pickApp(vm.installedApps()[1]);
     ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
     const auto *scanned = vm.state().as<app::State::Scanned>();
     ASSERT_TRUE(scanned);
@@ -46,7 +46,7 @@ TEST(LinuxViewModel, ListsScansAndSaysWhoRemovesTheApp) {
         << vm.resultNotes()[0].toStdString();
 
     // The user's own entry is the application itself: offered, with no note.
-    vm.selectApp(vm.installedApps()[0]);
+    vm.pickApp(vm.installedApps()[0]);
     ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
     scanned = vm.state().as<app::State::Scanned>();
     ASSERT_TRUE(scanned);

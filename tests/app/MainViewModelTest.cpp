@@ -72,7 +72,7 @@ protected:
 TEST_F(ViewModelTest, PickingScansAndTicksEverything) {
     const auto scansBefore = stats.totalScans();
     const auto foo = *engine::appInfoFromBundle(fooPath);
-    vm.selectApp(foo);
+    vm.pickApp(foo);
     EXPECT_TRUE(vm.state().is<State::Scanning>());
     EXPECT_EQ(vm.currentOperationDetail(), QStringLiteral("Starting scan..."));
     ASSERT_TRUE(waitForScanned());
@@ -84,9 +84,9 @@ TEST_F(ViewModelTest, PickingScansAndTicksEverything) {
     EXPECT_EQ(stats.totalScans(), scansBefore + 1);
 
     // Picking the selected application again forgets it.
-    vm.selectApp(*engine::appInfoFromBundle(fooPath));
+    vm.pickApp(*engine::appInfoFromBundle(fooPath));
     EXPECT_TRUE(vm.state().is<State::Idle>());
-    EXPECT_FALSE(vm.selectedApp());
+    EXPECT_FALSE(vm.pickedApp());
     EXPECT_TRUE(vm.resultsModel().tickedPaths().empty());
     EXPECT_TRUE(vm.trash().history().empty());
 }
@@ -98,17 +98,17 @@ TEST_F(ViewModelTest, SecondPickWhileScanningWins) {
         if (const auto *scanned = vm.state().as<State::Scanned>())
             shownApps.push_back(scanned->app.name);
     });
-    vm.selectApp(*engine::appInfoFromBundle(fooPath));
-    vm.selectApp(*engine::appInfoFromBundle(barPath));
+    vm.pickApp(*engine::appInfoFromBundle(fooPath));
+    vm.pickApp(*engine::appInfoFromBundle(barPath));
     ASSERT_TRUE(waitForScanned());
     drain();
     EXPECT_EQ(shownApps, std::vector<QString>{QStringLiteral("Bar")});
-    EXPECT_EQ(vm.selectedApp()->name, QStringLiteral("Bar"));
+    EXPECT_EQ(vm.pickedApp()->name, QStringLiteral("Bar"));
     EXPECT_EQ(stats.totalScans(), scansBefore + 2);
 }
 
 TEST_F(ViewModelTest, CancelReturnsToIdleAndIgnoresTheLateResult) {
-    vm.selectApp(*engine::appInfoFromBundle(fooPath));
+    vm.pickApp(*engine::appInfoFromBundle(fooPath));
     ASSERT_TRUE(fixtures::waitUntil([&] { return vm.scanProgress() > 0; }));
     const double progress = vm.scanProgress();
     vm.cancelScan();
@@ -118,7 +118,7 @@ TEST_F(ViewModelTest, CancelReturnsToIdleAndIgnoresTheLateResult) {
     drain();
     EXPECT_TRUE(vm.state().is<State::Idle>());
     EXPECT_EQ(vm.scanProgress(), progress);
-    EXPECT_TRUE(vm.selectedApp()); // kept, as are the ticks
+    EXPECT_TRUE(vm.pickedApp()); // kept, as are the ticks
 }
 
 TEST_F(ViewModelTest, EqualStateNotifiesNobody) {
@@ -225,7 +225,7 @@ TEST_F(ViewModelTest, DeepScanMergesNewItemsAndTicksEverything) {
     home.file("Library/Caches/Vendor/zz-foo-extra", 1);
     home.file("Library/Caches/Vendor/aa-foo-extra", 1);
     home.file("Documents/notes about foo.txt", 1);
-    vm.selectApp(*engine::appInfoFromBundle(fooPath));
+    vm.pickApp(*engine::appInfoFromBundle(fooPath));
     ASSERT_TRUE(waitForScanned());
     const auto before = vm.state().as<State::Scanned>()->files;
     vm.resultsModel().untickAll();
@@ -254,7 +254,7 @@ TEST_F(ViewModelTest, GuessesAreFoundButLeftUnticked) {
     const fs::path own = home.file("Library/Preferences/com.getdropbox.dropbox.plist", 1);
     const fs::path sibling = home.file("Library/Preferences/com.dropbox.DropboxMacUpdate.plist", 1);
     const fs::path variant = home.file("Library/Application Support/Dropbox-desktop", 1);
-    vm.selectApp(dropbox);
+    vm.pickApp(dropbox);
     ASSERT_TRUE(waitForScanned());
     const auto &files = vm.state().as<State::Scanned>()->files;
     EXPECT_EQ(vm.resultsModel().totalCount(), 4);
@@ -283,12 +283,12 @@ TEST_F(ViewModelTest, MergeAddsEachNewPathOnce) {
 }
 
 TEST_F(ViewModelTest, LeftoverScanWithNothingFoundReturnsToIdle) {
-    vm.selectApp(*engine::appInfoFromBundle(fooPath));
+    vm.pickApp(*engine::appInfoFromBundle(fooPath));
     ASSERT_TRUE(waitForScanned());
     const auto scansBefore = stats.totalScans();
     vm.startLeftoverScan();
     EXPECT_TRUE(vm.isScanning());
-    EXPECT_FALSE(vm.selectedApp());
+    EXPECT_FALSE(vm.pickedApp());
     EXPECT_TRUE(vm.resultsModel().tickedPaths().empty());
     EXPECT_EQ(vm.currentOperationDetail(), QStringLiteral("Scanning for leftovers..."));
     ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isScanning(); }));
@@ -342,7 +342,7 @@ TEST(AppStatsTest, StoredFormsAndRelaunch) {
 // store of ticks, which a deep scan's merge keeps only as ticking everything
 // (as the flow says).
 TEST_F(ViewModelTest, ResultsModelSharesTheStatesListAndItsTicks) {
-    vm.selectApp(*engine::appInfoFromBundle(fooPath));
+    vm.pickApp(*engine::appInfoFromBundle(fooPath));
     ASSERT_TRUE(waitForScanned());
     const auto &files = vm.state().as<State::Scanned>()->files;
     ResultsModel &model = vm.resultsModel();

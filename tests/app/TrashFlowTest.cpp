@@ -33,7 +33,7 @@ protected:
     }
 
     engine::GroupedResults scanFoo() {
-        vm.selectApp(*engine::appInfoFromBundle(fooPath));
+        vm.pickApp(*engine::appInfoFromBundle(fooPath));
         EXPECT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); }));
         return vm.state().as<State::Scanned>()->files;
     }
@@ -84,7 +84,7 @@ TEST_F(TrashFlowTest, BatchMovesTicksCountsAndForgetsTheTrashedApp) {
     EXPECT_EQ(vm.trash().history().back().size(), 4u);
     EXPECT_FALSE(fs::exists(fooPath));
     EXPECT_TRUE(vm.installedApps().empty());
-    EXPECT_TRUE(vm.selectedApp());
+    EXPECT_TRUE(vm.pickedApp());
     EXPECT_EQ(vm.resultsModel().tickedPaths().size(), 4u); // ticks stay
 
     undo();

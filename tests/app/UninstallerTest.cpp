@@ -67,7 +67,7 @@ protected:
         vm.refreshInstalledApps();
         for (const auto &app : vm.installedApps()) {
             if (engine::linuxFacts(app) && engine::linuxFacts(app)->packageName == kApp) {
-                vm.selectApp(app);
+                vm.pickApp(app);
                 EXPECT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
                 return vm.state().as<app::State::Scanned>();
             }

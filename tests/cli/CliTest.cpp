@@ -103,7 +103,7 @@ protected:
         vm.refreshInstalledApps();
         for (const auto &app : vm.installedApps()) {
             if (app.appId == identifier)
-                vm.selectApp(app);
+                vm.pickApp(app);
         }
         EXPECT_TRUE(fixtures::waitUntil([&] { return !vm.state().is<app::State::Scanning>(); }));
         if (deep) {

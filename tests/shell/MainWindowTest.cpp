@@ -69,7 +69,7 @@ TEST_F(ShellFixture, WindowIsTheMainOneAndTitledByTheState) {
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("BRUSHWICK"));
 
-    vm.selectApp(foo());
+    vm.pickApp(foo());
     EXPECT_EQ(window.windowTitle(), QStringLiteral("BRUSHWICK \u2014 SCANNING FOO BAR"));
     ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("BRUSHWICK \u2014 FOO BAR"));
@@ -164,7 +164,7 @@ TEST_F(ShellFixture, LeftoverScanCommandsAreOffDuringEitherScan) {
         return toolbarLeftovers->isEnabled();
     };
     EXPECT_TRUE(enabled());
-    vm.selectApp(foo());
+    vm.pickApp(foo());
     EXPECT_FALSE(enabled());
     ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
     EXPECT_TRUE(enabled());

@@ -19,7 +19,7 @@ inline bool waitForState(const app::MainViewModel &vm, const std::function<bool(
 // Picks `app` and waits for its scan's results (none, with a failure, when
 // they do not come).
 inline engine::GroupedResults scanToResults(app::MainViewModel &vm, const engine::AppInfo &app) {
-    vm.selectApp(app);
+    vm.pickApp(app);
     EXPECT_TRUE(waitForState(vm, [](const app::State &s) { return s.is<app::State::Scanned>(); }));
     const auto *scanned = vm.state().as<app::State::Scanned>();
     return scanned ? scanned->files : engine::GroupedResults{};

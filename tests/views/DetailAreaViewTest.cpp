@@ -50,7 +50,7 @@ protected:
 TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
     EXPECT_EQ(panel(), QStringLiteral("idlePanel"));
 
-    vm.selectApp(foo());
+    vm.pickApp(foo());
     EXPECT_EQ(panel(), QStringLiteral("scanProgressView"));
     EXPECT_EQ(text("progressLabel"), QStringLiteral("SCANNING FOR RELATED FILES..."));
     EXPECT_EQ(child<views::ElidedLabel>("progressAppName")->text(), QStringLiteral("FOO BAR"));
@@ -83,7 +83,7 @@ TEST_F(DetailAreaViewTest, EachStateHasItsPanel) {
 }
 
 TEST_F(DetailAreaViewTest, CancelReturnsToTheStartAndKeepsTheProgress) {
-    vm.selectApp(foo());
+    vm.pickApp(foo());
     child<views::RetroButton>("cancelScan")->click();
     EXPECT_TRUE(vm.state().is<State::Idle>());
     EXPECT_EQ(panel(), QStringLiteral("idlePanel"));

@@ -129,7 +129,7 @@ TEST(InstalledAppListModelTest, LastUsedTextIsNeverOrTheRelativeDateInCapitals) 
 TEST_F(InstalledAppListViewTest, CopiesOfOneBundleIdentifierAreMarkedTogether) {
     home.bundle("Applications/Foo Bar Copy.app", {.identifier = "com.foo.bar", .displayName = "Foo Bar Copy"});
     vm.refreshInstalledApps();
-    vm.selectApp(foo());
+    vm.pickApp(foo());
     const auto &model = view->model();
     int marked = 0;
     for (int row = 0; row < model.rowCount(); ++row)

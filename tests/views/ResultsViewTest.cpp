@@ -426,7 +426,7 @@ TEST(ResultsNotesTest, ThePanelSaysWhoRemovesAPackagedAppAndHidesTheLineOtherwis
     auto scan = [&](const QString &name) {
         for (const auto &app : vm.installedApps()) {
             if (app.name == name)
-                vm.selectApp(app);
+                vm.pickApp(app);
         }
         return fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); });
     };
@@ -476,7 +476,7 @@ TEST(ResultsNotesTest, TheHeaderShowsTheAppsIconOnceTheLoaderHasReadIt) {
     views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
     area.setIconLoader(&loader);
     area.show();
-    vm.selectApp(vm.installedApps()[0]);
+    vm.pickApp(vm.installedApps()[0]);
     ASSERT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); }));
     auto *icon = area.findChild<QLabel *>(QStringLiteral("resultsAppIcon"));
     EXPECT_TRUE(icon->isVisible()) << "the place is kept while the icon is read";
@@ -587,7 +587,7 @@ TEST_P(ResultsAtSizeTest, LongTextsEndInAnEllipsisAndNothingOverlaps) {
     views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
     area.resize(detailWidth, GetParam().height() - 60);
     area.show();
-    vm.selectApp(*engine::appInfoFromBundle(bundle));
+    vm.pickApp(*engine::appInfoFromBundle(bundle));
     ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Scanned>(); }));
     auto *results = area.findChild<views::ScanResultsView *>();
     ASSERT_TRUE(results && results->isVisible());

@@ -30,7 +30,7 @@ namespace {
 bool scanByName(app::MainViewModel &vm, const std::function<bool(const engine::AppInfo &)> &wanted) {
     for (const auto &app : vm.installedApps()) {
         if (wanted(app)) {
-            vm.selectApp(app);
+            vm.pickApp(app);
             return fixtures::waitUntil([&] { return vm.state().is<State::Scanned>(); });
         }
     }
