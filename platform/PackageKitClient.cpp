@@ -152,7 +152,7 @@ private:
 // What a failed request reports: the kind, and PackageKit's or the bus's own
 // words where they came with it.
 RemovalOutcome failure(RemovalFailure why, QString detail = {}) {
-    qCInfo(lcPackageKit) << int(why) << detail;
+    qCInfo(lcPackageKit).noquote() << "request failed:" << failureName(why) << detail;
     return {why, std::move(detail)};
 }
 

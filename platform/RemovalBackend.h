@@ -22,6 +22,31 @@ enum class RemovalFailure {
     failed,        // the package system reported an error
 };
 
+// The failure's name, for the log.
+inline const char *failureName(RemovalFailure failure) {
+    switch (failure) {
+    case RemovalFailure::none:
+        return "none";
+    case RemovalFailure::noSystemBus:
+        return "no system bus";
+    case RemovalFailure::noService:
+        return "no service";
+    case RemovalFailure::notInstalled:
+        return "not installed";
+    case RemovalFailure::notAuthorized:
+        return "not authorized";
+    case RemovalFailure::cancelled:
+        return "cancelled";
+    case RemovalFailure::timedOut:
+        return "timed out";
+    case RemovalFailure::unreadable:
+        return "unreadable answer";
+    case RemovalFailure::failed:
+        return "failed";
+    }
+    return "unknown";
+}
+
 // How one request to a package system ended.
 struct RemovalOutcome {
     RemovalFailure failure = RemovalFailure::none;
