@@ -267,7 +267,9 @@ void MainViewModel::refreshInstalledApps() {
 
 // --- Ticks: kept in the results model alone.
 
-void MainViewModel::releaseResults() { results_->setResults(nullptr); }
+void MainViewModel::releaseResults() {
+    results_->setResults(nullptr);
+}
 
 void MainViewModel::adoptResults(const SharedResults &files) {
     if (results_->results() == files.pointer())
