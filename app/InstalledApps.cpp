@@ -1,15 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/InstalledApps.h"
 
-#include "engine/HomeLayout.h"
-
 #include <algorithm>
 
 namespace app {
-
-std::vector<engine::AppInfo> loadInstalledApps(const engine::Locations &locations, bool withIcons) {
-    return engine::installedApps(locations, withIcons);
-}
 
 std::vector<engine::AppInfo> filterApps(const std::vector<engine::AppInfo> &apps, const QString &query) {
     if (query.isEmpty())

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "engine/AppInfo.h"
-#include "engine/Locations.h"
 
 #include <QList>
 #include <QString>
@@ -9,9 +8,6 @@
 #include <vector>
 
 namespace app {
-
-// The installed applications of the home's layout (engine::installedApps).
-std::vector<engine::AppInfo> loadInstalledApps(const engine::Locations &locations, bool withIcons = true);
 
 // The applications whose name contains `query` without regard to case; all
 // of them for an empty query.

@@ -260,7 +260,7 @@ void MainViewModel::reset() {
 }
 
 void MainViewModel::refreshInstalledApps() {
-    setInstalledApps(loadInstalledApps(locations_, installedAppIcons_));
+    setInstalledApps(engine::installedApps(locations_, installedAppIcons_));
     // What was listed once is remembered, so that its files can be recognised after it is gone.
     engine::rememberListedApps(locations_, installedApps_);
 }
