@@ -2,6 +2,7 @@
 #include "engine/HomeLayout.h"
 
 #include "engine/AppIcon.h"
+#include "engine/linux/ExecLine.h"
 #include "engine/linux/FlatpakInstallations.h"
 #include "engine/linux/IconLookup.h"
 #include "engine/linux/LinuxAppFacts.h"
@@ -98,6 +99,79 @@ std::optional<AppPackage> appPackage(const AppInfo &app) {
     default:
         return std::nullopt;
     }
+}
+
+AppListing appListing(const AppInfo &app) {
+    AppListing listing;
+    const auto *facts = linuxFacts(app);
+    switch (app.origin) {
+    case AppOrigin::bundle:
+        listing.origin = QStringLiteral("bundle");
+        return listing;
+    case AppOrigin::package:
+        listing.origin = QStringLiteral("package");
+        break;
+    case AppOrigin::flatpak:
+        listing.origin = QStringLiteral("flatpak");
+        break;
+    case AppOrigin::snap:
+        listing.origin = QStringLiteral("snap");
+        break;
+    case AppOrigin::appImage:
+        listing.origin = QStringLiteral("appimage");
+        break;
+    case AppOrigin::userEntry:
+        listing.origin = QStringLiteral("user-entry");
+        break;
+    case AppOrigin::systemEntry:
+        listing.origin = QStringLiteral("system-entry");
+        break;
+    }
+    if (!facts)
+        return listing;
+    listing.source = app.origin == AppOrigin::package ? facts->packageName
+                     : app.origin == AppOrigin::flatpak
+                         ? (facts->flatpakRef.empty() ? facts->flatpakId : facts->flatpakRef)
+                     : app.origin == AppOrigin::snap     ? facts->snapName
+                     : app.origin == AppOrigin::appImage ? facts->appImage.native()
+                                                         : std::string();
+    for (const auto &id : facts->desktopIds) {
+        if (listing.launcher.empty())
+            listing.launcher = id + ".desktop";
+        else
+            listing.launchers.push_back(id + ".desktop");
+    }
+    if (!facts->programs.empty())
+        listing.program = facts->programs.front();
+    listing.iconName = facts->iconName;
+    return listing;
+}
+
+std::vector<QString> appLookupNames(const AppInfo &app) {
+    std::vector<QString> names;
+    const auto *facts = linuxFacts(app);
+    if (!facts)
+        return names;
+    auto add = [&names](const std::string &text) {
+        const QString name = QString::fromStdString(text);
+        if (!name.isEmpty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+    };
+    for (const auto &id : facts->desktopIds) {
+        add(id);
+        add(id + ".desktop");
+    }
+    for (const auto &program : facts->programs) {
+        const std::string file = std::filesystem::path(program).filename().native();
+        if (!isLauncherName(QString::fromStdString(file)))
+            add(file);
+    }
+    add(facts->packageName);
+    add(facts->flatpakId);
+    add(facts->snapName);
+    if (!facts->appImage.empty())
+        add(facts->appImage.filename().native());
+    return names;
 }
 
 std::optional<QString> packageProtection(const Locations &locations, const std::string &package) {

@@ -73,6 +73,24 @@ struct AppPackage {
 // user's own entries), or whose records are incomplete.
 std::optional<AppPackage> appPackage(const AppInfo &app);
 
+// What `brushwick-cli apps` tells scripts of an application beyond its
+// name, id, version and path. Empty fields are unknown or do not apply.
+struct AppListing {
+    QString origin;       // "bundle", "package", "flatpak", "snap", "appimage", "user-entry", "system-entry"
+    std::string source;   // the dpkg package, the Flatpak ref ("app/ID/ARCH/BRANCH"), the snap, the AppImage file
+    std::string launcher; // the desktop id that names the app, with ".desktop"
+    std::vector<std::string> launchers; // its other desktop ids, with ".desktop"
+    std::string program;                // what the naming launcher runs, as its Exec line writes it
+    std::string iconName;               // the naming launcher's Icon
+};
+
+AppListing appListing(const AppInfo &app);
+
+// Every text a user may type to mean `app`, besides its name and id: its
+// desktop ids (with and without ".desktop"), the programs its launchers
+// run (by their file name), its package, Flatpak id or snap. None for a bundle.
+std::vector<QString> appLookupNames(const AppInfo &app);
+
 // Why the system's package database says `package` must stay installed
 // (essential, or of priority required or important); nothing when it may go,
 // and always nothing outside the Linux layout.

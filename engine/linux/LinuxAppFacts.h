@@ -22,13 +22,15 @@ struct LinuxAppFacts {
     // itself picks) and its kind: "user", "system", or empty for another.
     std::filesystem::path flatpakInstallationPath;
     std::string flatpakInstallation;
+    std::string flatpakRef; // "app/ID/ARCH/BRANCH" of that deployment, when its link says
     std::string snapName;
     bool sandboxed = false;            // a Flatpak or a strictly confined snap
     std::string packageName;           // the dpkg package owning the entry
-    std::vector<std::string> programs; // what the Exec lines run (path or name)
+    std::vector<std::string> programs; // what the Exec lines run (path or name), the naming launcher's first
     // Exec-rank names: program names, TryExec's name, StartupWMClass and the
     // named Icon, as written.
     std::vector<std::string> execNames;
+    std::string iconName;                                // the naming launcher's Icon, as written
     std::filesystem::path appImage;                      // the AppImage file of an AppImage app
     std::vector<std::filesystem::path> integrationIcons; // icons an AppImage integration put in the home
     std::vector<std::filesystem::path> iconFiles;        // the files of the listed app's icon, best first

@@ -377,6 +377,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         AppInfo &app = draft.app;
         app.id = QUuid::createUuid();
         auto &facts = editLinuxFacts(app);
+        facts.iconName = draft.iconName.toStdString();
         if (facts.listed && app.origin != AppOrigin::flatpak && app.origin != AppOrigin::snap) {
             if (const auto program = programFile(facts, xdg))
                 app.lastUsed = lastStarted(*program);
@@ -385,6 +386,12 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             app.version = flatpakAppVersion(catalogue.flatpak, facts.flatpakId);
             if (const auto installation = flatpakAppInstallation(catalogue.flatpak, facts.flatpakId)) {
                 facts.flatpakInstallationPath = *installation;
+                // "current" links to "ARCH/BRANCH".
+                std::error_code error;
+                const auto current =
+                    fs::read_symlink(*installation / "app" / facts.flatpakId / "current", error).lexically_normal();
+                if (!error && std::distance(current.begin(), current.end()) == 2 && current.is_relative())
+                    facts.flatpakRef = "app/" + facts.flatpakId + "/" + current.native();
                 facts.flatpakInstallation = *installation == roots.flatpakUser()    ? "user"
                                             : *installation == system.flatpakSystem ? "system"
                                                                                     : "";
