@@ -4,6 +4,7 @@
 #include "platform/FileSystem.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QImageReader>
 #include <QXmlStreamReader>
 
@@ -16,15 +17,19 @@ const char *const kExtensions[] = {".png", ".svg", ".xpm"};
 // No application icon comes near this; a larger file is no icon of ours.
 constexpr std::int64_t kMaxIconBytes = 8 * 1024 * 1024;
 
-// Whether an SVG document refers to nothing outside itself: every href
-// names a fragment of the document or holds its data inline. Qt's renderer
-// would open any other file an <image> names (a FIFO hangs it), so such a
-// document is not drawn at all.
-bool isSelfContainedSvg(const QByteArray &bytes) {
+// Whether an SVG document can be drawn here. It must refer to nothing
+// outside itself: every href names a fragment of the document or holds its
+// data inline (Qt's renderer would open any other file an <image> names, and
+// a FIFO hangs it). Text needs the font database, which only a GUI
+// application has: a command line would abort drawing it.
+bool isDrawableSvg(const QByteArray &bytes) {
+    const bool fonts = qobject_cast<QGuiApplication *>(QCoreApplication::instance()) != nullptr;
     QXmlStreamReader xml(bytes);
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
+        if (!fonts && (xml.name() == QLatin1String("text") || xml.name() == QLatin1String("textArea")))
+            return false;
         for (const auto &attribute : xml.attributes()) {
             if (!attribute.name().endsWith(QLatin1String("href"), Qt::CaseInsensitive))
                 continue;
@@ -103,7 +108,7 @@ std::optional<QImage> IconLookup::read(const std::vector<fs::path> &files, int s
         const QByteArray format = reader.format();
         const bool scalable = format.startsWith("svg");
         // A compressed SVG cannot be checked for outside references.
-        if (scalable && (format != "svg" || !isSelfContainedSvg(*bytes)))
+        if (scalable && (format != "svg" || !isDrawableSvg(*bytes)))
             continue;
         const QSize size = reader.size();
         if (size.isValid() && (scalable || size.width() > side || size.height() > side))

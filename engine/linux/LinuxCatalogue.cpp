@@ -5,6 +5,7 @@
 #include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/ExecLine.h"
 #include "engine/linux/IconLookup.h"
+#include "engine/linux/LauncherGroups.h"
 #include "engine/linux/LinuxAppFacts.h"
 #include "platform/FileSystem.h"
 
@@ -139,8 +140,81 @@ std::optional<QDateTime> lastStarted(const fs::path &program) {
 struct Draft {
     AppInfo app;
     QString iconName;
-    int primaryRank = 0; // lower wins: which entry names the app
+    Launcher launcher;
 };
+
+// The program a launcher starts, as one text for every way of writing it:
+// the file the search path finds, links followed; nothing for an interpreter.
+std::string resolvedProgram(const QString &program, const LinuxRoots &roots) {
+    const auto &xdg = roots.xdg;
+    const std::string written = program.toStdString();
+    if (written.empty() || isLauncherName(program.section(u'/', -1)))
+        return {};
+    std::optional<fs::path> file;
+    if (written.front() == '/') {
+        file = roots.system.onDisk(written);
+    } else if (written.find('/') == std::string::npos) {
+        for (const auto &dir : xdg.searchPath) {
+            if (isExecutable(dir / written)) {
+                file = dir / written;
+                break;
+            }
+        }
+    }
+    if (!file)
+        return written;
+    std::error_code error;
+    const auto real = fs::canonical(*file, error);
+    return error ? file->native() : real.native();
+}
+
+// One draft per application: each group's launchers joined into its first.
+std::vector<Draft> mergedLaunchers(std::vector<Draft> drafts) {
+    std::vector<Launcher> launchers;
+    launchers.reserve(drafts.size());
+    for (const auto &draft : drafts)
+        launchers.push_back(draft.launcher);
+    std::vector<Draft> merged;
+    for (const auto &group : groupLaunchers(launchers)) {
+        Draft into = std::move(drafts[group.front()]);
+        if (group.size() > 1) {
+            auto &target = editLinuxFacts(into.app);
+            // What each list already holds, so that a group of many entries
+            // (anyone can write X-Flatpak into one) joins in linear time.
+            std::unordered_set<std::string> seen;
+            bool filled[6] = {};
+            auto append = [&](int field, auto &to, const auto &from) {
+                const auto key = [field](const auto &value) {
+                    if constexpr (std::is_same_v<std::decay_t<decltype(value)>, fs::path>)
+                        return char('0' + field) + value.native();
+                    else
+                        return char('0' + field) + value;
+                };
+                if (!filled[field]) {
+                    filled[field] = true;
+                    for (const auto &value : to)
+                        seen.insert(key(value));
+                }
+                for (const auto &value : from) {
+                    if (seen.insert(key(value)).second)
+                        to.push_back(value);
+                }
+            };
+            for (auto i = std::next(group.begin()); i != group.end(); ++i) {
+                const auto &source = *linuxFacts(drafts[*i].app);
+                append(0, target.desktopIds, source.desktopIds);
+                append(1, target.entryFiles, source.entryFiles);
+                append(2, target.ownUserEntries, source.ownUserEntries);
+                append(3, target.renamedFrom, source.renamedFrom);
+                append(4, target.programs, source.programs);
+                append(5, target.execNames, source.execNames);
+                target.listed = target.listed || source.listed;
+            }
+        }
+        merged.push_back(std::move(into));
+    }
+    return merged;
+}
 
 } // namespace
 
@@ -174,12 +248,6 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         packageOnDisk.emplace(system.onDisk(path).native(), package);
 
     std::vector<Draft> drafts;
-    std::map<std::string, size_t> groupOf; // "flatpak:ID" / "snap:NAME" -> draft
-    struct GroupValues {
-        std::unordered_set<std::string> values; // field digit + value
-        unsigned filled = 0;                    // the fields whose values are in `values`
-    };
-    std::unordered_map<size_t, GroupValues> groupValues; // draft -> what its lists hold
     std::vector<fs::path> appImagesWithEntries;
 
     for (auto &record : entries.entries) {
@@ -247,19 +315,16 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
                 facts.renamedFrom.push_back(desktopIdStem(old.toStdString()));
             facts.sandboxed = true;
             app.appId = flatpakId;
-            draft.primaryRank = stem == facts.flatpakId ? 0 : 1;
         } else if (!snapName.isEmpty()) {
             app.origin = AppOrigin::snap;
             facts.snapName = snapName.toStdString();
             app.appId = snapName;
-            draft.primaryRank = stem == facts.snapName + "_" + facts.snapName ? 0 : 1;
         } else if (const auto owner =
                        packageOnDisk.find((record.systemTwin.empty() ? record.path : record.systemTwin).native());
                    owner != packageOnDisk.end()) {
             // A user's copy overriding a package's entry still stands for the package.
             app.origin = AppOrigin::package;
             facts.packageName = owner->second;
-            draft.primaryRank = (isSettingsLauncher(file, stem) ? 2 : 0) + (extraArguments ? 1 : 0);
             if (const auto version = dpkg.versionOf.find(owner->second); version != dpkg.versionOf.end())
                 app.version = QString::fromStdString(version->second);
         } else if (file.hasKey(kGroup, "X-AppImage-Identifier") || (program && endsWithAppImage(program->program))) {
@@ -279,72 +344,28 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         setLinuxFacts(app, std::move(facts));
         const LinuxAppFacts &made = *linuxFacts(app);
 
-        // Entries of one Flatpak app, one snap, or one package's program join one application.
-        std::string groupKey;
-        if (!flatpakId.isEmpty())
-            groupKey = "flatpak:" + flatpakId.toStdString();
-        else if (!snapName.isEmpty())
-            groupKey = "snap:" + snapName.toStdString();
-        else if (app.origin == AppOrigin::package && program)
-            // An editor and its settings launcher would otherwise tie for every key.
-            groupKey = "package:" + made.packageName + "\n" + program->program.toStdString();
-        if (groupKey.empty()) {
-            drafts.push_back(std::move(draft));
-            continue;
+        Launcher &launcher = draft.launcher;
+        launcher.desktopId = stem;
+        launcher.listed = listed;
+        launcher.extraArguments = extraArguments;
+        launcher.settings = isSettingsLauncher(file, stem);
+        if (program)
+            launcher.program = resolvedProgram(program->program, roots);
+        if (!flatpakId.isEmpty()) {
+            launcher.kind = Launcher::Owner::sandbox;
+            launcher.owner = "flatpak:" + flatpakId.toStdString();
+        } else if (!snapName.isEmpty()) {
+            launcher.kind = Launcher::Owner::sandbox;
+            launcher.owner = "snap:" + snapName.toStdString();
+        } else if (app.origin == AppOrigin::package) {
+            launcher.kind = Launcher::Owner::package;
+            launcher.owner = made.packageName;
+        } else if (app.origin == AppOrigin::appImage) {
+            launcher.kind = Launcher::Owner::alone;
         }
-        const auto known = groupOf.find(groupKey);
-        if (known == groupOf.end()) {
-            groupOf.emplace(groupKey, drafts.size());
-            drafts.push_back(std::move(draft));
-            continue;
-        }
-        Draft &into = drafts[known->second];
-        auto &target = editLinuxFacts(into.app);
-        const auto &source = *linuxFacts(draft.app);
-        // What each list of the group already holds, so that a group of many
-        // entries (anyone can write X-Flatpak into one) joins in linear time.
-        GroupValues &seen = groupValues[known->second];
-        auto append = [&seen](int field, auto &to, const auto &from) {
-            const auto key = [field](const auto &value) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, fs::path>)
-                    return char('0' + field) + value.native();
-                else
-                    return char('0' + field) + value;
-            };
-            if (!(seen.filled & (1u << field))) {
-                for (const auto &value : to)
-                    seen.values.insert(key(value));
-                seen.filled |= 1u << field;
-            }
-            for (const auto &value : from) {
-                if (seen.values.insert(key(value)).second)
-                    to.push_back(value);
-            }
-        };
-        // The entry that names the application comes first.
-        if (draft.primaryRank < into.primaryRank) {
-            target.desktopIds.insert(target.desktopIds.begin(), source.desktopIds.begin(), source.desktopIds.end());
-            if (seen.filled & 1u) {
-                for (const auto &id : source.desktopIds)
-                    seen.values.insert('0' + id);
-            }
-        } else {
-            append(0, target.desktopIds, source.desktopIds);
-        }
-        append(1, target.entryFiles, source.entryFiles);
-        append(2, target.ownUserEntries, source.ownUserEntries);
-        append(3, target.renamedFrom, source.renamedFrom);
-        append(4, target.programs, source.programs);
-        append(5, target.execNames, source.execNames);
-        target.listed = target.listed || source.listed;
-        if (draft.primaryRank < into.primaryRank) {
-            into.app.name = draft.app.name;
-            into.app.path = draft.app.path;
-            into.app.appId = draft.app.appId;
-            into.iconName = draft.iconName;
-            into.primaryRank = draft.primaryRank;
-        }
+        drafts.push_back(std::move(draft));
     }
+    drafts = mergedLaunchers(std::move(drafts));
 
     // AppImages without an integration entry are applications of their own.
     for (const char *folder : {"Applications", "AppImages", ".local/bin"}) {

@@ -10,6 +10,7 @@
 #include "engine/linux/OwnedNames.h"
 #include "engine/linux/RememberedApps.h"
 #include "engine/linux/RemovedPackages.h"
+#include "engine/linux/StillInstalled.h"
 #include "platform/FileSystem.h"
 #include "platform/KeyFile.h"
 #include "platform/TextCase.h"
@@ -194,18 +195,27 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
                 renamedFrom.insert(id);
         }
     }
-    // Keys of remembered apps that are gone.
+    // Both rules ask one question: whatever still answers to a name is not gone.
+    const StillInstalled still(roots);
+    // Keys of remembered apps that are gone: an app whose program is still
+    // installed is not, whichever package now brings it.
     std::unordered_set<std::string> goneKeys;
     if (rules.remembered) {
         for (const auto &app : readRememberedApps(roots.brushwickData)) {
-            if (!installedIds.contains(app.identifier.toStdString()))
-                goneKeys.insert(app.keys.begin(), app.keys.end());
+            if (installedIds.contains(app.identifier.toStdString()) ||
+                std::any_of(app.programs.begin(), app.programs.end(),
+                            [&](const std::string &program) { return still.program(program); }))
+                continue;
+            for (const auto &key : app.keys) {
+                if (!still.key(key))
+                    goneKeys.insert(key);
+            }
         }
     }
     // Keys of packages removed from this system.
     std::unordered_set<std::string> removedKeys;
     if (rules.removedPackages) {
-        for (const auto &package : readRemovedPackages(roots))
+        for (const auto &package : readRemovedPackages(roots, still))
             removedKeys.insert(package.keys.begin(), package.keys.end());
     }
     auto matchesKeyOf = [&](const std::unordered_set<std::string> &keys, std::string_view entry) {

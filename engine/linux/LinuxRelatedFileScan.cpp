@@ -35,15 +35,16 @@ std::vector<fs::path> applicationItems(const AppInfo &app, const fs::path &home)
     if (!found)
         return items;
     const auto &facts = *found;
-    if (app.origin == AppOrigin::package || app.origin == AppOrigin::flatpak || app.origin == AppOrigin::snap)
-        return items;
     auto inHome = [&](const fs::path &path) { return platform::isPathInside(path.native(), home.native()); };
     auto add = [&](const fs::path &path) {
         if (inHome(path) && platform::entryExists(path) && std::find(items.begin(), items.end(), path) == items.end())
             items.push_back(path);
     };
+    // The user's own launchers of the program, whoever installed it.
     for (const auto &entry : facts.ownUserEntries)
         add(entry);
+    if (app.origin == AppOrigin::package || app.origin == AppOrigin::flatpak || app.origin == AppOrigin::snap)
+        return items;
     if (!facts.appImage.empty() && inHome(facts.appImage)) {
         add(facts.appImage);
         for (const auto &icon : facts.integrationIcons)

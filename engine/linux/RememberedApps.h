@@ -10,12 +10,14 @@
 
 namespace engine {
 
-// An application Brushwick once listed: its identifier, name and the keys
-// (strong and exec rank) that its files were named by.
+// An application Brushwick once listed: its identifier, name, the keys
+// (strong and exec rank) that its files were named by, and the programs its
+// launchers started (records made before programs were kept have none).
 struct RememberedApp {
     QString identifier;
     QString name;
     std::vector<std::string> keys;
+    std::vector<std::string> programs; // as the launchers wrote them: a path or a file name
     bool operator==(const RememberedApp &) const = default;
 };
 

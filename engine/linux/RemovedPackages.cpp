@@ -123,6 +123,10 @@ void addListedKeys(const fs::path &info, const std::string &package, std::vector
 } // namespace
 
 std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots) {
+    return readRemovedPackages(roots, StillInstalled(roots));
+}
+
+std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots, const StillInstalled &still) {
     const auto &system = roots.system;
     const Status status = readStatus(system.dpkgAdmin);
     std::map<std::string, RemovedPackage> removed;
@@ -159,10 +163,6 @@ std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots) {
         }
     }
 
-    auto onSearchPath = [&](const std::string &program) {
-        return std::any_of(roots.xdg.searchPath.begin(), roots.xdg.searchPath.end(),
-                           [&](const fs::path &dir) { return ::access((dir / program).c_str(), X_OK) == 0; });
-    };
     std::vector<RemovedPackage> packages;
     for (auto &[name, package] : removed) {
         if (status.installed.contains(name))
@@ -171,7 +171,7 @@ std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots) {
         addListedKeys(system.dpkgAdmin / "info", name, raw);
         for (const auto &text : raw) {
             const auto key = normalizedKey(text);
-            if (!key || key->size() < 2 || status.installed.contains(*key) || onSearchPath(text) ||
+            if (!key || key->size() < 2 || still.key(*key) || still.program(text) ||
                 std::find(package.keys.begin(), package.keys.end(), *key) != package.keys.end())
                 continue;
             package.keys.push_back(*key);

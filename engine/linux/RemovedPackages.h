@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/GroupedResults.h"
 #include "engine/linux/LinuxRoots.h"
+#include "engine/linux/StillInstalled.h"
 
 #include <QDate>
 #include <QStringList>
@@ -25,8 +26,9 @@ struct RemovedPackage {
 
 // Read-only: dpkg's status and lists, and apt's history.log with its
 // rotations (plain and .gz). A package installed now is not removed; a key
-// that is still an installed package or a program on the search path is
-// dropped (another package provides that name). Unreadable files add nothing.
+// that something `still` installed answers to is dropped (another package
+// provides that name). Unreadable files add nothing.
+std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots, const StillInstalled &still);
 std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots);
 
 // One sentence naming the removed packages that found items in `results`

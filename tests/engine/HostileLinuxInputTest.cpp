@@ -77,6 +77,10 @@ TEST(HostileLinuxInput, IconsThatAreNoFilesOrReferElsewhereAreNeverFollowed) {
          false},
         {"an SVG whose image is a relative file", dir.path() / "relative.svg", svgWithImage("red.png"), false},
         {"an SVG that is not XML", dir.path() / "broken.svg", "<svg xmlns='http://www.w3.org/2000/svg'><rect", false},
+        // Drawing text needs fonts, which a command line (this test's
+        // QCoreApplication) has none of: Qt would abort the process.
+        {"an SVG with text, without a GUI", dir.path() / "text.svg",
+         "<svg xmlns='http://www.w3.org/2000/svg' width='32' height='32'><text x='1' y='20'>VLC</text></svg>", false},
     };
     ASSERT_EQ(::mkfifo((dir.path() / "fifo.svg").c_str(), 0600), 0);
     for (const auto &c : cases) {

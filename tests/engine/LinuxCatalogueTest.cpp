@@ -94,9 +94,11 @@ TEST_F(LinuxCatalogueTest, ListedOnlyWhenShownOnThisDesktop) {
         {"OnlyShowIn=KDE;GNOME;\n", true}, {"NotShowIn=GNOME;\n", false}, {"NotShowIn=XFCE;\n", true},
     };
     int i = 0;
-    for (const auto &[line, listed] : cases)
-        sys.systemEntry("app" + std::to_string(i++) + ".desktop",
-                        std::string("Type=Application\nName=A\nExec=a\n") + line);
+    for (const auto &[line, listed] : cases) {
+        // Programs of their own: launchers of one program would make one app.
+        const std::string name = "app" + std::to_string(i++);
+        sys.systemEntry(name + ".desktop", "Type=Application\nName=A\nExec=" + name + "\n" + line);
+    }
     const auto catalogue = loadLinuxCatalogue(sys.roots(), {.icons = false});
     ASSERT_EQ(catalogue.apps.size(), std::size(cases)) << "hidden entries are still installed";
     for (i = 0; i < int(std::size(cases)); ++i) {

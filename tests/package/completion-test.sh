@@ -12,7 +12,8 @@ export HOME=$home XDG_CONFIG_HOME=$home/.config XDG_DATA_HOME=$home/.local/share
        XDG_STATE_HOME=$home/.local/state XDG_CACHE_HOME=$home/.cache
 mkdir -p "$XDG_DATA_HOME/applications"
 entry() {
-  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=true\n' "$2" > "$XDG_DATA_HOME/applications/$1.desktop"
+  # A program of its own: launchers of one program are one app.
+  printf '[Desktop Entry]\nType=Application\nName=%s\nExec=%s\n' "$2" "$1" > "$XDG_DATA_HOME/applications/$1.desktop"
 }
 entry org.example.ZebraNotes "Zebra Notes"
 entry org.example.Zeppelin "Zeppelin"
