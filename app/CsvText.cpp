@@ -3,8 +3,7 @@
 
 namespace app {
 
-namespace {
-void appendQuoted(QByteArray &out, const QByteArray &field) {
+void appendCsvField(QByteArray &out, const QByteArray &field) {
     out.append('"');
     for (char c : field) {
         if (c == '"')
@@ -13,18 +12,17 @@ void appendQuoted(QByteArray &out, const QByteArray &field) {
     }
     out.append('"');
 }
-} // namespace
 
 QByteArray csvHeader() {
     return QByteArrayLiteral("name,path,category,size\n");
 }
 
 void appendCsvLine(QByteArray &out, const engine::FileItem &item) {
-    appendQuoted(out, item.name().toUtf8());
+    appendCsvField(out, item.name().toUtf8());
     out.append(',');
-    appendQuoted(out, QByteArray::fromStdString(item.path));
+    appendCsvField(out, QByteArray::fromStdString(item.path));
     out.append(',');
-    appendQuoted(out, engine::rawValue(item.category).toUtf8());
+    appendCsvField(out, engine::rawValue(item.category).toUtf8());
     out.append(',');
     out.append(QByteArray::number(qint64(item.size)));
     out.append('\n');

@@ -22,5 +22,8 @@ QByteArray resultsCsvText(const engine::GroupedResults &results);
 // The pieces, for writing the text as it is made.
 QByteArray csvHeader();
 void appendCsvLine(QByteArray &out, const engine::FileItem &item);
+// One text field in double quotes, a quote inside doubled, its bytes kept as
+// they are (line breaks too): how every text field of an export is written.
+void appendCsvField(QByteArray &out, const QByteArray &field);
 
 } // namespace app

@@ -83,7 +83,12 @@ void MainViewModel::setState(State state) {
 }
 
 void MainViewModel::setInstalledApps(std::vector<engine::AppInfo> apps) {
-    assign(installedApps_, std::move(apps), &MainViewModel::installedAppsChanged);
+    if (installedApps_ == apps)
+        return;
+    installedApps_ = std::move(apps);
+    // Once per list, not per keystroke: filteredApps runs on every key typed.
+    lookupIndex_ = AppLookupIndex(installedApps_);
+    emit installedAppsChanged();
 }
 
 void MainViewModel::setPickedApp(std::optional<engine::AppInfo> app) {
@@ -117,7 +122,7 @@ bool MainViewModel::isScanning() const {
 }
 
 std::vector<engine::AppInfo> MainViewModel::filteredApps() const {
-    return filterApps(installedApps_, searchQuery_);
+    return filterApps(installedApps_, searchQuery_, lookupIndex_);
 }
 
 // --- Scans.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/InstalledApps.h"
 #include "app/ResultsModel.h"
 #include "app/State.h"
 #include "app/TrashController.h"
@@ -163,6 +164,7 @@ private:
     bool installedAppIcons_ = true;
     State state_;
     std::vector<engine::AppInfo> installedApps_;
+    AppLookupIndex lookupIndex_; // of installedApps_, made when it is set
     std::optional<engine::AppInfo> pickedApp_;
     QString searchQuery_;
     bool showExclusions_ = false;

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
+
 namespace cli {
 
 namespace {
@@ -19,11 +23,25 @@ std::filesystem::path absoluteFromCwd(const std::string &argument) {
     return error ? std::filesystem::path(argument) : cwd / argument;
 }
 
-std::string pathList(const std::vector<engine::AppInfo> &apps) {
+// "NAME (ID)" for each candidate, with the path where two share an id: only
+// a path tells those apart.
+std::string candidateList(const std::vector<engine::AppInfo> &apps) {
     std::string out;
-    for (const auto &app : apps)
-        out += (out.empty() ? "" : ", ") + app.path.native();
+    for (const auto &app : apps) {
+        const bool shared = std::count_if(apps.begin(), apps.end(),
+                                          [&](const engine::AppInfo &other) { return other.appId == app.appId; }) > 1;
+        out += (out.empty() ? "" : ", ") + app.name.toStdString() + " (" + app.appId.toStdString() +
+               (shared ? ", " + app.path.native() : std::string()) + ")";
+    }
     return out;
+}
+
+bool idsRepeat(const std::vector<engine::AppInfo> &apps) {
+    for (auto it = apps.begin(); it != apps.end(); ++it) {
+        if (std::any_of(std::next(it), apps.end(), [&](const engine::AppInfo &app) { return app.appId == it->appId; }))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -45,29 +63,36 @@ AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppI
     }
 
     const QString text = QString::fromLocal8Bit(argument);
+    const std::string lowered = platform::lowerUtf8(text);
+    const std::function<bool(const engine::AppInfo &)> levels[] = {
+        [&](const engine::AppInfo &app) { return app.appId == text; },
+        [&](const engine::AppInfo &app) { return platform::lowerUtf8(app.name) == lowered; },
+        [&](const engine::AppInfo &app) {
+            const auto names = engine::appLookupNames(app);
+            return std::any_of(names.begin(), names.end(),
+                               [&](const QString &name) { return platform::lowerUtf8(name) == lowered; });
+        },
+    };
+    // The first level that matches anything decides: an exact id is never
+    // made ambiguous by another app's name or program.
     std::vector<engine::AppInfo> matches;
-    for (const auto &app : installed) {
-        if (app.appId == text)
-            matches.push_back(app);
-    }
-    if (matches.empty()) {
-        const std::string lowered = platform::lowerUtf8(text);
-        for (const auto &app : installed) {
-            if (platform::lowerUtf8(app.name) == lowered)
-                matches.push_back(app);
-        }
+    for (const auto &matchesLevel : levels) {
+        std::copy_if(installed.begin(), installed.end(), std::back_inserter(matches), matchesLevel);
+        if (!matches.empty())
+            break;
     }
     if (matches.size() == 1)
         choice.app = matches.front();
     else if (matches.empty() && onLinux)
-        choice.error = "no installed application has the name or application id '" + argument +
-                       "' (see brushwick-cli apps, or give the path of its desktop entry or AppImage)";
+        choice.error = "no installed application has the name, application id, desktop id, program or package '" +
+                       argument + "' (see brushwick-cli apps, or give the path of its desktop entry or AppImage)";
     else if (matches.empty())
         choice.error = "no installed application has the name or bundle identifier '" + argument +
                        "' (see brushwick-cli apps, or give the bundle's path)";
     else
         choice.error = "'" + argument + "' matches " + std::to_string(matches.size()) +
-                       " applications; give one of their paths: " + pathList(matches);
+                       " applications; give one of their " + (onLinux ? "ids" : "bundle identifiers") +
+                       (idsRepeat(matches) ? " or paths: " : ": ") + candidateList(matches);
     return choice;
 }
 

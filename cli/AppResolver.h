@@ -22,8 +22,10 @@ struct AppChoice {
 // ".desktop" or ".AppImage"), or any argument containing "/", is a path to
 // open (made absolute, not otherwise rewritten); else the installed
 // applications with exactly this identifier; else those whose name equals it
-// without regard to case. More than one match is an error listing their
-// paths, so the user can pass one of them. Messages use the layout's words.
+// without regard to case; else those with a lookup name (engine::appLookupNames:
+// desktop id, program, package, ...) equal to it without regard to case.
+// More than one match at that level is an error naming each with its id
+// (and its path where ids repeat). Messages use the layout's words.
 AppChoice resolveApp(const std::string &argument, const std::vector<engine::AppInfo> &installed,
                      engine::Layout layout = engine::Layout::macos);
 

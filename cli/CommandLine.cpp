@@ -18,7 +18,7 @@ struct CommandRule {
 
 const std::array<CommandRule, 8> &rules() {
     static const std::array<CommandRule, 8> table = {{
-        {Command::apps, "apps", {}, true},
+        {Command::apps, "apps", {"--csv", "--json"}, true},
         {Command::scan, "scan", {"--deep", "--csv", "--json", "--trash", "--yes", "--dry-run"}},
         {Command::leftovers, "leftovers", {"--csv", "--json"}},
         {Command::trash, "trash", {"--yes", "--dry-run"}},

@@ -341,7 +341,7 @@ int appsCommand(const Invocation &in) {
     vm->refreshInstalledApps();
     if (in.search)
         vm->setSearchQuery(QString::fromLocal8Bit(*in.search));
-    if (!writeOut(appsTable(vm->filteredApps())))
+    if (!writeOut(formatApps(vm->filteredApps(), in.format)))
         return outputFailed();
     return exitSuccess;
 }

@@ -9,7 +9,7 @@ namespace {
 const char *linuxHelpText(Command command) {
     switch (command) {
     case Command::apps:
-        return R"(Usage: brushwick-cli apps [--search TEXT]
+        return R"(Usage: brushwick-cli apps [--search TEXT] [--csv | --json]
 
 Lists the installed applications as the window's sidebar does: those with a
 desktop entry in ~/.local/share/applications or a system applications
@@ -18,7 +18,24 @@ folder (packages, Flatpak, snap), and AppImages in ~/Applications,
 desktop entry's id, the Flatpak id or the snap name), version and the path
 of its desktop entry, sorted by name without regard to case.
 
-  --search TEXT   only applications whose name contains TEXT (any case)
+  --search TEXT   only applications whose name contains TEXT, or with a
+                  desktop id, program, package, Flatpak id, snap or
+                  AppImage file named TEXT (any case)
+  --csv           print CSV: the header
+      id,name,version,origin,source,path,launcher,launchers,program,icon
+                  then one line per application, every field in double
+                  quotes; launchers (the other desktop entries) are joined
+                  by ";", a ";" or "\" inside one escaped with "\"
+  --json          print JSON: a list of objects with those keys in that
+                  order; origin is package, flatpak, snap, appimage,
+                  user-entry or system-entry; source is the package, the
+                  Flatpak ref (app/ID/ARCH/BRANCH), the snap or the AppImage
+                  file; launcher is the desktop entry that names the app
+                  (ID.desktop); program is what it runs; icon its icon name.
+                  version, source, launcher, program and icon are null when
+                  there is none, launchers a list. A path or name that is not
+                  valid UTF-8 also has its bytes in base64 under its key plus
+                  BytesBase64 (pathBytesBase64, launchersBytesBase64, ...)
 
 Exit status: 0, also when nothing matches; 2 for a usage error.
 )";
@@ -60,9 +77,13 @@ APP is, in this order of precedence:
     containing "/": a desktop entry or an AppImage file;
   - the exact application id of an installed application (see
     `brushwick-cli apps`);
-  - the name of an installed application (any case).
-When several installed applications match, the command lists them and stops;
-name one of them by the path of its desktop entry.
+  - the name of an installed application (any case);
+  - a desktop id (with or without ".desktop"), the file name of a program
+    its entries run, its package, Flatpak id, snap or AppImage file name
+    (any case).
+When several installed applications match at the first of these that
+matches, the command lists them with their application ids and stops; give
+one of the ids, or where two share an id, the path of a desktop entry.
 
   --deep      also run the deep scan and merge its findings
   --csv       print the results as the window's CSV export
@@ -121,7 +142,8 @@ Finds the files applications leave in your home (~/.config, ~/.local/share,
 Brushwick window, from the command line.
 
 Commands:
-  apps [--search TEXT]             list the installed applications
+  apps [--search TEXT] [--csv|--json]
+                                   list the installed applications
   scan APP [--deep] [--csv|--json] list the files of an application
   scan APP --trash [--yes] [--dry-run]
                                    ... and move them to the Trash
@@ -156,13 +178,22 @@ standard error. Exit status: 0 success, 1 nothing found or a failed move,
 const char *helpText(Command command) {
     switch (command) {
     case Command::apps:
-        return R"(Usage: brushwick-cli apps [--search TEXT]
+        return R"(Usage: brushwick-cli apps [--search TEXT] [--csv | --json]
 
 Lists the installed applications (/Applications and ~/Applications) as the
 window's sidebar does: name, bundle identifier, version and path, sorted by
 name without regard to case.
 
   --search TEXT   only applications whose name contains TEXT (any case)
+  --csv           print CSV: the header
+      id,name,version,origin,source,path,launcher,launchers,program,icon
+                  then one line per application, every field in double quotes
+  --json          print JSON: a list of objects with those keys in that
+                  order; id is the bundle identifier, origin is "bundle",
+                  version is null when the bundle names none; source,
+                  launcher, program and icon (desktop-entry facts) are null
+                  and launchers is empty. A path that is not valid UTF-8 also
+                  has pathBytesBase64 with its exact bytes
 
 Exit status: 0, also when nothing matches; 2 for a usage error.
 )";
@@ -177,8 +208,9 @@ APP is, in this order of precedence:
   - a path ending in ".app" that exists, or any path containing "/";
   - the exact bundle identifier of an installed application;
   - the name of an installed application (any case).
-When several installed applications match, the command lists them and stops;
-name one of them by its path.
+When several installed applications match, the command lists them with their
+bundle identifiers and stops; give one of those, or where two share one, the
+bundle's path.
 
   --deep      also run the deep scan and merge its findings
   --csv       print the results as the window's CSV export
@@ -301,7 +333,8 @@ Finds the files applications leave in the library folders and moves chosen
 ones to the Trash, like the Brushwick window, from the command line.
 
 Commands:
-  apps [--search TEXT]             list the installed applications
+  apps [--search TEXT] [--csv|--json]
+                                   list the installed applications
   scan APP [--deep] [--csv|--json] list the files of an application
   scan APP --trash [--yes] [--dry-run]
                                    ... and move them to the Trash

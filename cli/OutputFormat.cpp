@@ -2,6 +2,7 @@
 #include "cli/OutputFormat.h"
 
 #include "app/CsvText.h"
+#include "engine/HomeLayout.h"
 #include "platform/ByteCountFormatter.h"
 #include "platform/CountText.h"
 
@@ -49,6 +50,142 @@ QByteArray appsTable(const std::vector<engine::AppInfo> &apps) {
                padded(app.version.value_or(noVersion), versionWidth) + "  " + pathBytes(app.path) + "\n";
     }
     return out;
+}
+
+namespace {
+
+// One value as QJsonDocument writes it, so texts are escaped as in the results' JSON.
+QByteArray jsonText(const QJsonValue &value) {
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return text.mid(1, text.size() - 2);
+}
+
+// The members of one app's object, in the order they are written. QJsonObject
+// would sort the keys; scripts and readers get them in this order instead.
+class OrderedObject {
+public:
+    void add(const char *key, const QJsonValue &value) { member(key, jsonText(value)); }
+    // A text of exact bytes: shown as UTF-8, and when it is not valid UTF-8
+    // its bytes travel beside it, as a result's path does. Empty is null.
+    void addBytes(const char *key, const std::string &bytes) {
+        const QByteArray raw = QByteArray::fromStdString(bytes);
+        if (raw.isEmpty()) {
+            add(key, QJsonValue::Null);
+            return;
+        }
+        add(key, QString::fromUtf8(raw));
+        if (!isValidUtf8(raw))
+            add((std::string(key) + "BytesBase64").c_str(), QString::fromLatin1(raw.toBase64()));
+    }
+    void addBytesList(const char *key, const std::vector<std::string> &list) {
+        QJsonArray texts, base64;
+        bool allValid = true;
+        for (const auto &bytes : list) {
+            const QByteArray raw = QByteArray::fromStdString(bytes);
+            texts.append(QString::fromUtf8(raw));
+            base64.append(QString::fromLatin1(raw.toBase64()));
+            allValid = allValid && isValidUtf8(raw);
+        }
+        member(key, arrayText(texts));
+        if (!allValid)
+            member((std::string(key) + "BytesBase64").c_str(), arrayText(base64));
+    }
+    QByteArray text() const { return "    {\n" + members_ + "\n    }"; }
+
+private:
+    void member(const char *key, const QByteArray &value) {
+        if (!members_.isEmpty())
+            members_ += ",\n";
+        members_ += "        " + jsonText(QString::fromLatin1(key)) + ": " + value;
+    }
+    static QByteArray arrayText(const QJsonArray &array) {
+        if (array.isEmpty())
+            return "[]";
+        QByteArray text = "[\n";
+        for (qsizetype i = 0; i < array.size(); ++i)
+            text += "            " + jsonText(array[i]) + (i + 1 < array.size() ? ",\n" : "\n");
+        return text + "        ]";
+    }
+    QByteArray members_;
+};
+
+QJsonValue textOrNull(const QString &text) {
+    return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text);
+}
+
+QByteArray appsJson(const std::vector<engine::AppInfo> &apps) {
+    QByteArray out = "[";
+    for (const auto &app : apps) {
+        const auto listing = engine::appListing(app);
+        OrderedObject object;
+        object.add("id", app.appId);
+        object.add("name", app.name);
+        object.add("version", app.version ? QJsonValue(*app.version) : QJsonValue(QJsonValue::Null));
+        object.add("origin", listing.origin);
+        object.addBytes("source", listing.source);
+        object.addBytes("path", app.path.native());
+        object.addBytes("launcher", listing.launcher);
+        object.addBytesList("launchers", listing.launchers);
+        object.addBytes("program", listing.program);
+        object.add("icon", textOrNull(QString::fromStdString(listing.iconName)));
+        out += (&app == &apps.front() ? "\n" : ",\n") + object.text();
+    }
+    return out + "\n]\n";
+}
+
+// Desktop entries escape a list's separator the same way.
+QByteArray joinedList(const std::vector<std::string> &list) {
+    QByteArray out;
+    for (const auto &item : list) {
+        if (!out.isEmpty())
+            out += ';';
+        for (const char c : item) {
+            if (c == '\\' || c == ';')
+                out += '\\';
+            out += c;
+        }
+    }
+    return out;
+}
+
+QByteArray appsCsv(const std::vector<engine::AppInfo> &apps) {
+    QByteArray out = "id,name,version,origin,source,path,launcher,launchers,program,icon\n";
+    for (const auto &app : apps) {
+        const auto listing = engine::appListing(app);
+        const QByteArray fields[] = {
+            app.appId.toUtf8(),
+            app.name.toUtf8(),
+            app.version.value_or(QString()).toUtf8(),
+            listing.origin.toUtf8(),
+            QByteArray::fromStdString(listing.source),
+            pathBytes(app.path),
+            QByteArray::fromStdString(listing.launcher),
+            joinedList(listing.launchers),
+            QByteArray::fromStdString(listing.program),
+            QByteArray::fromStdString(listing.iconName),
+        };
+        for (const auto &field : fields) {
+            if (&field != &fields[0])
+                out += ',';
+            app::appendCsvField(out, field);
+        }
+        out += '\n';
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray formatApps(const std::vector<engine::AppInfo> &apps, Format format) {
+    switch (format) {
+    case Format::csv:
+        return appsCsv(apps);
+    case Format::json:
+        return appsJson(apps);
+    case Format::table:
+        break;
+    }
+    return appsTable(apps);
 }
 
 QByteArray appHeading(const engine::AppInfo &app) {

@@ -14,6 +14,16 @@ namespace cli {
 // The installed applications as aligned columns: name, identifier, version, path.
 QByteArray appsTable(const std::vector<engine::AppInfo> &apps);
 
+// The installed applications for scripts. CSV: the header
+// "id,name,version,origin,source,path,launcher,launchers,program,icon", then one
+// line per app, every field quoted as in the results' export; the other
+// launchers are joined by ";" (a "\" or ";" inside one escaped by a "\", as
+// in a desktop entry's lists). JSON: a list of objects with those keys in that
+// order; version, source, launcher, program and icon are null when there is
+// none, and a text of exact bytes that is not valid UTF-8 also has its bytes
+// in base64 under the key with "BytesBase64" added. A table for Format::table.
+QByteArray formatApps(const std::vector<engine::AppInfo> &apps, Format format);
+
 // One line naming the scanned application and its bundle path.
 QByteArray appHeading(const engine::AppInfo &app);
 

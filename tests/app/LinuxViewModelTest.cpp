@@ -98,3 +98,47 @@ TEST(LinuxViewModel, ALeftoverScanNamesTheRemovedPackagesAndTheirDates) {
     EXPECT_TRUE(vm.resultNotes()[0].contains(QStringLiteral("galculator (removed on 2026-12-10)")))
         << vm.resultNotes()[0].toStdString();
 }
+
+TEST(LinuxViewModel, TheSearchFindsAnAppByAnyOfItsLookupNamesExactly) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    sys.systemEntry("org.kde.gwenview.desktop", "Type=Application\nName=Gwenview\nExec=/usr/bin/gwenview %U\n");
+    sys.systemEntry("org.kde.gwenview_importer.desktop",
+                    "Type=Application\nName=Gwenview Importer\nExec=/usr/bin/gwenview_importer %U\n");
+    sys.dpkgPackage("gwenview", "4:22.12.3-1",
+                    {"/usr/share/applications/org.kde.gwenview.desktop",
+                     "/usr/share/applications/org.kde.gwenview_importer.desktop", "/usr/bin/gwenview",
+                     "/usr/bin/gwenview_importer"});
+    sys.userEntry("notes.desktop", "Type=Application\nName=Notes\nExec=jotter\n");
+
+    app::MainViewModel vm(sys.locations());
+    vm.refreshInstalledApps();
+    struct Query {
+        const char *text;
+        std::vector<QString> names;
+    };
+    const std::vector<Query> queries = {
+        {"", {"Gwenview", "Gwenview Importer", "Notes"}},
+        {"wenv", {"Gwenview", "Gwenview Importer"}},     // the name, any part of it
+        {"GWENVIEW_IMPORTER", {"Gwenview Importer"}},    // its program, any case
+        {"org.kde.gwenview.desktop", {"Gwenview"}},      // its desktop id
+        {"jotter", {"Notes"}},                           // a program named unlike the app
+        {"jott", {}},                                    // a lookup name counts only whole
+        {"notes.desktop", {"Notes"}},                    // the user's entry by its file
+        {"gwenview", {"Gwenview", "Gwenview Importer"}}, // the package, and the names
+    };
+    for (const auto &query : queries) {
+        vm.setSearchQuery(QString::fromLatin1(query.text));
+        std::vector<QString> names;
+        for (const auto &app : vm.filteredApps())
+            names.push_back(app.name);
+        EXPECT_EQ(names, query.names) << query.text;
+    }
+
+    // A new list brings its own lookup names.
+    sys.userEntry("paint.desktop", "Type=Application\nName=Paint\nExec=scribble\n");
+    vm.refreshInstalledApps();
+    vm.setSearchQuery(QStringLiteral("scribble"));
+    ASSERT_EQ(vm.filteredApps().size(), 1u);
+    EXPECT_EQ(vm.filteredApps().front().name, QStringLiteral("Paint"));
+}

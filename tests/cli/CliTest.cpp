@@ -133,6 +133,8 @@ TEST_F(CliTest, UsageErrorsExitTwoWithOneLine) {
         {"scan", "Foo Writer", "--trash", "--csv"},
         {"apps", "--bogus"},
         {"apps", "--search"},
+        {"apps", "--csv", "--json"},
+        {"apps", "--deep"},
         {"leftovers", "--deep"},
         {"trash"},
         {"trash", "--yes", "."},
@@ -180,6 +182,105 @@ TEST_F(CliTest, AppsListsSortedAndFilters) {
     EXPECT_EQ(filtered.exitCode, 0);
     EXPECT_TRUE(filtered.out.contains("Foo Writer"));
     EXPECT_FALSE(filtered.out.contains("org.example.bar"));
+}
+
+TEST_F(CliTest, AppsForScriptsInTheMacOSLayout) {
+    const auto json = cli({"apps", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    QJsonParseError error;
+    const auto list = QJsonDocument::fromJson(json.out, &error).array();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << json.out.toStdString();
+    ASSERT_EQ(list.size(), 2);
+    // The desktop-entry facts do not apply to a bundle.
+    const QJsonValue null(QJsonValue::Null);
+    const QJsonObject bar = list[0].toObject();
+    EXPECT_EQ(bar, (QJsonObject{{"id", "org.example.bar"},
+                                {"name", "bar"},
+                                {"version", null},
+                                {"origin", "bundle"},
+                                {"source", null},
+                                {"path", q(home() / "Applications/Bar.app")},
+                                {"launcher", null},
+                                {"launchers", QJsonArray{}},
+                                {"program", null},
+                                {"icon", null}}));
+    EXPECT_EQ(list[1].toObject()["version"].toString(), QStringLiteral("2.1"));
+    // The keys in their documented order, not QJsonObject's.
+    EXPECT_TRUE(json.out.contains("        \"id\": \"org.example.bar\",\n        \"name\": \"bar\",\n"
+                                  "        \"version\": null,\n        \"origin\": \"bundle\",\n"))
+        << json.out.toStdString();
+
+    const auto csv = cli({"apps", "--csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    EXPECT_EQ(csv.out, "id,name,version,origin,source,path,launcher,launchers,program,icon\n"
+                       "\"org.example.bar\",\"bar\",\"\",\"bundle\",\"\",\"" +
+                           QByteArray::fromStdString((home() / "Applications/Bar.app").native()) +
+                           "\",\"\",\"\",\"\",\"\"\n"
+                           "\"com.example.foo\",\"Foo Writer\",\"2.1\",\"bundle\",\"\",\"" +
+                           QByteArray::fromStdString(bundle.native()) + "\",\"\",\"\",\"\",\"\"\n");
+
+    // --search filters either format; nothing found is an empty document, still a success.
+    const auto found = cli({"apps", "--search", "writ", "--json"});
+    EXPECT_EQ(found.exitCode, 0);
+    const auto foundList = QJsonDocument::fromJson(found.out).array();
+    ASSERT_EQ(foundList.size(), 1) << found.out.toStdString();
+    EXPECT_EQ(foundList[0].toObject()["id"].toString(), QStringLiteral("com.example.foo"));
+    const auto none = cli({"apps", "--csv", "--search", "nothing like it"});
+    EXPECT_EQ(none.exitCode, 0);
+    EXPECT_EQ(none.out, "id,name,version,origin,source,path,launcher,launchers,program,icon\n");
+    EXPECT_EQ(cli({"apps", "--json", "--search", "nothing like it"}).out, "[\n]\n");
+
+    const auto help = cli({"apps", "--help"});
+    EXPECT_TRUE(help.out.contains("--csv") && help.out.contains("--json")) << help.out.toStdString();
+}
+
+TEST_F(CliTest, AppsForScriptsAndLookupNamesInTheLinuxLayout) {
+    extraEnvironment[QStringLiteral("XDG_DATA_DIRS")] = q(root.path() / "share");
+    const std::string oddId = "odd-\xff-tool";
+    const fs::path odd = dataHome() / "applications" / (oddId + ".desktop");
+    fixtures::writeText(odd, "[Desktop Entry]\nType=Application\nName=Odd, \"Tool\"\nExec=oddity --go\nIcon=oddity\n");
+    const fs::path appImage = home() / "Applications/Sketch-1.0-x86_64.AppImage";
+    fixtures::writeText(appImage, "#!/bin/sh\n");
+    fs::permissions(appImage, fs::perms::owner_all);
+    fixtures::writeText(root.path() / "config/oddity/settings.ini", "x");
+
+    const auto json = cli({"--layout", "linux", "apps", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const auto list = QJsonDocument::fromJson(json.out).array();
+    ASSERT_EQ(list.size(), 2) << json.out.toStdString();
+    const QJsonObject oddObject = list[0].toObject();
+    EXPECT_EQ(oddObject["name"].toString(), QStringLiteral("Odd, \"Tool\""));
+    EXPECT_EQ(oddObject["origin"].toString(), QStringLiteral("user-entry"));
+    EXPECT_EQ(oddObject["program"].toString(), QStringLiteral("oddity"));
+    EXPECT_EQ(oddObject["icon"].toString(), QStringLiteral("oddity"));
+    EXPECT_EQ(QByteArray::fromBase64(oddObject["pathBytesBase64"].toString().toLatin1()),
+              QByteArray::fromStdString(odd.native()));
+    EXPECT_EQ(QByteArray::fromBase64(oddObject["launcherBytesBase64"].toString().toLatin1()),
+              QByteArray::fromStdString(oddId + ".desktop"));
+    const QJsonObject sketch = list[1].toObject();
+    EXPECT_EQ(sketch["origin"].toString(), QStringLiteral("appimage"));
+    EXPECT_EQ(sketch["source"].toString(), q(appImage));
+    EXPECT_EQ(sketch["launcher"], QJsonValue(QJsonValue::Null));
+
+    // The CSV keeps the exact bytes of the path and the launcher.
+    const auto csv = cli({"--layout", "linux", "apps", "--csv"});
+    ASSERT_EQ(csv.exitCode, 0);
+    EXPECT_TRUE(csv.out.contains(",\"" + QByteArray::fromStdString(odd.native()) + "\",\"" +
+                                 QByteArray::fromStdString(oddId) + ".desktop\",\"\",\"oddity\",\"oddity\"\n"))
+        << csv.out.toStdString();
+
+    // --search also takes a lookup name whole, in any case: the program, the AppImage's file name.
+    for (const QString &text : {QStringLiteral("ODDITY"), QStringLiteral("sketch-1.0-x86_64.appimage")}) {
+        const auto found = cli({"--layout", "linux", "apps", "--search", text, "--json"});
+        EXPECT_EQ(found.exitCode, 0);
+        EXPECT_EQ(QJsonDocument::fromJson(found.out).array().size(), 1)
+            << text.toStdString() << found.out.toStdString();
+    }
+
+    // A scan by the program's name finds the app's files.
+    const auto scan = cli({"--layout", "linux", "scan", "oddity", "--csv"});
+    EXPECT_EQ(scan.exitCode, 0) << scan.err.toStdString();
+    EXPECT_TRUE(scan.out.contains("config/oddity")) << scan.out.toStdString();
 }
 
 TEST_F(CliTest, LayoutOptionChoosesTheLinuxCatalogue) {
@@ -278,10 +379,13 @@ TEST_F(CliTest, ScanRefusesUnknownAndAmbiguousApps) {
     twin.identifier = QStringLiteral("com.example.foo");
     const auto copy = builder.bundle("Applications/Foo Copy.app", twin);
 
+    // One id for both: each candidate with its id and, since only that tells them apart, its path.
     const auto ambiguous = cli({"scan", "com.example.foo"});
     EXPECT_EQ(ambiguous.exitCode, 2);
-    EXPECT_TRUE(ambiguous.err.contains(QByteArray::fromStdString(bundle.native())));
-    EXPECT_TRUE(ambiguous.err.contains(QByteArray::fromStdString(copy.native())));
+    EXPECT_EQ(ambiguous.err, "brushwick-cli: 'com.example.foo' matches 2 applications; give one of their bundle "
+                             "identifiers or paths: Foo Copy (com.example.foo, " +
+                                 QByteArray::fromStdString(copy.native()) + "), Foo Writer (com.example.foo, " +
+                                 QByteArray::fromStdString(bundle.native()) + ")\n");
     EXPECT_EQ(cli({"scan", q(copy)}).exitCode, 0); // a path settles it
 
     EXPECT_EQ(cli({"scan", "No Such App"}).exitCode, 2);
