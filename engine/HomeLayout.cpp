@@ -157,6 +157,8 @@ std::vector<QString> appLookupNames(const AppInfo &app) {
         if (!name.isEmpty() && std::find(names.begin(), names.end(), name) == names.end())
             names.push_back(name);
     };
+    for (const auto &name : facts->launcherNames)
+        add(name);
     for (const auto &id : facts->desktopIds) {
         add(id);
         add(id + ".desktop");

@@ -86,9 +86,10 @@ struct AppListing {
 
 AppListing appListing(const AppInfo &app);
 
-// Every text a user may type to mean `app`, besides its name and id: its
-// desktop ids (with and without ".desktop"), the programs its launchers
-// run (by their file name), its package, Flatpak id or snap. None for a bundle.
+// Every text a user may type to mean `app`, besides its name and id: the
+// menu names of its launchers, its desktop ids (with and without
+// ".desktop"), the programs its launchers run (by their file name), its
+// package, Flatpak id or snap. None for a bundle.
 std::vector<QString> appLookupNames(const AppInfo &app);
 
 // Why the system's package database says `package` must stay installed

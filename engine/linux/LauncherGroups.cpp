@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <string_view>
 #include <tuple>
 #include <unordered_map>
 
@@ -107,6 +108,38 @@ std::vector<std::vector<std::size_t>> groupLaunchers(const std::vector<Launcher>
         }
     }
 
+    // Programs named after their package ("kdeconnect-sms" of kdeconnect)
+    // are doors of one application, not a suite of several.
+    for (auto &[name, package] : packages) {
+        const std::string stem = lowered(name);
+        auto named = [&stem](const std::string &program) {
+            const std::string base = lowered(fileName(program));
+            return base == stem || (base.size() > stem.size() + 1 && base.starts_with(stem) &&
+                                    std::string_view("-_.").find(base[stem.size()]) != std::string_view::npos);
+        };
+        std::optional<std::size_t> family;
+        for (auto &[program, group] : package.apps) {
+            if (!named(program))
+                continue;
+            if (!family) {
+                family = group;
+                continue;
+            }
+            auto &members = groups[group];
+            groups[*family].insert(groups[*family].end(), members.begin(), members.end());
+            members.clear();
+            group = *family;
+        }
+    }
+    auto distinctApps = [](const PackageApps &package) {
+        std::vector<std::size_t> seen;
+        for (const auto &app : package.apps) {
+            if (std::find(seen.begin(), seen.end(), app.second) == seen.end())
+                seen.push_back(app.second);
+        }
+        return seen.size();
+    };
+
     // The applications shown with each program, to find the one a hidden launcher belongs to.
     std::unordered_map<std::string, Group> shownWith;
     for (std::size_t g = 0; g < groups.size(); ++g) {
@@ -135,7 +168,7 @@ std::vector<std::vector<std::size_t>> groupLaunchers(const std::vector<Launcher>
                 into = same->second;
             if (!into && !launcher.listed)
                 into = onlyShownWith(launcher.program);
-            if (!into && package.apps.size() == 1)
+            if (!into && distinctApps(package) == 1)
                 into = package.apps.front().second;
             if (!into) {
                 // "thunar-settings" belongs to thunar.
@@ -172,6 +205,7 @@ std::vector<std::vector<std::size_t>> groupLaunchers(const std::vector<Launcher>
             ownGroup.emplace(program, newGroup(i));
     }
 
+    std::erase_if(groups, [](const Group &group) { return group.empty(); });
     for (auto &group : groups) {
         std::sort(group.begin(), group.end());
         const auto best = std::min_element(group.begin(), group.end(), [&](std::size_t a, std::size_t b) {

@@ -29,14 +29,15 @@ struct Launcher {
 //
 // A Flatpak app and a snap are one application each. Within a package, the
 // shown launchers that are no settings launchers (all shown ones when there
-// are only settings launchers) make one application per program. The
-// package's other launchers fold into its application of the same program;
-// a hidden one that starts the program of exactly one shown application
-// elsewhere folds into that; otherwise into the package's only application,
-// or the one whose program its own program or id begins with. What is left
-// stays apart: one application per package and program. The user's and
-// unowned entries join the one package or sandbox application running
-// their program, else make one application per program.
+// are only settings launchers) make one application per program, except
+// that programs named after the package ("kdeconnect-sms" of kdeconnect)
+// are one. The package's other launchers fold into its application of the
+// same program; a hidden one that starts the program of exactly one shown
+// application elsewhere folds into that; otherwise into the package's only
+// application, or the one whose program its own program or id begins with.
+// What is left stays apart: one application per package and program. The
+// user's and unowned entries join the one package or sandbox application
+// running their program, else make one application per program.
 //
 // The naming launcher is shown, no settings launcher, without arguments of
 // its own, and named after its package, program or sandbox where there is a

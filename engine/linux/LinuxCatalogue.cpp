@@ -182,7 +182,7 @@ std::vector<Draft> mergedLaunchers(std::vector<Draft> drafts) {
             // What each list already holds, so that a group of many entries
             // (anyone can write X-Flatpak into one) joins in linear time.
             std::unordered_set<std::string> seen;
-            bool filled[6] = {};
+            bool filled[7] = {};
             auto append = [&](int field, auto &to, const auto &from) {
                 const auto key = [field](const auto &value) {
                     if constexpr (std::is_same_v<std::decay_t<decltype(value)>, fs::path>)
@@ -208,6 +208,7 @@ std::vector<Draft> mergedLaunchers(std::vector<Draft> drafts) {
                 append(3, target.renamedFrom, source.renamedFrom);
                 append(4, target.programs, source.programs);
                 append(5, target.execNames, source.execNames);
+                append(6, target.launcherNames, source.launcherNames);
                 target.listed = target.listed || source.listed;
             }
         }
@@ -269,6 +270,8 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
         if (record.inUserFolder && record.systemTwin.empty())
             facts.ownUserEntries = {record.path};
         facts.listed = listed;
+        if (listed)
+            facts.launcherNames = {name->toStdString()};
 
         std::optional<ExecProgram> program;
         bool extraArguments = false;

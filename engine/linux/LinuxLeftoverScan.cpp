@@ -193,6 +193,8 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
         if (const auto *facts = linuxFacts(app)) {
             for (const auto &id : facts->renamedFrom)
                 renamedFrom.insert(id);
+            // A launcher once listed as an app of its own may belong to one now.
+            installedIds.insert(facts->desktopIds.begin(), facts->desktopIds.end());
         }
     }
     // Both rules ask one question: whatever still answers to a name is not gone.

@@ -228,6 +228,8 @@ TEST_F(AppsForScripts, ResolvesByIdNameThenLookupNames) {
         {"calculator pro", "org.gnome.Galc", ""},
         {"org.gnome.Galc.desktop", "org.gnome.Galc", ""},
         {"galc-settings", "org.gnome.Galc", ""},
+        // The menu name of a launcher that folded into the app.
+        {"calculator settings", "org.gnome.Galc", ""},
         {"GALC-SETTINGS.DESKTOP", "org.gnome.Galc", ""},
         {"galculator", "org.gnome.Galc", ""},
         {"galculator-gtk", "org.gnome.Galc", ""},
