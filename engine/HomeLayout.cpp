@@ -168,6 +168,11 @@ std::vector<QString> appLookupNames(const AppInfo &app) {
         if (!isLauncherName(QString::fromStdString(file)))
             add(file);
     }
+    // A sandbox's launcher runs flatpak or snap: the command it asks for is the program.
+    if (app.origin == AppOrigin::flatpak || app.origin == AppOrigin::snap) {
+        for (const auto &name : facts->execNames)
+            add(name);
+    }
     add(facts->packageName);
     add(facts->flatpakId);
     add(facts->snapName);

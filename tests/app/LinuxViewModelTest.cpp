@@ -118,14 +118,16 @@ TEST(LinuxViewModel, TheSearchFindsAnAppByAnyOfItsLookupNamesExactly) {
         std::vector<QString> names;
     };
     const std::vector<Query> queries = {
-        {"", {"Gwenview", "Gwenview Importer", "Notes"}},
-        {"wenv", {"Gwenview", "Gwenview Importer"}},     // the name, any part of it
-        {"GWENVIEW_IMPORTER", {"Gwenview Importer"}},    // its program, any case
-        {"org.kde.gwenview.desktop", {"Gwenview"}},      // its desktop id
-        {"jotter", {"Notes"}},                           // a program named unlike the app
-        {"jott", {}},                                    // a lookup name counts only whole
-        {"notes.desktop", {"Notes"}},                    // the user's entry by its file
-        {"gwenview", {"Gwenview", "Gwenview Importer"}}, // the package, and the names
+        // The importer is named after its package: a door of Gwenview, no app of its own.
+        {"", {"Gwenview", "Notes"}},
+        {"wenv", {"Gwenview"}},                     // the name, any part of it
+        {"GWENVIEW_IMPORTER", {"Gwenview"}},        // a launcher's program, any case
+        {"gwenview importer", {"Gwenview"}},        // a launcher's menu name
+        {"org.kde.gwenview.desktop", {"Gwenview"}}, // its desktop id
+        {"jotter", {"Notes"}},                      // a program named unlike the app
+        {"jott", {}},                               // a lookup name counts only whole
+        {"notes.desktop", {"Notes"}},               // the user's entry by its file
+        {"gwenview", {"Gwenview"}},                 // the package and the name
     };
     for (const auto &query : queries) {
         vm.setSearchQuery(QString::fromLatin1(query.text));

@@ -239,8 +239,8 @@ TEST_F(AppsForScripts, ResolvesByIdNameThenLookupNames) {
         {"odd-tool", q("odd\xff"), ""},
         // A name wins over another app's program: "VLC media player" is not ambiguous.
         {"vlc media player", "vlc-player", ""},
-        // Both run "vlc": the candidates with their ids.
-        {"vlc", "", "'vlc' matches 2 applications; give one of their ids: "},
+        // All three run "vlc" (the Flatpak through flatpak's --command): the candidates with their ids.
+        {"vlc", "", "'vlc' matches 3 applications; give one of their ids: "},
         {"galc", "", "no installed application has the name, application id, desktop id, program or package 'galc'"},
         {"\xff\xfe", "", "no installed application"},
     };
@@ -253,6 +253,7 @@ TEST_F(AppsForScripts, ResolvesByIdNameThenLookupNames) {
             if (c.argument == "vlc") {
                 EXPECT_NE(choice.error.find("VLC media player (vlc-player)"), std::string::npos) << choice.error;
                 EXPECT_NE(choice.error.find("VLC (git) (vlc-git)"), std::string::npos) << choice.error;
+                EXPECT_NE(choice.error.find("VideoLAN Nightly (org.videolan.VLC)"), std::string::npos) << choice.error;
             }
         } else {
             ASSERT_TRUE(choice.app) << c.argument << ": " << choice.error;
