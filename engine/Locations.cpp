@@ -101,6 +101,9 @@ Locations Locations::fromEnvironment(LayoutChoice choice) {
     if (resolveLayout(choice, xdg.home) == Layout::linuxDesktop) {
         auto roots = LinuxRoots::make(std::move(xdg), platform::SystemRoots::ofThisMachine());
         roots.allLeftoverRules = storedLeftoverRulesChoice() == LeftoverRulesChoice::all;
+        // The program's own table, installed or beside the sources of a build.
+        for (const char *folder : {BRUSHWICK_INSTALLED_LOCATIONS, BRUSHWICK_SOURCE_LOCATIONS})
+            roots.knownLocationFolders.emplace_back(folder);
         return forLinux(std::move(roots));
     }
     const QByteArray dataHome = qgetenv("XDG_DATA_HOME");

@@ -60,6 +60,8 @@ QString matchReasonSentence(MatchReason reason) {
         return QStringLiteral("Its name is the app's name with a version or edition added (not ticked at first).");
     case MatchReason::removedPackage:
         return QStringLiteral("It is named after a package that was removed from this system.");
+    case MatchReason::knownLocation:
+        return QStringLiteral("Brushwick's table of known locations says the app keeps files here.");
     }
     return {};
 }
@@ -124,6 +126,8 @@ const char *matchReasonKey(MatchReason reason) {
         return "name-variant";
     case MatchReason::removedPackage:
         return "removed-package";
+    case MatchReason::knownLocation:
+        return "known-location";
     }
     return "unknown";
 }

@@ -40,6 +40,8 @@ enum class MatchReason : std::uint8_t {
     vendorSibling,
     nameVariant,
     removedPackage,
+    // Both layouts: a path the table of known locations names for the app.
+    knownLocation,
 };
 
 // A sentence for the row's tool tip, naming the test ("The name starts with

@@ -7,6 +7,7 @@
 #include "engine/linux/KeyOwnership.h"
 #include "engine/linux/LinuxAppFacts.h"
 #include "engine/linux/LinuxCatalogue.h"
+#include "engine/linux/LinuxKnownLocations.h"
 #include "engine/linux/OwnedNames.h"
 #include "engine/linux/RememberedApps.h"
 #include "engine/linux/RemovedPackages.h"
@@ -185,6 +186,7 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     const KeyOwnership installed(catalogue.apps);
     const OwnedNames owned(roots, catalogue);
     const Clock::time_point limit = now - kUntouchedFor;
+    const LinuxKnownLocations known(roots, catalogue.apps);
 
     std::unordered_set<std::string> renamedFrom;
     std::unordered_set<std::string> installedIds;
@@ -202,12 +204,14 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     // Keys of remembered apps that are gone: an app whose program is still
     // installed is not, whichever package now brings it.
     std::unordered_set<std::string> goneKeys;
+    std::unordered_set<std::string> goneIdentifiers;
     if (rules.remembered) {
         for (const auto &app : readRememberedApps(roots.brushwickData)) {
             if (installedIds.contains(app.identifier.toStdString()) ||
                 std::any_of(app.programs.begin(), app.programs.end(),
                             [&](const std::string &program) { return still.program(program); }))
                 continue;
+            goneIdentifiers.insert(app.identifier.toStdString());
             for (const auto &key : app.keys) {
                 if (!still.key(key))
                     goneKeys.insert(key);
@@ -216,10 +220,22 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     }
     // Keys of packages removed from this system.
     std::unordered_set<std::string> removedKeys;
+    std::unordered_set<std::string> removedNames;
     if (rules.removedPackages) {
-        for (const auto &package : readRemovedPackages(roots, still))
+        for (const auto &package : readRemovedPackages(roots, still)) {
             removedKeys.insert(package.keys.begin(), package.keys.end());
+            removedNames.insert(package.name);
+        }
     }
+    // Evidence that an app of the table was here: Brushwick listed it, or
+    // dpkg or apt removed its package.
+    const auto wasInstalled = [&](const KnownApp &app) {
+        const auto any = [](const std::vector<std::string> &keys, const std::unordered_set<std::string> &in) {
+            return std::any_of(keys.begin(), keys.end(), [&](const std::string &key) { return in.contains(key); });
+        };
+        return any(app.desktopIds, goneIdentifiers) || any(app.flatpakIds, goneIdentifiers) ||
+               any(app.snaps, goneIdentifiers) || any(app.packages, removedNames);
+    };
     auto matchesKeyOf = [&](const std::unordered_set<std::string> &keys, std::string_view entry) {
         if (keys.empty())
             return false;
@@ -243,7 +259,7 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     // Why an entry is a leftover; `unknown` when it is not one.
     auto leftoverReason = [&](const fs::path &folder, const std::string &name, bool isHome) {
         constexpr auto none = MatchReason::unknown;
-        if (isNeverMatched(name))
+        if (isNeverMatched(name) || known.isInstalledAppsPath(folder / name))
             return none;
         const auto key = normalizedKey(isHome ? std::string_view(name).substr(1) : std::string_view(name));
         if (!key || !installed.matches(*key).empty())
@@ -286,6 +302,20 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     GroupedResults results = scanFolderTops(context, locations.categoryFolderCount() + 1, test);
     if (context.cancelled())
         return results;
+
+    // The known locations of apps that are gone, where no rule above reported them.
+    if (rules.remembered) {
+        for (auto &item : known.leftovers(still, wasInstalled)) {
+            const bool inside = std::any_of(reported.begin(), reported.end(), [&](const std::string &path) {
+                return platform::isPathInside(item.path, path);
+            });
+            if (inside || context.exclusions.matches(item.path) || !reported.insert(item.path).second)
+                continue;
+            auto &list = results[item.category];
+            list.push_back(std::move(item));
+            sortByName(list);
+        }
+    }
 
     context.report(pathText((xdg.dataHome / "applications").native()), 1.0);
     if (rules.deadLaunchers && !context.cancelled()) {

@@ -5,6 +5,7 @@
 #include "engine/linux/KeyOwnership.h"
 #include "engine/linux/LinuxAppFacts.h"
 #include "engine/linux/LinuxCatalogue.h"
+#include "engine/linux/LinuxKnownLocations.h"
 #include "platform/FileSystem.h"
 
 #include <algorithm>
@@ -91,6 +92,21 @@ GroupedResults runLinuxRelatedFileScan(const AppInfo &app, const ScanContext &co
         return results;
     context.report(pathText(app.path.filename().native()), 1.0);
     std::vector<FileItem> own;
+    // Paths the table of known locations names, where no rule above found them.
+    const LinuxKnownLocations known(*locations.linuxRoots, apps);
+    auto insideOffered = [&](const std::string &path) {
+        return std::any_of(offered.begin(), offered.end(), [&](const std::string &found) {
+            return path == found || platform::isPathInside(path, found);
+        });
+    };
+    for (auto &item : known.itemsOf(apps[self])) {
+        if (insideOffered(item.path) || context.exclusions.matches(item.path))
+            continue;
+        offered.push_back(item.path);
+        auto &list = results[item.category];
+        list.push_back(std::move(item));
+        sortByName(list);
+    }
     for (const auto &path : applicationItems(apps[self], locations.home)) {
         if (std::find(offered.begin(), offered.end(), path.native()) != offered.end() ||
             context.exclusions.matches(path.native()))

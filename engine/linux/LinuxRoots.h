@@ -19,6 +19,10 @@ struct LinuxRoots {
     // Every leftover rule on even where the container check turns some off:
     // the user's stored choice or --leftover-rules all.
     bool allLeftoverRules = false;
+    // The folders of the table of known locations, searched first to last:
+    // the user's ($XDG_DATA_HOME/brushwick/locations), each data folder's,
+    // then the program's own.
+    std::vector<std::filesystem::path> knownLocationFolders;
 
     // `xdg` with Flatpak's exports (user, then system) and the snap desktop
     // folder added to its data folders where missing.

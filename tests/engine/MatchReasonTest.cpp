@@ -83,7 +83,7 @@ TEST_F(MatchReasonTest, DeepAndLeftoverScansSayWhy) {
 
 TEST(MatchReasonTextTest, EveryReasonHasAKeyAndASentence) {
     std::set<std::string> keys;
-    for (int r = int(MatchReason::unknown); r <= int(MatchReason::removedPackage); ++r) {
+    for (int r = int(MatchReason::unknown); r <= int(MatchReason::knownLocation); ++r) {
         const auto reason = MatchReason(r);
         EXPECT_TRUE(keys.insert(matchReasonKey(reason)).second) << r;
         EXPECT_EQ(matchReasonSentence(reason).isEmpty(), reason == MatchReason::unknown) << r;
