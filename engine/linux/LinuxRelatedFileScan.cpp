@@ -2,6 +2,7 @@
 #include "engine/linux/LinuxRelatedFileScan.h"
 
 #include "engine/TopLevelScan.h"
+#include "engine/linux/FamilyFolders.h"
 #include "engine/linux/KeyOwnership.h"
 #include "engine/linux/LinuxAppFacts.h"
 #include "engine/linux/LinuxCatalogue.h"
@@ -9,6 +10,7 @@
 #include "platform/FileSystem.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace engine {
 
@@ -105,6 +107,25 @@ GroupedResults runLinuxRelatedFileScan(const AppInfo &app, const ScanContext &co
         offered.push_back(item.path);
         auto &list = results[item.category];
         list.push_back(std::move(item));
+        sortByName(list);
+    }
+    // Files a desktop family keeps for the app inside its own folders, where
+    // no other installed app's name leads as well.
+    std::unordered_set<std::string> othersFamily;
+    for (size_t i = 0; i < apps.size(); ++i) {
+        if (i == me)
+            continue;
+        for (const auto &[path, category] : familyPaths(apps[i], *locations.linuxRoots))
+            othersFamily.insert(path.native());
+    }
+    for (const auto &[path, category] : familyPaths(apps[self], *locations.linuxRoots)) {
+        if (othersFamily.contains(path.native()) || insideOffered(path.native()) ||
+            context.exclusions.matches(path.native()) || !platform::entryExists(path))
+            continue;
+        offered.push_back(path.native());
+        auto &list = results[category];
+        list.push_back(FileItem::make(path, pathText(path.filename().native()), category));
+        list.back().match = MatchReason::identityKey;
         sortByName(list);
     }
     for (const auto &path : applicationItems(apps[self], locations.home)) {
