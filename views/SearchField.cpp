@@ -30,6 +30,9 @@ SearchField SearchField::addTo(QHBoxLayout *row, const QFont &font, const QStrin
                                   RetroButton::Size::regular, retroFont11());
     clear->setLabelColor(RetroColor::dim);
     clear->setAccessibleName(QCoreApplication::translate("SearchField", "Clear search"));
+    // Out of the Tab chain: Tab goes from the text to the list it filters
+    // (Return there opens the row, not a clear), and the text clears as any.
+    clear->setFocusPolicy(Qt::NoFocus);
     row->addWidget(clear);
     return {edit, clear};
 }

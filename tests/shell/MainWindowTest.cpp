@@ -369,6 +369,10 @@ TEST_F(ShellFixture, TabGoesThroughTheToolbarTheSidebarAndThenTheDetailArea) {
     // Ctrl+F finds an app from anywhere in the window.
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_F, Qt::ControlModifier);
     EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("appSearch"));
+    // With text typed the clear button shows, and Tab still goes on to the list.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("fo"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("appList"));
 }
 
 TEST_F(ShellFixture, InTheWindowTheResultsHeaderButtonsComeBeforeTheSearchAndTheFooter) {
