@@ -118,4 +118,25 @@ DpkgDatabase readDpkgDatabase(const std::filesystem::path &admin, std::string_vi
     return database;
 }
 
+DpkgStatus readDpkgStatus(const std::filesystem::path &admin) {
+    DpkgStatus status;
+    const auto text = platform::Deb822Reader::readFile(admin / "status");
+    if (!text)
+        return status;
+    platform::Deb822Reader reader(std::string_view(text->constData(), size_t(text->size())));
+    platform::Deb822Stanza stanza;
+    while (reader.next(stanza)) {
+        const auto package = stanza.value("Package");
+        // "deinstall ok config-files": the last word is the package's state.
+        const auto state = stanza.value("Status");
+        if (!package || package->empty() || !state)
+            continue;
+        if (state->ends_with(" config-files"))
+            status.configOnly.emplace(*package);
+        else if (state->ends_with(" installed"))
+            status.installed.emplace(*package);
+    }
+    return status;
+}
+
 } // namespace engine

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/linux/RemovedPackages.h"
 
+#include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/IdentityKeys.h"
-#include "platform/Deb822.h"
 #include "platform/FileSystem.h"
 
 #include <zlib.h>
@@ -70,32 +70,6 @@ std::vector<std::string> packagesOfLine(std::string_view list) {
     return names;
 }
 
-struct Status {
-    std::set<std::string> installed;
-    std::set<std::string> configOnly; // state rc
-};
-
-Status readStatus(const fs::path &admin) {
-    Status status;
-    const auto text = platform::Deb822Reader::readFile(admin / "status");
-    if (!text)
-        return status;
-    platform::Deb822Reader reader(std::string_view(text->constData(), size_t(text->size())));
-    platform::Deb822Stanza stanza;
-    while (reader.next(stanza)) {
-        const auto package = stanza.value("Package");
-        // "deinstall ok config-files": the last word is the package's state.
-        const auto state = stanza.value("Status");
-        if (!package || package->empty() || !state)
-            continue;
-        if (state->ends_with(" config-files"))
-            status.configOnly.emplace(*package);
-        else if (state->ends_with(" installed"))
-            status.installed.emplace(*package);
-    }
-    return status;
-}
-
 // The keys a package's remaining file list gives, if dpkg still has one.
 void addListedKeys(const fs::path &info, const std::string &package, std::vector<std::string> &keys) {
     const auto names = platform::listDirectory(info);
@@ -128,7 +102,7 @@ std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots) {
 
 std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots, const StillInstalled &still) {
     const auto &system = roots.system;
-    const Status status = readStatus(system.dpkgAdmin);
+    const DpkgStatus status = readDpkgStatus(system.dpkgAdmin);
     std::map<std::string, RemovedPackage> removed;
     for (const auto &name : status.configOnly)
         removed[name].name = name;

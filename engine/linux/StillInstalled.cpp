@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/linux/StillInstalled.h"
 
+#include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/FlatpakInstallations.h"
 #include "engine/linux/IdentityKeys.h"
 #include "engine/linux/SnapInstallations.h"
-#include "platform/Deb822.h"
 #include "platform/FileSystem.h"
 
 #include <sys/stat.h>
@@ -21,25 +21,9 @@ bool isExecutableFile(const fs::path &path) {
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode) && ::access(path.c_str(), X_OK) == 0;
 }
 
-std::set<std::string> installedPackages(const fs::path &admin) {
-    std::set<std::string> installed;
-    const auto text = platform::Deb822Reader::readFile(admin / "status");
-    if (!text)
-        return installed;
-    platform::Deb822Reader reader(std::string_view(text->constData(), size_t(text->size())));
-    platform::Deb822Stanza stanza;
-    while (reader.next(stanza)) {
-        const auto package = stanza.value("Package");
-        const auto state = stanza.value("Status");
-        if (package && !package->empty() && state && state->ends_with(" installed"))
-            installed.emplace(*package);
-    }
-    return installed;
-}
-
 } // namespace
 
-StillInstalled::StillInstalled(const LinuxRoots &roots) : packages_(installedPackages(roots.system.dpkgAdmin)) {
+StillInstalled::StillInstalled(const LinuxRoots &roots) : packages_(readDpkgStatus(roots.system.dpkgAdmin).installed) {
     for (const auto &dir : roots.xdg.searchPath) {
         const auto names = platform::listDirectory(dir);
         if (!names)
