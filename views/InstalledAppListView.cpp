@@ -261,8 +261,7 @@ void InstalledAppListView::showEvent(QShowEvent *event) {
     // Reading order for the keyboard: search, list, then the refresh button.
     // Set once the column is in its window: moving it there rebuilds the chain.
     if (auto *refresh = findChild<QWidget *>(QStringLiteral("sidebarRefreshButton"))) {
-        QWidget::setTabOrder(search_, clear_);
-        QWidget::setTabOrder(clear_, list_);
+        QWidget::setTabOrder(search_, list_);
         QWidget::setTabOrder(list_, refresh);
     }
     QWidget::showEvent(event);

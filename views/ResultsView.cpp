@@ -220,7 +220,8 @@ void ResultsView::updateTabOrder() {
                 order << child;
         }
     }
-    order << search_ << clearSearch_ << list_ << selectButton_ << trashButton_;
+    // The search's clear button takes no focus: it is no stop of the chain.
+    order << search_ << list_ << selectButton_ << trashButton_;
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 }
