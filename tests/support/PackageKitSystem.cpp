@@ -14,9 +14,11 @@
 #include <QThread>
 #include <QUuid>
 
+#include <cerrno>
 #include <csignal>
 #include <fstream>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,9 +41,11 @@ struct Run {
 };
 
 // Runs a program with an argument list (no shell), with a deadline.
-Run run(const QString &program, const QStringList &arguments, int deadlineMs = 120000) {
+Run run(const QString &program, const QStringList &arguments, int deadlineMs = 120000,
+        const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setProcessEnvironment(environment);
     process.start(program, arguments);
     if (!process.waitForFinished(deadlineMs)) {
         process.kill();
@@ -50,6 +54,32 @@ Run run(const QString &program, const QStringList &arguments, int deadlineMs = 1
     }
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
             QString::fromLocal8Bit(process.readAll())};
+}
+
+// Runs dpkg as apt does: it waits for the package manager's front-end lock
+// (another apt or dpkg on the machine may hold it for minutes), holds it, and
+// tells dpkg so, instead of failing at once the way a bare dpkg call does.
+Run runDpkg(const QStringList &arguments) {
+    constexpr int kLockWaitMs = 600000;
+    const int fd = ::open("/var/lib/dpkg/lock-frontend", O_RDWR | O_CREAT | O_CLOEXEC, 0640);
+    if (fd < 0)
+        return {-1, QStringLiteral("cannot open dpkg's front-end lock")};
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    QDeadlineTimer deadline(kLockWaitMs);
+    while (::fcntl(fd, F_SETLK, &lock) != 0) {
+        if ((errno != EACCES && errno != EAGAIN) || deadline.hasExpired()) {
+            ::close(fd);
+            return {-1, QStringLiteral("dpkg's front-end lock stayed taken")};
+        }
+        QThread::msleep(100);
+    }
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DPKG_FRONTEND_LOCKED"), QStringLiteral("1"));
+    const auto result = run(QStringLiteral("/usr/bin/dpkg"), arguments, 120000, environment);
+    ::close(fd);
+    return result;
 }
 
 // Asks the system bus on a connection of its own, so nothing is cached.
@@ -169,7 +199,7 @@ PackageKitSystem::~PackageKitSystem() {
             names.push_back(QString::fromStdString(name));
     }
     if (!names.isEmpty())
-        run(QStringLiteral("/usr/bin/dpkg"), QStringList{QStringLiteral("--purge")} + names);
+        runDpkg(QStringList{QStringLiteral("--purge")} + names);
     if (!packageKitWasRunning_) {
         if (const auto pid = servicePid(kPackageKit))
             stop(*pid);
@@ -218,15 +248,14 @@ std::string PackageKitSystem::install(const TestPackage &package) {
     if (built.exit != 0)
         return "dpkg-deb: " + built.output.toStdString();
     installed_.push_back(package.name);
-    const auto done =
-        run(QStringLiteral("/usr/bin/dpkg"), {QStringLiteral("-i"), QString::fromStdString(deb.native())});
+    const auto done = runDpkg({QStringLiteral("-i"), QString::fromStdString(deb.native())});
     if (done.exit != 0)
         return "dpkg -i: " + done.output.toStdString();
     return {};
 }
 
 bool PackageKitSystem::purge(const std::string &name) {
-    return run(QStringLiteral("/usr/bin/dpkg"), {QStringLiteral("--purge"), QString::fromStdString(name)}).exit == 0;
+    return runDpkg({QStringLiteral("--purge"), QString::fromStdString(name)}).exit == 0;
 }
 
 bool PackageKitSystem::isInstalled(const std::string &name) {
