@@ -14,6 +14,9 @@ packages=(
   # Every preset compiles through ccache (scripts/ccache-compile).
   ccache
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
+  # A Wayland session's native window: Qt's wayland platform; the tests open
+  # the window on a headless weston of their own.
+  qt6-wayland weston
   libplist-dev libicu-dev zlib1g-dev
   # Removing a snap: snapd's REST API over its Unix socket.
   libcurl4-openssl-dev

@@ -55,6 +55,14 @@ tree=$work/tree
 dpkg-deb -x "$deb" "$tree"
 version=$(dpkg-deb -f "$deb" Version)
 check "lintian reports no errors" lintian --fail-on error --no-tag-display-limit "$deb"
+depends_on() { # depends_on PACKAGE: named in the package's Depends
+  local depends
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "Depends: $depends"
+  grep -Eq "(^|, )$1( |,|$)" <<<"$depends"
+}
+# On a Wayland session the window opens natively, not through XWayland.
+check "Depends names qt6-wayland" depends_on qt6-wayland
 check "desktop-file-validate passes" desktop-file-validate "$tree"/usr/share/applications/app.brushwick.Brushwick.desktop
 check "appstreamcli validate --no-net passes" \
   appstreamcli validate --no-net "$tree"/usr/share/metainfo/app.brushwick.Brushwick.metainfo.xml
