@@ -31,9 +31,9 @@ int main(int argc, char **argv) {
     auto stats = app::AppStats::load();
     const auto locations = engine::Locations::fromEnvironment();
     app::MainViewModel vm(locations, app::MainViewModelOptions{.stats = stats.get(), .installedAppIcons = false});
-    shell::AppShell shell(vm, *stats, settings,
-                          {.services = {.browseFolder = QDir::homePath(), .accessSettings = {}, .reveal = {}},
-                           .watchPortal = false});
+    shell::AppShell shell(
+        vm, *stats, settings,
+        {.services = {.browseFolder = QDir::homePath(), .accessSettings = {}, .reveal = {}}, .watchPortal = false});
     shell.start();
 
     // A Wayland window is exposed once the compositor has configured it and

@@ -58,8 +58,8 @@ WaylandCompositor::WaylandCompositor() : socket_(nextSocketName()) {
             weston_.kill();
             weston_.waitForFinished();
         }
-        startError_ = std::string(up ? "weston stopped at start" : "weston opened no socket in time") +
-                      "; its log:\n" + tail(weston_.readAll());
+        startError_ = std::string(up ? "weston stopped at start" : "weston opened no socket in time") + "; its log:\n" +
+                      tail(weston_.readAll());
     }
 }
 
@@ -75,7 +75,8 @@ WaylandCompositor::~WaylandCompositor() {
 }
 
 QProcessEnvironment WaylandCompositor::clientEnvironment(QProcessEnvironment base) const {
-    base.insert(QStringLiteral("XDG_RUNTIME_DIR"), QFile::decodeName(QByteArray::fromStdString(runtime_.path().native())));
+    base.insert(QStringLiteral("XDG_RUNTIME_DIR"),
+                QFile::decodeName(QByteArray::fromStdString(runtime_.path().native())));
     base.insert(QStringLiteral("WAYLAND_DISPLAY"), socket_);
     base.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("wayland"));
     base.remove(QStringLiteral("DISPLAY"));
