@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Brushwick needs, only when one is missing.
 # --fuzz adds clang and the libFuzzer runtime for the fuzz targets; --package
-# adds the tools that build and check the Debian package (scripts/package.sh).
+# adds the tools that build and check the Debian package (scripts/package.sh);
+# --licence adds reuse, which checks the tree's licence information
+# (scripts/check-licence.sh).
 set -euo pipefail
 
 # libqt6svg6 holds the image plugin that reads the icon theme's scalable icons;
@@ -39,8 +41,10 @@ for option in "$@"; do
     packages+=(clang libclang-rt-dev) ;;
   --package)
     packages+=(dpkg-dev lintian) ;;
+  --licence)
+    packages+=(reuse) ;;
   *)
-    echo "install-deps.sh: unknown option '$option' (--fuzz, --package)" >&2
+    echo "install-deps.sh: unknown option '$option' (--fuzz, --package, --licence)" >&2
     exit 2 ;;
   esac
 done

@@ -63,6 +63,13 @@ depends_on() { # depends_on PACKAGE: named in the package's Depends
 }
 # On a Wayland session the window opens natively, not through XWayland.
 check "Depends names qt6-wayland" depends_on qt6-wayland
+licensed() { # a machine-readable copyright file: the GPL for the program
+  local copyright=$tree/usr/share/doc/brushwick/copyright
+  head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+    grep -A2 -x 'Files: \*' "$copyright" | grep -qx 'License: GPL-3+' &&
+    grep -q '/usr/share/common-licenses/GPL-3' "$copyright"
+}
+check "the copyright file is machine-readable and names GPL-3+" licensed
 check "desktop-file-validate passes" desktop-file-validate "$tree"/usr/share/applications/app.brushwick.Brushwick.desktop
 check "appstreamcli validate --no-net passes" \
   appstreamcli validate --no-net "$tree"/usr/share/metainfo/app.brushwick.Brushwick.metainfo.xml
