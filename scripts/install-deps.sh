@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Brushwick needs, only when one is missing.
 # --fuzz adds clang and the libFuzzer runtime for the fuzz targets; --package
-# adds the tools that build and check the Debian package (scripts/package.sh).
+# adds the tools that build and check the Debian package (scripts/package.sh);
+# --licence adds reuse, which checks the tree's licence information
+# (scripts/check-licence.sh).
 set -euo pipefail
 
 # libqt6svg6 holds the image plugin that reads the icon theme's scalable icons;
@@ -14,6 +16,9 @@ packages=(
   # Every preset compiles through ccache (scripts/ccache-compile).
   ccache
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
+  # A Wayland session's native window: Qt's wayland platform; the tests open
+  # the window on a headless weston of their own.
+  qt6-wayland weston
   libplist-dev libicu-dev zlib1g-dev
   # Removing a snap: snapd's REST API over its Unix socket.
   libcurl4-openssl-dev
@@ -36,8 +41,10 @@ for option in "$@"; do
     packages+=(clang libclang-rt-dev) ;;
   --package)
     packages+=(dpkg-dev lintian) ;;
+  --licence)
+    packages+=(reuse) ;;
   *)
-    echo "install-deps.sh: unknown option '$option' (--fuzz, --package)" >&2
+    echo "install-deps.sh: unknown option '$option' (--fuzz, --package, --licence)" >&2
     exit 2 ;;
   esac
 done

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the main window for the README: idle, scanning and scanned, in
-# the light and the dark appearance, over a fresh sample home, under a virtual
-# display (Xvfb). Writes docs/screenshots/{light,dark}-{idle,scanning,scanned}.png.
+# the light and the dark appearance, over a generated Linux desktop (desktop
+# entries, packages, Flatpak, snap and the XDG folders of a few applications)
+# and over the macOS sample home, each made fresh in a temporary folder, under
+# a virtual display (Xvfb). Writes docs/screenshots/
+# {light,dark}-linux-{idle,scanning,scanned}.png and {light,dark}-{idle,scanning,scanned}.png.
 #   tools/screenshots.sh [OUTDIR]
 set -euo pipefail
 
@@ -25,6 +28,14 @@ cmake --build --preset default --target window-screenshots make-sample-home >&2
 work=$(mktemp -d "${TMPDIR:-/tmp}/brushwick-screenshots-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out_dir"
+for appearance in light dark; do
+    # The generated desktop's home is the only one the window sees.
+    root=$work/linux-$appearance
+    mkdir "$root"
+    HOME=$root/home XDG_CONFIG_HOME=$root/home/.config XDG_DATA_HOME=$root/home/.local/share \
+        XDG_CACHE_HOME=$root/home/.cache XDG_STATE_HOME=$root/home/.local/state \
+        xvfb-run -a -s "-screen 0 1280x800x24" "$build_dir/window-screenshots" "$out_dir" "$appearance" --linux "$root"
+done
 for appearance in light dark; do
     # A fresh home each time, so both sets show the same totals.
     home=$work/$appearance

@@ -55,6 +55,21 @@ tree=$work/tree
 dpkg-deb -x "$deb" "$tree"
 version=$(dpkg-deb -f "$deb" Version)
 check "lintian reports no errors" lintian --fail-on error --no-tag-display-limit "$deb"
+depends_on() { # depends_on PACKAGE: named in the package's Depends
+  local depends
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "Depends: $depends"
+  grep -Eq "(^|, )$1( |,|$)" <<<"$depends"
+}
+# On a Wayland session the window opens natively, not through XWayland.
+check "Depends names qt6-wayland" depends_on qt6-wayland
+licensed() { # a machine-readable copyright file: the GPL for the program
+  local copyright=$tree/usr/share/doc/brushwick/copyright
+  head -n 1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' &&
+    grep -A2 -x 'Files: \*' "$copyright" | grep -qx 'License: GPL-3+' &&
+    grep -q '/usr/share/common-licenses/GPL-3' "$copyright"
+}
+check "the copyright file is machine-readable and names GPL-3+" licensed
 check "desktop-file-validate passes" desktop-file-validate "$tree"/usr/share/applications/app.brushwick.Brushwick.desktop
 check "appstreamcli validate --no-net passes" \
   appstreamcli validate --no-net "$tree"/usr/share/metainfo/app.brushwick.Brushwick.metainfo.xml
