@@ -31,6 +31,10 @@ struct UninstallPlan {
     QString handle;
     // Every package the removal would take, the app's own first.
     QStringList packages;
+    // How the system names a package ("package", "RPM package") and brings
+    // this one back ("sudo dnf install NAME"), from its package database.
+    QString packageKind = QStringLiteral("package");
+    QString reinstall;
     // Why Brushwick will not remove it (dependants, an essential package).
     std::optional<QString> refusal;
     // Why the removal cannot be planned at all (no PackageKit, package gone).

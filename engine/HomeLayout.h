@@ -93,9 +93,18 @@ AppListing appListing(const AppInfo &app);
 std::vector<QString> appLookupNames(const AppInfo &app);
 
 // Why the system's package database says `package` must stay installed
-// (essential, or of priority required or important); nothing when it may go,
-// and always nothing outside the Linux layout.
+// (dpkg: essential, or of priority required or important; rpm: protected by
+// dnf; pacman: HoldPkg; rpm and pacman: owning the running kernel or
+// systemd); nothing when it may go, and always nothing outside the Linux layout.
 std::optional<QString> packageProtection(const Locations &locations, const std::string &package);
+
+// How the system's package manager words a package for the user.
+struct PackageManagerWords {
+    QString kind;      // "package", "RPM package", "pacman package"
+    QString reinstall; // "sudo dnf install vim-enhanced"
+};
+// Nothing outside the Linux layout or without a package database.
+std::optional<PackageManagerWords> packageManagerWords(const Locations &locations, const QString &package);
 
 // Sentences that qualify a leftover scan before it runs: which leftover
 // rules this system turns off, and why. None in the macOS layout.
