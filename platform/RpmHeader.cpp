@@ -57,8 +57,7 @@ bool readStrings(std::string_view data, const Entry &entry, std::vector<std::str
 }
 
 std::optional<std::string_view> readString(std::string_view data, const Entry &entry) {
-    if ((entry.type != stringType && entry.type != i18nStringType && entry.type != stringArrayType) ||
-        entry.count < 1)
+    if ((entry.type != stringType && entry.type != i18nStringType && entry.type != stringArrayType) || entry.count < 1)
         return std::nullopt;
     std::vector<std::string_view> one;
     if (!readStrings(data, Entry{entry.type, entry.offset, 1}, one))
@@ -116,17 +115,38 @@ std::optional<RpmHeader> RpmHeader::parse(std::string_view blob) {
             }
         };
         switch (tag) {
-        case nameTag: keep(0, name); break;
-        case versionTag: keep(1, version); break;
-        case releaseTag: keep(2, release); break;
-        case epochTag: keep(3, epoch); break;
-        case installTimeTag: keep(4, installTime); break;
-        case archTag: keep(5, arch); break;
-        case oldFileNamesTag: keep(6, oldNames); break;
-        case dirIndexesTag: keep(7, dirIndexes); break;
-        case baseNamesTag: keep(8, baseNames); break;
-        case dirNamesTag: keep(9, dirNames); break;
-        default: break;
+        case nameTag:
+            keep(0, name);
+            break;
+        case versionTag:
+            keep(1, version);
+            break;
+        case releaseTag:
+            keep(2, release);
+            break;
+        case epochTag:
+            keep(3, epoch);
+            break;
+        case installTimeTag:
+            keep(4, installTime);
+            break;
+        case archTag:
+            keep(5, arch);
+            break;
+        case oldFileNamesTag:
+            keep(6, oldNames);
+            break;
+        case dirIndexesTag:
+            keep(7, dirIndexes);
+            break;
+        case baseNamesTag:
+            keep(8, baseNames);
+            break;
+        case dirNamesTag:
+            keep(9, dirNames);
+            break;
+        default:
+            break;
         }
     }
     if (!seen[0])

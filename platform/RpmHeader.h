@@ -53,8 +53,7 @@ public:
             const std::string_view base = baseNames_[i];
             // The directory decides most cases without building the path.
             if (dir.size() >= prefix.size() ? !dir.starts_with(prefix)
-                                            : !prefix.starts_with(dir) ||
-                                                  !base.starts_with(prefix.substr(dir.size())))
+                                            : !prefix.starts_with(dir) || !base.starts_with(prefix.substr(dir.size())))
                 continue;
             path.assign(dir).append(base);
             if ((made += path.size()) > maxFileListBytes || !visit(path))

@@ -48,10 +48,9 @@ const QString kAllHeaders =
 
 // The packages with a file below `prefix`, by rpm's index of directories:
 // a directory below the prefix, or the one the prefix ends in.
-const QString kHeadersBelow =
-    QStringLiteral("SELECT blob FROM Packages WHERE length(blob) <= %1 AND hnum IN "
-                   "(SELECT hnum FROM Dirnames WHERE (key >= ? AND key < ?) OR key = ?)")
-        .arg(platform::RpmHeader::maxBlobBytes);
+const QString kHeadersBelow = QStringLiteral("SELECT blob FROM Packages WHERE length(blob) <= %1 AND hnum IN "
+                                             "(SELECT hnum FROM Dirnames WHERE (key >= ? AND key < ?) OR key = ?)")
+                                  .arg(platform::RpmHeader::maxBlobBytes);
 
 // The first text after every text that starts with `prefix`.
 QString pastPrefix(const std::string &prefix) {
@@ -98,9 +97,9 @@ PackageOwners RpmPackages::ownersBelow(const std::vector<std::string> &prefixes)
     for (size_t i = 0; indexed && i < prefixes.size(); ++i) {
         const std::string &prefix = prefixes[i];
         const std::string folder = prefix.substr(0, prefix.rfind('/') + 1);
-        indexed = forEachHeader(database, kHeadersBelow,
-                                {QString::fromStdString(prefix), pastPrefix(prefix), QString::fromStdString(folder)},
-                                take);
+        indexed =
+            forEachHeader(database, kHeadersBelow,
+                          {QString::fromStdString(prefix), pastPrefix(prefix), QString::fromStdString(folder)}, take);
     }
     // Without rpm's index every header is read.
     if (!indexed) {
@@ -177,8 +176,8 @@ std::optional<QString> RpmPackages::protection(const std::string &package) const
 
 QString RpmPackages::reinstallCommand(const QString &package) const {
     const bool zypper = platform::entryExists(roots_.onDisk("/usr/bin/zypper"));
-    const bool dnf = platform::entryExists(roots_.onDisk("/usr/bin/dnf")) ||
-                     platform::entryExists(roots_.onDisk("/usr/bin/dnf5"));
+    const bool dnf =
+        platform::entryExists(roots_.onDisk("/usr/bin/dnf")) || platform::entryExists(roots_.onDisk("/usr/bin/dnf5"));
     if (zypper || (!dnf && isRegularFile(roots_.zyppHistory)))
         return QStringLiteral("sudo zypper install %1").arg(package);
     if (dnf || isRegularFile(roots_.dnfHistory) || isRegularFile(roots_.dnf5History))
