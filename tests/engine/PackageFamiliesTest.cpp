@@ -123,12 +123,9 @@ TEST_P(PackageFamilies, TheSystemsOwnListAndTheRunningSystemProtectPackages) {
                                                                     : "protected by dnf";
     // dpkg's own fields decide for a Debian system, as they always did.
     const std::map<std::string, std::string> expected = {
-        {"held-tool", held},
-        {"kernel-core", dpkg ? "" : "holds the running kernel (6.6.1-test)"},
-        {"old-kernel", ""},
-        {"systemd", dpkg ? "" : "holds systemd"},
-        {"plain", ""},
-        {"not-installed", ""},
+        {"held-tool", held}, {"kernel-core", dpkg ? "" : "holds the running kernel (6.6.1-test)"},
+        {"old-kernel", ""},  {"systemd", dpkg ? "" : "holds systemd"},
+        {"plain", ""},       {"not-installed", ""},
     };
     const auto locations = sys.locations();
     for (const auto &[package, reason] : expected) {

@@ -50,8 +50,7 @@ Run run(const QString &program, const QStringList &arguments) {
     process.start(program, arguments);
     if (!process.waitForStarted() || !process.waitForFinished(120000))
         return {-1, "could not run " + program.toStdString()};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            process.readAll().toStdString()};
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAll().toStdString()};
 }
 
 // "2:1.2-3" -> epoch "2", version "1.2", release "3".
@@ -108,8 +107,8 @@ public:
         const QString package = QString::fromStdString(name);
         exec(dnf5_ ? QStringLiteral("INSERT INTO trans (dt_begin, dt_end, rpmdb_version_begin, releasever, user_id, "
                                     "description, comment, state_id) VALUES (%1, %1, '', '41', 0, '%2', '', 2)")
-                               .arg(when)
-                               .arg(install ? "dnf5 install" : "dnf5 remove")
+                         .arg(when)
+                         .arg(install ? "dnf5 install" : "dnf5 remove")
                    : QStringLiteral("INSERT INTO trans (dt_begin, dt_end, rpmdb_version_begin, releasever, user_id, "
                                     "cmdline, state, comment) VALUES (%1, %1, '', '39', 0, '%2', 1, '')")
                          .arg(when)
@@ -314,21 +313,21 @@ std::optional<std::string> PackageFamilySystem::whyUnavailable(PackageManager ma
 
 std::string PackageFamilySystem::rpm(const QStringList &arguments) {
     const QString database = QString::fromStdString(sys.sys("/var/lib/rpm").native());
-    const auto done = run(QString::fromLatin1(kRpm), QStringList{QStringLiteral("--dbpath"), database,
-                                                                 QStringLiteral("--define"),
-                                                                 QStringLiteral("_db_backend sqlite")} +
-                                                         arguments);
+    const auto done =
+        run(QString::fromLatin1(kRpm), QStringList{QStringLiteral("--dbpath"), database, QStringLiteral("--define"),
+                                                   QStringLiteral("_db_backend sqlite")} +
+                                           arguments);
     return done.exit == 0 ? std::string() : "rpm: " + done.output;
 }
 
 std::string PackageFamilySystem::pacman(const QStringList &arguments) {
     const auto path = [this](const char *system) { return QString::fromStdString(sys.sys(system).native()); };
-    const auto done = run(QString::fromLatin1(kPacman),
-                          arguments + QStringList{QStringLiteral("--noconfirm"), QStringLiteral("--config"),
-                                                  path("/etc/pacman.conf"), QStringLiteral("--dbpath"),
-                                                  path("/var/lib/pacman"), QStringLiteral("--root"),
-                                                  QString::fromStdString(sys.root().native()),
-                                                  QStringLiteral("--logfile"), path("/var/log/pacman.log")});
+    const auto done =
+        run(QString::fromLatin1(kPacman),
+            arguments + QStringList{QStringLiteral("--noconfirm"), QStringLiteral("--config"), path("/etc/pacman.conf"),
+                                    QStringLiteral("--dbpath"), path("/var/lib/pacman"), QStringLiteral("--root"),
+                                    QString::fromStdString(sys.root().native()), QStringLiteral("--logfile"),
+                                    path("/var/log/pacman.log")});
     return done.exit == 0 ? std::string() : "pacman: " + done.output;
 }
 
@@ -368,10 +367,10 @@ std::string PackageFamilySystem::install(const std::vector<TestPackage> &package
                     members.append(top);
             }
             const QString archive = QString::fromStdString((work / (package.name + ".pkg.tar.gz")).native());
-            const auto packed = run(QString::fromLatin1(kBsdtar),
-                                    QStringList{QStringLiteral("-czf"), archive, QStringLiteral("-C"),
-                                                QString::fromStdString(staging.native())} +
-                                        members);
+            const auto packed =
+                run(QString::fromLatin1(kBsdtar), QStringList{QStringLiteral("-czf"), archive, QStringLiteral("-C"),
+                                                              QString::fromStdString(staging.native())} +
+                                                      members);
             if (packed.exit != 0)
                 return "bsdtar: " + packed.output;
             if (auto failed = pacman({QStringLiteral("-U"), QStringLiteral("--noscriptlet"), QStringLiteral("-dd"),
@@ -399,15 +398,15 @@ std::string PackageFamilySystem::install(const std::vector<TestPackage> &package
             spec += "\"" + file + "\"\n";
         const fs::path specFile = work / (package.name + ".spec");
         write(specFile, spec);
-        const auto built = run(
-            QString::fromLatin1(kRpmbuild),
-            {QStringLiteral("--define"), QStringLiteral("_topdir %1").arg(QString::fromStdString(work.native())),
-             QStringLiteral("--define"), QStringLiteral("_build_id_links none"), QStringLiteral("--quiet"),
-             QStringLiteral("-bb"), QString::fromStdString(specFile.native())});
+        const auto built =
+            run(QString::fromLatin1(kRpmbuild),
+                {QStringLiteral("--define"), QStringLiteral("_topdir %1").arg(QString::fromStdString(work.native())),
+                 QStringLiteral("--define"), QStringLiteral("_build_id_links none"), QStringLiteral("--quiet"),
+                 QStringLiteral("-bb"), QString::fromStdString(specFile.native())});
         if (built.exit != 0)
             return "rpmbuild: " + built.output;
-        const fs::path rpmFile = work / "RPMS/noarch" /
-                                 (package.name + "-" + evr.version + "-" + evr.release + ".noarch.rpm");
+        const fs::path rpmFile =
+            work / "RPMS/noarch" / (package.name + "-" + evr.version + "-" + evr.release + ".noarch.rpm");
         if (auto failed = rpm({QStringLiteral("-i"), QStringLiteral("--nodeps"), QStringLiteral("--justdb"),
                                QStringLiteral("--noscripts"), QString::fromStdString(rpmFile.native())});
             !failed.empty())
@@ -462,10 +461,10 @@ std::string PackageFamilySystem::recordRemoval(const std::string &name, QDate da
         QDateTime::fromSecsSinceEpoch(when, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")).toStdString();
     switch (manager) {
     case PackageManager::dpkg:
-        sys.aptHistory("history.log", readAll(sys.sys("/var/log/apt/history.log")) + "\nStart-Date: " +
-                                          stamp.substr(0, 10) + "  12:00:00\nCommandline: apt remove " + name +
-                                          "\nRemove: " + name + ":amd64 (1.0-1)\nEnd-Date: " + stamp.substr(0, 10) +
-                                          "  12:00:05\n");
+        sys.aptHistory("history.log", readAll(sys.sys("/var/log/apt/history.log")) +
+                                          "\nStart-Date: " + stamp.substr(0, 10) +
+                                          "  12:00:00\nCommandline: apt remove " + name + "\nRemove: " + name +
+                                          ":amd64 (1.0-1)\nEnd-Date: " + stamp.substr(0, 10) + "  12:00:05\n");
         break;
     case PackageManager::zypper:
         write(sys.sys("/var/log/zypp/history"), stamp + "|remove |" + name + "|1.0-1|noarch|root@fixture|\n", true);
