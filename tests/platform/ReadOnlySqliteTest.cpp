@@ -45,8 +45,7 @@ std::map<std::string, std::pair<QByteArray, std::int64_t>> snapshot(const fs::pa
 fs::path makeRpmDatabase(const fs::path &root) {
     fixtures::LinuxSystem sys{root};
     fixtures::PackageFamilySystem rpm{sys, fixtures::PackageManager::dnf};
-    const std::string failed =
-        rpm.install({{"one", "1.0-1", {"/usr/bin/one"}}, {"two", "2.0-1", {"/usr/bin/two"}}});
+    const std::string failed = rpm.install({{"one", "1.0-1", {"/usr/bin/one"}}, {"two", "2.0-1", {"/usr/bin/two"}}});
     EXPECT_TRUE(failed.empty()) << failed;
     return sys.sys("/var/lib/rpm");
 }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Package headers as the rpm database stores them: one rpm itself wrote,
 // and the same bytes broken in the ways a hostile or damaged file could be.
-#include "platform/ReadOnlySqlite.h"
 #include "platform/RpmHeader.h"
+#include "platform/ReadOnlySqlite.h"
 #include "tests/support/PackageFamilySystem.h"
 #include "tests/support/TestHome.h"
 
@@ -104,8 +104,8 @@ TEST_F(RpmHeaderTest, ReadsWhatRpmWrote) {
 struct Damage {
     const char *name;
     std::function<void(std::string &)> apply;
-    bool parses;    // a header still comes out (without what was damaged)
-    size_t files;   // and lists this many files
+    bool parses;  // a header still comes out (without what was damaged)
+    size_t files; // and lists this many files
     friend void PrintTo(const Damage &d, std::ostream *os) { *os << d.name; }
 };
 
@@ -144,10 +144,9 @@ INSTANTIATE_TEST_SUITE_P(
         Damage{"DirectoryIndexOutOfRange",
                [](std::string &b) { put32(b, dataStart(b) + get32(b, entryOf(b, 1116) + 8), 99); }, true, 0},
         Damage{"MoreBaseNamesThanIndexes", [](std::string &b) { put32(b, entryOf(b, 1117) + 12, 3); }, true, 0},
-        Damage{"BaseNameCountBeyondTheData", [](std::string &b) { put32(b, entryOf(b, 1117) + 12, 0x7fffffff); },
-               true, 0},
-        Damage{"IndexCountBeyondTheData", [](std::string &b) { put32(b, entryOf(b, 1116) + 12, 0x40000000); }, true,
+        Damage{"BaseNameCountBeyondTheData", [](std::string &b) { put32(b, entryOf(b, 1117) + 12, 0x7fffffff); }, true,
                0},
+        Damage{"IndexCountBeyondTheData", [](std::string &b) { put32(b, entryOf(b, 1116) + 12, 0x40000000); }, true, 0},
         Damage{"EpochOutsideTheData", [](std::string &b) { put32(b, entryOf(b, 1003) + 8, 0xfffffffcu); }, true, 2}),
     [](const auto &info) { return std::string(info.param.name); });
 
