@@ -24,8 +24,8 @@ struct UninstallPlan {
     // Who removes it: PackageKit for a package, snapd for a snap, the flatpak
     // program for a Flatpak app.
     engine::AppOrigin origin = engine::AppOrigin::package;
-    // The package or snap name or Flatpak id, from our own catalogue (the dpkg
-    // database, the snap listing, the Flatpak installations), never typed text.
+    // The package or snap name or Flatpak id, from our own catalogue (the
+    // package database, the snap listing, the Flatpak installations), never typed text.
     QString packageName;
     // What the package system's removal acts on (its check's handle).
     QString handle;

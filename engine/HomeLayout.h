@@ -62,7 +62,7 @@ std::optional<QString> removalNote(const AppInfo &app);
 // it again, from the catalogue's own records (never typed text).
 struct AppPackage {
     AppOrigin origin = AppOrigin::package; // package, snap or flatpak
-    std::string name;                      // the dpkg package, the snap name or the Flatpak id
+    std::string name;                      // the package, the snap name or the Flatpak id
     // A Flatpak app: the installation it is current in, and whether that is
     // the user's one (else the system's).
     std::filesystem::path flatpakInstallationPath;
@@ -77,7 +77,7 @@ std::optional<AppPackage> appPackage(const AppInfo &app);
 // name, id, version and path. Empty fields are unknown or do not apply.
 struct AppListing {
     QString origin;       // "bundle", "package", "flatpak", "snap", "appimage", "user-entry", "system-entry"
-    std::string source;   // the dpkg package, the Flatpak ref ("app/ID/ARCH/BRANCH"), the snap, the AppImage file
+    std::string source;   // the package, the Flatpak ref ("app/ID/ARCH/BRANCH"), the snap, the AppImage file
     std::string launcher; // the desktop id that names the app, with ".desktop"
     std::vector<std::string> launchers; // its other desktop ids, with ".desktop"
     std::string program;                // what the naming launcher runs, as its Exec line writes it

@@ -78,7 +78,8 @@ std::vector<std::string> holdPatterns(const fs::path &config) {
         if (!options || equals < 0 || line.left(equals).trimmed() != "HoldPkg")
             continue;
         for (const QByteArray &word : line.mid(equals + 1).simplified().split(' ')) {
-            if (!word.isEmpty() && patterns.size() < kMaxHoldPatterns)
+            // fnmatch backtracks: a pattern longer than any package name is no pattern.
+            if (!word.isEmpty() && word.size() <= 256 && patterns.size() < kMaxHoldPatterns)
                 patterns.push_back(word.toStdString());
         }
     }

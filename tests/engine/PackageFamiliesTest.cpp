@@ -14,6 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+#include <fstream>
+#include <functional>
 #include <map>
 #include <set>
 
@@ -185,4 +190,143 @@ TEST(PackageDatabaseChoice, RpmBesideDpkgCountsTheProgramsEachOwns) {
     fs::remove_all(sys.sys("/var/lib/dpkg"));
     EXPECT_FALSE(openPackageDatabase(sys.roots().system));
     EXPECT_FALSE(packageProtection(sys.locations(), "coreutils"));
+}
+
+namespace {
+
+void writeFile(const fs::path &path, const std::string &bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// An SQLite file with `statements` run in it.
+void writeSqlite(const fs::path &path, const QStringList &statements) {
+    fs::create_directories(path.parent_path());
+    {
+        auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
+        db.setDatabaseName(QString::fromStdString(path.native()));
+        ASSERT_TRUE(db.open());
+        for (const QString &statement : statements) {
+            QSqlQuery query(db);
+            EXPECT_TRUE(query.exec(statement)) << statement.toStdString();
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+}
+
+struct DamageCase {
+    const char *name;
+    PackageManager manager;
+    std::function<void(fixtures::LinuxSystem &)> damage;
+    friend void PrintTo(const DamageCase &c, std::ostream *os) { *os << c.name; }
+};
+
+class DamagedPackageFiles : public ::testing::TestWithParam<DamageCase> {};
+
+} // namespace
+
+// What a damaged or foreign file says is never taken for a package, a
+// removal or a protection; the rest of the system is read as ever.
+TEST_P(DamagedPackageFiles, AnswerNothingAndBreakNothing) {
+    if (const auto why = fixtures::PackageFamilySystem::whyUnavailable(GetParam().manager))
+        GTEST_SKIP() << *why;
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys{tmp.path()};
+    fixtures::PackageFamilySystem packages{sys, GetParam().manager};
+    sys.systemEntry("org.example.Demo.desktop", "Type=Application\nName=Demo\nExec=demo\n");
+    sys.file(sys.home() / ".config/demo/x");
+    GetParam().damage(sys);
+
+    const auto database = openPackageDatabase(sys.roots().system);
+    ASSERT_TRUE(database);
+    EXPECT_EQ(database->family(), fixtures::PackageFamilySystem::familyOf(GetParam().manager));
+    EXPECT_FALSE(database->installed().contains("demo"));
+    EXPECT_TRUE(database->removals().empty());
+    EXPECT_FALSE(packageProtection(sys.locations(), "demo"));
+    const auto catalogue = loadLinuxCatalogue(sys.roots(), {.icons = false});
+    const auto *app = find(catalogue.apps, QStringLiteral("org.example.Demo"));
+    ASSERT_TRUE(app);
+    EXPECT_EQ(app->origin, AppOrigin::systemEntry);
+    const ExclusionMatcher none{QSet<QString>{}};
+    const auto locations = sys.locations();
+    for (const auto &[category, items] : runLinuxLeftoverScan(ScanContext{locations, none, {}, {}})) {
+        for (const auto &item : items)
+            EXPECT_NE(item.match, MatchReason::removedPackage) << item.path;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedPackageFiles,
+    ::testing::Values(
+        DamageCase{"RpmDatabaseThatIsNoDatabase", PackageManager::dnf,
+                   [](auto &sys) { writeFile(sys.sys("/var/lib/rpm/rpmdb.sqlite"), "not a database\n"); }},
+        DamageCase{"RpmDatabaseOfGarbageHeaders", PackageManager::dnf,
+                   [](auto &sys) {
+                       writeSqlite(
+                           sys.sys("/var/lib/rpm/rpmdb.sqlite"),
+                           {"CREATE TABLE Packages (hnum INTEGER PRIMARY KEY AUTOINCREMENT, blob BLOB NOT NULL)",
+                            "INSERT INTO Packages (blob) VALUES (x'0000000100000010'), (x''), "
+                            "(x'ffffffffffffffff00000000'), (randomblob(4096))",
+                            "CREATE TABLE Dirnames (key TEXT NOT NULL, hnum INTEGER NOT NULL, idx INTEGER)",
+                            "INSERT INTO Dirnames VALUES ('/usr/share/applications/', 1, 0), "
+                            "('/usr/share/applications/', 4, 0)"});
+                   }},
+        DamageCase{"DnfHistoryThatIsNoDatabase", PackageManager::dnf,
+                   [](auto &sys) {
+                       writeFile(sys.sys("/var/lib/rpm/rpmdb.sqlite"), "");
+                       writeFile(sys.sys("/var/lib/dnf/history.sqlite"), std::string(4096, '\xff'));
+                   }},
+        DamageCase{"DnfHistoryOfAnotherSchema", PackageManager::dnf,
+                   [](auto &sys) {
+                       writeSqlite(sys.sys("/var/lib/dnf/history.sqlite"),
+                                   {"CREATE TABLE trans (id INTEGER PRIMARY KEY, when_ TEXT)",
+                                    "CREATE TABLE rpm (name TEXT)", "INSERT INTO rpm VALUES ('demo')"});
+                       writeFile(sys.sys("/var/lib/rpm/rpmdb.sqlite"), "");
+                   }},
+        DamageCase{"ZypperHistoryOfJunk", PackageManager::zypper,
+                   [](auto &sys) {
+                       writeFile(sys.sys("/var/lib/rpm/rpmdb.sqlite"), "");
+                       writeFile(sys.sys("/var/log/zypp/history"),
+                                 "2026-13-01 10:00:00|remove |demo|1|x86_64|\n|remove |demo|\nremove|demo\n" +
+                                     std::string(1000, '|') + "\n2026-01-01 10:00:00|remove |../demo|1|x|\n");
+                   }},
+        DamageCase{"PacmanEntriesWithoutNames", PackageManager::pacman,
+                   [](auto &sys) {
+                       const fs::path local = sys.sys("/var/lib/pacman/local");
+                       writeFile(local / "demo-1.0-1/desc", "%VERSION%\n1.0-1\n\n%NAME%\n\n");
+                       writeFile(local / "demo-1.0-1/files",
+                                 "%FILES%\nusr/share/applications/org.example.Demo.desktop\n");
+                       writeFile(local / "other-1.0-1/desc", std::string("\0\0%NAME%\0", 10));
+                       fs::create_directories(local / "empty-1.0-1");
+                       writeFile(local / "ALPM_DB_VERSION", "9\n");
+                   }},
+        DamageCase{"PacmanLogOfJunk", PackageManager::pacman,
+                   [](auto &sys) {
+                       fs::create_directories(sys.sys("/var/lib/pacman/local"));
+                       writeFile(sys.sys("/var/log/pacman.log"),
+                                 "[2026-01-01T10:00:00+0000] [ALPM] removed demo\n[2026-01-01] [ALPM] removed\n"
+                                 "[ALPM] removed demo (1-1)\n[2026-01-01T10:00:00+0000] [ALPM] removed /demo (1-1)\n" +
+                                     std::string(3000, '['));
+                   }}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Without rpm's own indexes every header is read, and a header that does not
+// parse is passed over.
+TEST(RpmDatabaseWithoutIndexes, EveryHeaderIsRead) {
+    if (const auto why = fixtures::PackageFamilySystem::whyUnavailable(PackageManager::dnf))
+        GTEST_SKIP() << *why;
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys{tmp.path()};
+    fixtures::PackageFamilySystem rpm{sys, PackageManager::dnf};
+    sys.systemEntry("org.example.Demo.desktop", "Type=Application\nName=Demo\nExec=demo\n");
+    ASSERT_TRUE(rpm.install({{"demo", "3.1-2", {"/usr/share/applications/org.example.Demo.desktop"}}}).empty());
+    writeSqlite(sys.sys("/var/lib/rpm/rpmdb.sqlite"),
+                {"DROP TABLE Dirnames", "DROP TABLE Name", "INSERT INTO Packages (blob) VALUES (x'00000001')"});
+    const auto database = openPackageDatabase(sys.roots().system);
+    ASSERT_TRUE(database);
+    EXPECT_EQ(database->installed(), std::set<std::string>{"demo"});
+    const auto owners = database->owners("/usr/share/applications/");
+    EXPECT_EQ(owners.packageOfPath.at("/usr/share/applications/org.example.Demo.desktop"), "demo");
+    EXPECT_EQ(owners.versionOf.at("demo"), "3.1-2");
 }
