@@ -272,19 +272,19 @@ INSTANTIATE_TEST_SUITE_P(
                             "INSERT INTO Dirnames VALUES ('/usr/share/applications/', 1, 0), "
                             "('/usr/share/applications/', 4, 0)"});
                    }},
-        DamageCase{"DnfHistoryThatIsNoDatabase", PackageManager::dnf,
+        DamageCase{"RpmDnfHistoryThatIsNoDatabase", PackageManager::dnf,
                    [](auto &sys) {
                        writeFile(sys.sys("/var/lib/rpm/rpmdb.sqlite"), "");
                        writeFile(sys.sys("/var/lib/dnf/history.sqlite"), std::string(4096, '\xff'));
                    }},
-        DamageCase{"DnfHistoryOfAnotherSchema", PackageManager::dnf,
+        DamageCase{"RpmDnfHistoryOfAnotherSchema", PackageManager::dnf,
                    [](auto &sys) {
                        writeSqlite(sys.sys("/var/lib/dnf/history.sqlite"),
                                    {"CREATE TABLE trans (id INTEGER PRIMARY KEY, when_ TEXT)",
                                     "CREATE TABLE rpm (name TEXT)", "INSERT INTO rpm VALUES ('demo')"});
                        writeFile(sys.sys("/var/lib/rpm/rpmdb.sqlite"), "");
                    }},
-        DamageCase{"ZypperHistoryOfJunk", PackageManager::zypper,
+        DamageCase{"RpmZypperHistoryOfJunk", PackageManager::zypper,
                    [](auto &sys) {
                        writeFile(sys.sys("/var/lib/rpm/rpmdb.sqlite"), "");
                        writeFile(sys.sys("/var/log/zypp/history"),
