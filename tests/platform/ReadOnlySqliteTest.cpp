@@ -118,19 +118,25 @@ TEST_F(ReadOnlySqliteTest, WhatIsNoDatabaseIsNotOpened) {
     EXPECT_FALSE(fs::exists(tmp.path() / "missing.sqlite")); // never created
 }
 
-// rpm's database belongs to root; any user may read it, and does here.
+// rpm's database belongs to root; any user may read it, and does here:
+// as rpm left it, and with its WAL files gone (as a last close leaves a
+// WAL database), which a reader that may not write the folder cannot make.
 TEST_F(ReadOnlySqliteTest, AUserWhoMayOnlyReadTheFilesReadsTheDatabase) {
     fixtures::runAsUnprivilegedUser(
         [](const fs::path &fixture) {
-            const fs::path folder = makeRpmDatabase(fixture / "system");
+            makeRpmDatabase(fixture / "open");
+            const fs::path closed = makeRpmDatabase(fixture / "closed");
+            for (const char *name : {"rpmdb.sqlite-wal", "rpmdb.sqlite-shm"})
+                fs::remove(closed / name);
             for (const auto &entry : fs::recursive_directory_iterator(fixture))
                 fs::permissions(entry.path(), entry.is_directory() ? fs::perms(0755) : fs::perms(0644));
-            (void)folder;
         },
         [](const fs::path &fixture) {
-            const fs::path folder = fixture / "system/var/lib/rpm";
-            const auto before = snapshot(folder);
-            EXPECT_EQ(countPackages(folder / "rpmdb.sqlite"), 2);
-            EXPECT_EQ(snapshot(folder), before);
+            for (const char *system : {"open", "closed"}) {
+                const fs::path folder = fixture / system / "var/lib/rpm";
+                const auto before = snapshot(folder);
+                EXPECT_EQ(countPackages(folder / "rpmdb.sqlite"), 2) << system;
+                EXPECT_EQ(snapshot(folder), before) << system;
+            }
         });
 }
