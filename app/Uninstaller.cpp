@@ -137,8 +137,8 @@ QString UninstallPlan::removalText() const {
             .arg(flatpakRef.isEmpty() ? packageName : flatpakRef,
                  flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system"));
     default:
-        return QStringLiteral("the package %1")
-            .arg(packages.isEmpty() ? packageName : packages.join(QStringLiteral(", ")));
+        return QStringLiteral("the %1 %2")
+            .arg(packageKind, packages.isEmpty() ? packageName : packages.join(QStringLiteral(", ")));
     }
 }
 
@@ -151,7 +151,7 @@ QString UninstallPlan::reinstallCommand() const {
             return QStringLiteral("flatpak install %1").arg(packageName);
         return QStringLiteral("flatpak install %1 %2 %3").arg(flatpakInstallation.option(), flatpakRemote, packageName);
     default:
-        return UninstallNotes::reinstallCommand(packageName);
+        return reinstall.isEmpty() ? UninstallNotes::reinstallCommand(packageName) : reinstall;
     }
 }
 
@@ -221,6 +221,12 @@ void Uninstaller::plan(const engine::AppInfo &app) {
             plan.flatpakRemote = check.source;
         }
         judge(plan, locations);
+        if (plan.origin == engine::AppOrigin::package) {
+            if (const auto words = engine::packageManagerWords(locations, plan.packageName)) {
+                plan.packageKind = words->kind;
+                plan.reinstall = words->reinstall;
+            }
+        }
         return plan;
     });
     platform::whenFinished(checked, this, [this](UninstallPlan done) {

@@ -24,13 +24,17 @@ struct UninstallPlan {
     // Who removes it: PackageKit for a package, snapd for a snap, the flatpak
     // program for a Flatpak app.
     engine::AppOrigin origin = engine::AppOrigin::package;
-    // The package or snap name or Flatpak id, from our own catalogue (the dpkg
-    // database, the snap listing, the Flatpak installations), never typed text.
+    // The package or snap name or Flatpak id, from our own catalogue (the
+    // package database, the snap listing, the Flatpak installations), never typed text.
     QString packageName;
     // What the package system's removal acts on (its check's handle).
     QString handle;
     // Every package the removal would take, the app's own first.
     QStringList packages;
+    // How the system names a package ("package", "RPM package") and brings
+    // this one back ("sudo dnf install NAME"), from its package database.
+    QString packageKind = QStringLiteral("package");
+    QString reinstall;
     // Why Brushwick will not remove it (dependants, an essential package).
     std::optional<QString> refusal;
     // Why the removal cannot be planned at all (no PackageKit, package gone).

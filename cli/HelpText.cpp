@@ -57,7 +57,7 @@ never asks for a password itself.
   --keep-files  remove only the package; leave its files in your home
 
 `brushwick-cli undo` puts the files back; the package must be installed
-again with the system's package manager (for example: apt install NAME, or
+again with the system's package manager (for example: sudo apt install NAME, or
 flatpak install --user REMOTE ID for a Flatpak app).
 
 Exit status: 0 when removed (or for a dry run that would remove it), 1 when

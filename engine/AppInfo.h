@@ -16,7 +16,7 @@ namespace engine {
 // Where an application came from.
 enum class AppOrigin {
     bundle,      // a macOS-layout .app bundle
-    package,     // a desktop entry a dpkg package installed
+    package,     // a desktop entry a package (dpkg, rpm, pacman) installed
     flatpak,     // an app of a Flatpak installation
     snap,        // a snap
     appImage,    // an AppImage file (with or without its integration entry)

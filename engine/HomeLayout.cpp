@@ -10,7 +10,7 @@
 #include "engine/linux/LinuxCatalogue.h"
 #include "engine/linux/LinuxLeftoverScan.h"
 #include "engine/linux/LinuxRoots.h"
-#include "engine/linux/PackageProtection.h"
+#include "engine/linux/PackageDatabase.h"
 #include "engine/linux/RememberedApps.h"
 #include "engine/linux/RemovalNote.h"
 #include "engine/linux/RemovedPackages.h"
@@ -184,7 +184,17 @@ std::vector<QString> appLookupNames(const AppInfo &app) {
 std::optional<QString> packageProtection(const Locations &locations, const std::string &package) {
     if (!locations.linuxRoots)
         return std::nullopt;
-    return packageProtection(locations.linuxRoots->system.dpkgAdmin, package);
+    const auto database = openPackageDatabase(locations.linuxRoots->system);
+    return database ? database->protection(package) : std::nullopt;
+}
+
+std::optional<PackageManagerWords> packageManagerWords(const Locations &locations, const QString &package) {
+    if (!locations.linuxRoots)
+        return std::nullopt;
+    const auto database = openPackageDatabase(locations.linuxRoots->system);
+    if (!database)
+        return std::nullopt;
+    return PackageManagerWords{database->packageKind(), database->reinstallCommand(package)};
 }
 
 QStringList leftoverRuleNotes(const Locations &locations) {

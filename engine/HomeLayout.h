@@ -62,7 +62,7 @@ std::optional<QString> removalNote(const AppInfo &app);
 // it again, from the catalogue's own records (never typed text).
 struct AppPackage {
     AppOrigin origin = AppOrigin::package; // package, snap or flatpak
-    std::string name;                      // the dpkg package, the snap name or the Flatpak id
+    std::string name;                      // the package, the snap name or the Flatpak id
     // A Flatpak app: the installation it is current in, and whether that is
     // the user's one (else the system's).
     std::filesystem::path flatpakInstallationPath;
@@ -77,7 +77,7 @@ std::optional<AppPackage> appPackage(const AppInfo &app);
 // name, id, version and path. Empty fields are unknown or do not apply.
 struct AppListing {
     QString origin;       // "bundle", "package", "flatpak", "snap", "appimage", "user-entry", "system-entry"
-    std::string source;   // the dpkg package, the Flatpak ref ("app/ID/ARCH/BRANCH"), the snap, the AppImage file
+    std::string source;   // the package, the Flatpak ref ("app/ID/ARCH/BRANCH"), the snap, the AppImage file
     std::string launcher; // the desktop id that names the app, with ".desktop"
     std::vector<std::string> launchers; // its other desktop ids, with ".desktop"
     std::string program;                // what the naming launcher runs, as its Exec line writes it
@@ -93,9 +93,18 @@ AppListing appListing(const AppInfo &app);
 std::vector<QString> appLookupNames(const AppInfo &app);
 
 // Why the system's package database says `package` must stay installed
-// (essential, or of priority required or important); nothing when it may go,
-// and always nothing outside the Linux layout.
+// (dpkg: essential, or of priority required or important; rpm: protected by
+// dnf; pacman: HoldPkg; rpm and pacman: owning the running kernel or
+// systemd); nothing when it may go, and always nothing outside the Linux layout.
 std::optional<QString> packageProtection(const Locations &locations, const std::string &package);
+
+// How the system's package manager words a package for the user.
+struct PackageManagerWords {
+    QString kind;      // "package", "RPM package", "pacman package"
+    QString reinstall; // "sudo dnf install vim-enhanced"
+};
+// Nothing outside the Linux layout or without a package database.
+std::optional<PackageManagerWords> packageManagerWords(const Locations &locations, const QString &package);
 
 // Sentences that qualify a leftover scan before it runs: which leftover
 // rules this system turns off, and why. None in the macOS layout.

@@ -3,6 +3,8 @@
 
 #include "platform/FileSystem.h"
 
+#include <sys/utsname.h>
+
 #include <cstdlib>
 
 namespace platform {
@@ -40,6 +42,16 @@ SystemRoots SystemRoots::under(const fs::path &rootIn) {
                                "/lib/systemd/user", "/usr/share/systemd/user"})
         roots.systemdUserUnits.push_back(roots.onDisk(folder));
     roots.aptLogs = roots.onDisk("/var/log/apt");
+    roots.rpmDatabases = {roots.onDisk("/usr/lib/sysimage/rpm"), roots.onDisk("/var/lib/rpm")};
+    roots.dnfHistory = roots.onDisk("/var/lib/dnf/history.sqlite");
+    roots.dnf5History = roots.onDisk("/usr/lib/sysimage/libdnf5/transaction_history.sqlite");
+    roots.dnfProtected = roots.onDisk("/etc/dnf/protected.d");
+    roots.zyppHistory = roots.onDisk("/var/log/zypp/history");
+    roots.pacmanDatabase = roots.onDisk("/var/lib/pacman");
+    roots.pacmanLog = roots.onDisk("/var/log/pacman.log");
+    roots.pacmanConfig = roots.onDisk("/etc/pacman.conf");
+    if (const auto release = readFileBytes(roots.onDisk("/proc/sys/kernel/osrelease"), 256))
+        roots.kernelRelease = release->trimmed().toStdString();
     roots.mountInfo = roots.onDisk("/proc/self/mountinfo");
     roots.container = containerMarkerBelow(rootIn);
     return roots;
@@ -47,6 +59,8 @@ SystemRoots SystemRoots::under(const fs::path &rootIn) {
 
 SystemRoots SystemRoots::ofThisMachine() {
     SystemRoots roots = under("/");
+    if (struct utsname name{}; ::uname(&name) == 0)
+        roots.kernelRelease = name.release;
     // Distrobox names its container in the environment of what runs inside it.
     if (const char *distrobox = std::getenv("CONTAINER_ID"); roots.container && distrobox && *distrobox)
         roots.container = std::string("$CONTAINER_ID=") + distrobox;

@@ -9,7 +9,7 @@
 namespace platform {
 
 // Where this machine keeps the facts the Linux layout reads: Flatpak
-// installations, snaps, the dpkg database, systemd user units, and whether
+// installations, snaps, the package databases, systemd user units, and whether
 // we run inside a container. Nothing is ever run to learn them; tests build
 // a whole system below a temporary folder and pass SystemRoots::under(it).
 struct SystemRoots {
@@ -26,7 +26,19 @@ struct SystemRoots {
     std::filesystem::path dpkgAdmin;                     // /var/lib/dpkg
     std::vector<std::filesystem::path> systemdUserUnits; // /etc/systemd/user, /usr/lib/systemd/user, ...
     std::filesystem::path aptLogs;                       // /var/log/apt (history.log and its rotations)
-    std::filesystem::path mountInfo;                     // /proc/self/mountinfo
+    // The rpm database's folder, where rpmdb.sqlite is; the first that has one counts.
+    std::vector<std::filesystem::path> rpmDatabases; // /usr/lib/sysimage/rpm, /var/lib/rpm
+    std::filesystem::path dnfHistory;                // /var/lib/dnf/history.sqlite
+    std::filesystem::path dnf5History;               // /usr/lib/sysimage/libdnf5/transaction_history.sqlite
+    std::filesystem::path dnfProtected;              // /etc/dnf/protected.d
+    std::filesystem::path zyppHistory;               // /var/log/zypp/history
+    std::filesystem::path pacmanDatabase;            // /var/lib/pacman (local/ holds the installed packages)
+    std::filesystem::path pacmanLog;                 // /var/log/pacman.log
+    std::filesystem::path pacmanConfig;              // /etc/pacman.conf
+    // The running kernel's release ("6.1.0-13-amd64"): uname's on this
+    // machine, /proc/sys/kernel/osrelease below another root.
+    std::string kernelRelease;
+    std::filesystem::path mountInfo; // /proc/self/mountinfo
     // What says this process runs in a container or sandbox (a marker file's
     // path, or "$container=VALUE"); nothing on a plain host. The host's
     // installations are hidden from a container, so what is installed is unknown.

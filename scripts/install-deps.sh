@@ -33,6 +33,9 @@ packages=(
   dbus polkitd packagekit packagekit-tools dpkg-dev
   # Uninstalling a Flatpak app: the tests build a user installation offline.
   flatpak
+  # rpm and dnf databases are read with Qt's SQLite driver; the tests make rpm
+  # databases with rpmbuild and rpm, and pacman ones with bsdtar and pacman.
+  libqt6sql6-sqlite rpm libarchive-tools pacman-package-manager
 )
 for option in "$@"; do
   case "$option" in

@@ -53,12 +53,13 @@ chmod 755 "$stage"/usr/bin/*
 
 # The libraries the programs link come from dpkg-shlibdeps, which reads
 # debian/control from the folder it runs in; the plugins Qt loads at run time
-# (X11 and Wayland window systems, SVG and image formats) are named here.
+# (X11 and Wayland window systems, SVG and image formats, the SQLite driver
+# that reads the rpm and dnf databases) are named here.
 mkdir -p "$stage/DEBIAN"
 printf 'Source: brushwick\n\nPackage: brushwick\nArchitecture: any\n' > "$work/debian/control"
 depends=$(cd "$work" && dpkg-shlibdeps -O debian/brushwick/usr/bin/brushwick debian/brushwick/usr/bin/brushwick-cli |
           sed -n 's/^shlibs:Depends=//p')
-depends="$depends, qt6-qpa-plugins, qt6-wayland, libqt6svg6, qt6-image-formats-plugins"
+depends="$depends, qt6-qpa-plugins, qt6-wayland, libqt6svg6, qt6-image-formats-plugins, libqt6sql6-sqlite"
 
 sed -e "s/@VERSION@/$debVersion/" -e "s/@ARCH@/$arch/" -e "s/@DEPENDS@/$depends/" \
     -e "s|@HOMEPAGE@|$website/brushwick/|" -e "s/@DOMAIN@/$domain/" \

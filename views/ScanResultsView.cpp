@@ -99,10 +99,10 @@ QString ScanResultsView::uninstallTitle(const QString &appName) {
 }
 
 QString ScanResultsView::uninstallDetails(const app::UninstallPlan &plan, int files, const QString &size) {
-    QString text =
-        plan.origin == engine::AppOrigin::flatpak
-            ? tr("flatpak removes %1; the runtime it uses stays.").arg(plan.removalText())
-            : tr("The package manager removes the package %1.").arg(plan.packages.join(QStringLiteral(", ")));
+    QString text = plan.origin == engine::AppOrigin::flatpak
+                       ? tr("flatpak removes %1; the runtime it uses stays.").arg(plan.removalText())
+                       : tr("The package manager removes the %1 %2.")
+                             .arg(plan.packageKind, plan.packages.join(QStringLiteral(", ")));
     text += QLatin1Char('\n');
     text += files == 0   ? tr("No files of yours are ticked: they stay where they are.")
             : files == 1 ? tr("1 ticked item (%1) moves to the Trash.").arg(size)

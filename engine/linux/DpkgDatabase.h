@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/linux/PackageDatabase.h"
+
 #include <filesystem>
 #include <set>
 #include <string>
@@ -9,13 +11,9 @@
 namespace engine {
 
 // Which dpkg package installed each desktop entry, and the packages'
-// versions, read from the admin folder (never by running dpkg).
-struct DpkgDatabase {
-    // "/usr/share/applications/vim.desktop" -> "vim"
-    std::unordered_map<std::string, std::string> packageOfPath;
-    // package -> version without its epoch, for the packages above that are installed
-    std::unordered_map<std::string, std::string> versionOf;
-};
+// versions (without the epoch, installed ones only), read from the admin
+// folder (never by running dpkg).
+using DpkgDatabase = PackageOwners;
 
 // One pass over info/*.list keeps the lines below `prefix`; then status gives
 // the versions of those packages ("install ok installed" only).

@@ -9,7 +9,7 @@ namespace engine {
 struct Launcher {
     enum class Owner {
         sandbox, // a Flatpak app or a snap: `owner` is "flatpak:ID" or "snap:NAME"
-        package, // a dpkg package: `owner` is its name
+        package, // a package of the system: `owner` is its name
         own,     // nobody's but the user's or the system's: grouped by program
         alone,   // an AppImage's entry: an application of its own
     };

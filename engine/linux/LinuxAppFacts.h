@@ -25,7 +25,7 @@ struct LinuxAppFacts {
     std::string flatpakRef; // "app/ID/ARCH/BRANCH" of that deployment, when its link says
     std::string snapName;
     bool sandboxed = false;                 // a Flatpak or a strictly confined snap
-    std::string packageName;                // the dpkg package owning the entry
+    std::string packageName;                // the package (dpkg, rpm or pacman) owning the entry
     std::vector<std::string> programs;      // what the Exec lines run (path or name), the naming launcher's first
     std::vector<std::string> launcherNames; // the menu names of its shown launchers, as UTF-8
     // Exec-rank names: program names, TryExec's name, StartupWMClass and the

@@ -2,11 +2,11 @@
 #include "engine/linux/LinuxCatalogue.h"
 
 #include "engine/AppIcon.h"
-#include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/ExecLine.h"
 #include "engine/linux/IconLookup.h"
 #include "engine/linux/LauncherGroups.h"
 #include "engine/linux/LinuxAppFacts.h"
+#include "engine/linux/PackageDatabase.h"
 #include "platform/FileSystem.h"
 
 #include <QCollator>
@@ -243,9 +243,10 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
     catalogue.hiddenDesktopIds = entries.hiddenIds;
     catalogue.allDesktopIds = entries.allIds;
 
-    const auto dpkg = readDpkgDatabase(system.dpkgAdmin);
+    const auto database = openPackageDatabase(system);
+    const PackageOwners owners = database ? database->owners("/usr/share/applications/") : PackageOwners();
     std::unordered_map<std::string, std::string> packageOnDisk;
-    for (const auto &[path, package] : dpkg.packageOfPath)
+    for (const auto &[path, package] : owners.packageOfPath)
         packageOnDisk.emplace(system.onDisk(path).native(), package);
 
     std::vector<Draft> drafts;
@@ -328,7 +329,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
             // A user's copy overriding a package's entry still stands for the package.
             app.origin = AppOrigin::package;
             facts.packageName = owner->second;
-            if (const auto version = dpkg.versionOf.find(owner->second); version != dpkg.versionOf.end())
+            if (const auto version = owners.versionOf.find(owner->second); version != owners.versionOf.end())
                 app.version = QString::fromStdString(version->second);
         } else if (file.hasKey(kGroup, "X-AppImage-Identifier") || (program && endsWithAppImage(program->program))) {
             app.origin = AppOrigin::appImage;

@@ -14,7 +14,7 @@
 namespace engine {
 
 // Every application installed on the Linux desktop, read from files only:
-// desktop entries, Flatpak installations, snaps, the dpkg database and
+// desktop entries, Flatpak installations, snaps, the package database and
 // AppImages. Entries of one Flatpak app, of one snap, or of one package
 // running one program make one application (named by the entry without
 // extra arguments that is no settings launcher); every other entry is one. Apps that own names but are not

@@ -237,7 +237,7 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
         }
     }
     // Evidence that an app of the table was here: Brushwick listed it, or
-    // dpkg or apt removed its package.
+    // the package manager removed its package.
     const auto wasInstalled = [&](const KnownApp &app) {
         const auto any = [](const std::vector<std::string> &keys, const std::unordered_set<std::string> &in) {
             return std::any_of(keys.begin(), keys.end(), [&](const std::string &key) { return in.contains(key); });

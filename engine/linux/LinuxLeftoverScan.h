@@ -17,7 +17,7 @@ struct LinuxLeftoverRules {
     bool reverseDns = true;      // 3: old reverse-DNS names nothing owns
     bool remembered = true;      // 4: exact names of apps Brushwick listed once that are gone
     bool deadLaunchers = true;   // 5: the user's entries whose program is gone
-    bool removedPackages = true; // 6: exact names of packages dpkg or apt removed
+    bool removedPackages = true; // 6: exact names of packages the package manager removed
     QStringList notes;           // one sentence per rule turned off
 };
 

@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/linux/RemovedPackages.h"
 
-#include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/IdentityKeys.h"
-#include "platform/FileSystem.h"
-
-#include <zlib.h>
-
-#include <unistd.h>
+#include "engine/linux/PackageDatabase.h"
 
 #include <algorithm>
-#include <map>
 #include <set>
 
 namespace engine {
@@ -18,79 +12,17 @@ namespace engine {
 namespace {
 namespace fs = std::filesystem;
 
-constexpr size_t kMaxLog = 64 * 1024 * 1024;
-
-// A whole log; zlib reads plain files as they are and .gz files inflated.
-std::optional<std::string> readLog(const fs::path &path) {
-    gzFile file = ::gzopen(path.c_str(), "rb");
-    if (!file)
-        return std::nullopt;
-    std::string text;
-    char buffer[64 * 1024];
-    int got = 0;
-    while ((got = ::gzread(file, buffer, sizeof buffer)) > 0 && text.size() < kMaxLog)
-        text.append(buffer, size_t(got));
-    ::gzclose(file);
-    if (got < 0)
-        return std::nullopt;
-    return text;
-}
-
-std::string withoutArchitecture(std::string_view name) {
-    return std::string(name.substr(0, name.find(':')));
-}
-
-template <class Visit> void forEachLine(std::string_view text, Visit visit) {
-    size_t start = 0;
-    while (start < text.size()) {
-        const size_t end = std::min(text.find('\n', start), text.size());
-        visit(text.substr(start, end - start));
-        start = end + 1;
-    }
-}
-
-// "galculator:amd64 (2.1.4-1.1), featherpad:amd64 (1.3.5-1)"
-std::vector<std::string> packagesOfLine(std::string_view list) {
-    std::vector<std::string> names;
-    size_t at = 0;
-    while (at < list.size()) {
-        while (at < list.size() && (list[at] == ' ' || list[at] == ','))
-            ++at;
-        const size_t open = list.find(" (", at);
-        const size_t end = open == std::string_view::npos ? list.size() : open;
-        if (end > at)
-            names.push_back(withoutArchitecture(list.substr(at, end - at)));
-        if (open == std::string_view::npos)
-            break;
-        const size_t close = list.find(')', open);
-        if (close == std::string_view::npos)
-            break;
-        at = close + 1;
-    }
-    return names;
-}
-
-// The keys a package's remaining file list gives, if dpkg still has one.
-void addListedKeys(const fs::path &info, const std::string &package, std::vector<std::string> &keys) {
-    const auto names = platform::listDirectory(info);
-    if (!names)
-        return;
-    for (const auto &name : *names) {
-        if (!name.ends_with(".list") || withoutArchitecture(name.substr(0, name.size() - 5)) != package)
+// The keys a removed package's remaining file list gives: its desktop ids and programs.
+void addListedKeys(const std::vector<std::string> &files, std::vector<std::string> &keys) {
+    for (const std::string_view line : files) {
+        const size_t slash = line.rfind('/');
+        if (slash == std::string_view::npos)
             continue;
-        const auto text = platform::readFileBytes(info / name, kMaxLog);
-        if (!text)
-            continue;
-        forEachLine(std::string_view(text->constData(), size_t(text->size())), [&](std::string_view line) {
-            const size_t slash = line.rfind('/');
-            if (slash == std::string_view::npos)
-                return;
-            const std::string_view folder = line.substr(0, slash + 1), leaf = line.substr(slash + 1);
-            if (folder == "/usr/share/applications/" && leaf.ends_with(".desktop"))
-                keys.emplace_back(leaf.substr(0, leaf.size() - 8));
-            else if (folder == "/usr/bin/" || folder == "/usr/games/" || folder == "/bin/")
-                keys.emplace_back(leaf);
-        });
+        const std::string_view folder = line.substr(0, slash + 1), leaf = line.substr(slash + 1);
+        if (folder == "/usr/share/applications/" && leaf.ends_with(".desktop"))
+            keys.emplace_back(leaf.substr(0, leaf.size() - 8));
+        else if (folder == "/usr/bin/" || folder == "/usr/games/" || folder == "/bin/")
+            keys.emplace_back(leaf);
     }
 }
 
@@ -101,48 +33,17 @@ std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots) {
 }
 
 std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots, const StillInstalled &still) {
-    const auto &system = roots.system;
-    const DpkgStatus status = readDpkgStatus(system.dpkgAdmin);
-    std::map<std::string, RemovedPackage> removed;
-    for (const auto &name : status.configOnly)
-        removed[name].name = name;
-
-    if (const auto names = platform::listDirectory(system.aptLogs)) {
-        for (const auto &fileName : *names) {
-            if (!fileName.starts_with("history.log"))
-                continue;
-            const auto text = readLog(system.aptLogs / fileName);
-            if (!text)
-                continue;
-            QDate date;
-            forEachLine(*text, [&](std::string_view line) {
-                if (line.starts_with("Start-Date: ")) {
-                    // "Start-Date: 2026-12-10  10:00:01"
-                    date = line.size() >= 22 ? QDate::fromString(QString::fromLatin1(line.data() + 12, 10), Qt::ISODate)
-                                             : QDate();
-                    return;
-                }
-                const bool purge = line.starts_with("Purge: ");
-                if (!purge && !line.starts_with("Remove: "))
-                    return;
-                for (auto &name : packagesOfLine(line.substr(line.find(' ') + 1))) {
-                    auto &package = removed[name];
-                    package.name = name;
-                    if (!package.date.isValid() || (date.isValid() && date >= package.date)) {
-                        package.date = date;
-                        package.purged = purge;
-                    }
-                }
-            });
-        }
-    }
-
+    const auto database = openPackageDatabase(roots.system);
+    if (!database)
+        return {};
+    const std::set<std::string> installed = database->installed();
     std::vector<RemovedPackage> packages;
-    for (auto &[name, package] : removed) {
-        if (status.installed.contains(name))
+    for (auto &removal : database->removals()) {
+        if (installed.contains(removal.name))
             continue;
-        std::vector<std::string> raw{name};
-        addListedKeys(system.dpkgAdmin / "info", name, raw);
+        RemovedPackage package{removal.name, {}, removal.date, removal.purged};
+        std::vector<std::string> raw{removal.name};
+        addListedKeys(database->remainingFiles(removal.name), raw);
         for (const auto &text : raw) {
             const auto key = normalizedKey(text);
             if (!key || key->size() < 2 || still.key(*key) || still.program(text) ||

@@ -13,19 +13,20 @@
 namespace engine {
 
 // A package that was installed and is no longer: dpkg keeps it in state "rc"
-// (its configuration files remain), or apt's history removed or purged it.
+// (its configuration files remain), or the history of the system's package
+// manager (apt, dnf, zypper, pacman) removed it.
 struct RemovedPackage {
     std::string name;
     // Normalised keys its files may be named by: the package name, and the
-    // desktop ids and programs of its file list while dpkg still has it.
+    // desktop ids and programs of its file list while the database still has it.
     std::vector<std::string> keys;
-    QDate date;          // its last removal in apt's history; invalid when only dpkg knows
+    QDate date;          // its last removal in the history; invalid when only dpkg knows
     bool purged = false; // that removal was a purge
     bool operator==(const RemovedPackage &) const = default;
 };
 
-// Read-only: dpkg's status and lists, and apt's history.log with its
-// rotations (plain and .gz). A package installed now is not removed; a key
+// Read-only, from the system's package database (PackageDatabase). A
+// package installed now is not removed; a key
 // that something `still` installed answers to is dropped (another package
 // provides that name). Unreadable files add nothing.
 std::vector<RemovedPackage> readRemovedPackages(const LinuxRoots &roots, const StillInstalled &still);

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/linux/StillInstalled.h"
 
-#include "engine/linux/DpkgDatabase.h"
 #include "engine/linux/FlatpakInstallations.h"
 #include "engine/linux/IdentityKeys.h"
+#include "engine/linux/PackageDatabase.h"
 #include "engine/linux/SnapInstallations.h"
 #include "platform/FileSystem.h"
 
@@ -23,7 +23,9 @@ bool isExecutableFile(const fs::path &path) {
 
 } // namespace
 
-StillInstalled::StillInstalled(const LinuxRoots &roots) : packages_(readDpkgStatus(roots.system.dpkgAdmin).installed) {
+StillInstalled::StillInstalled(const LinuxRoots &roots) {
+    if (const auto database = openPackageDatabase(roots.system))
+        packages_ = database->installed();
     for (const auto &dir : roots.xdg.searchPath) {
         const auto names = platform::listDirectory(dir);
         if (!names)

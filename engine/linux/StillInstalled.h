@@ -11,7 +11,7 @@ namespace engine {
 
 // What this system still has installed: the one answer every leftover rule
 // asks before it calls an app or a package gone. A name is still installed
-// when it is an installed dpkg package, a program on the search path, a
+// when it is an installed package (of the system's package manager), a program on the search path, a
 // Flatpak app current in an installation or an installed snap.
 class StillInstalled {
 public:

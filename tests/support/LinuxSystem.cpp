@@ -68,6 +68,31 @@ void LinuxSystem::dpkgConfigOnly(const std::string &name, const std::string &ver
     write(root_ / "var/lib/dpkg/status", status_);
 }
 
+void LinuxSystem::dpkgForget(const std::string &name) {
+    std::string kept;
+    size_t at = 0;
+    while (at < status_.size()) {
+        size_t end = status_.find("\n\n", at);
+        end = end == std::string::npos ? status_.size() : end + 2;
+        const std::string stanza = status_.substr(at, end - at);
+        if (!stanza.starts_with("Package: " + name + "\n"))
+            kept += stanza;
+        at = end;
+    }
+    status_ = kept;
+    write(root_ / "var/lib/dpkg/status", status_);
+}
+
+void LinuxSystem::dpkgPriority(const std::string &name, const std::string &priority) {
+    const std::string stanza = "Package: " + name + "\nStatus: install ok installed\nPriority: ";
+    const size_t at = status_.find(stanza);
+    if (at == std::string::npos)
+        return;
+    const size_t value = at + stanza.size();
+    status_.replace(value, status_.find('\n', value) - value, priority);
+    write(root_ / "var/lib/dpkg/status", status_);
+}
+
 void LinuxSystem::aptHistory(const std::string &name, const std::string &text) {
     const fs::path path = root_ / "var/log/apt" / name;
     if (!name.ends_with(".gz")) {

@@ -40,6 +40,10 @@ public:
     // A package dpkg keeps in state "rc" (removed, configuration files kept), with its remaining list.
     void dpkgConfigOnly(const std::string &name, const std::string &version,
                         const std::vector<std::string> &systemPaths);
+    // Drops every stanza of `name` from dpkg's status (as a purge leaves it).
+    void dpkgForget(const std::string &name);
+    // Gives the installed package `name` another priority ("required").
+    void dpkgPriority(const std::string &name, const std::string &priority);
     // A file of apt's history in /var/log/apt: plain, or gzip-compressed when `name` ends in ".gz".
     void aptHistory(const std::string &name, const std::string &text);
     // /proc/self/mountinfo with one line per mount point: "MOUNT_POINT ROOT".
