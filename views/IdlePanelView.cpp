@@ -131,7 +131,8 @@ QStringList IdlePanelView::lines(const app::StartNote &note) {
             QT_TRANSLATE_N_NOOP("views::IdlePanelView", "%n item(s) could not come back: no longer in the Trash."),
             note.itemsNotBack);
     if (!note.removedThing.isEmpty())
-        out << tr("The %1 stays removed. To install it again: %2").arg(note.removedThing, note.reinstallCommand);
+        // The command on a line of its own, whole, to be copied.
+        out << tr("The %1 stays removed. To install it again:").arg(note.removedThing) << note.reinstallCommand;
     return out;
 }
 

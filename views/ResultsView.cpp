@@ -119,7 +119,11 @@ QString ResultsView::confirmationTitle(int count) {
 }
 
 QString ResultsView::tickedSizeText(std::int64_t ticked, std::int64_t total) {
-    return tr("%1 OF %2").arg(platform::formatByteCount(ticked).toUpper(), platform::formatByteCount(total).toUpper());
+    // Nothing reads "0 BYTES" beside "7 BYTES" or "3 MB", not "ZERO KB".
+    const auto size = [](std::int64_t bytes) {
+        return bytes == 0 ? QStringLiteral("0 BYTES") : platform::formatByteCount(bytes).toUpper();
+    };
+    return tr("%1 OF %2").arg(size(ticked), size(total));
 }
 
 QString ResultsView::confirmationTitle(const LayoutWords &words, int count, int folders, std::int64_t size) {

@@ -388,7 +388,8 @@ TEST(IdlePanelTextTest, TheStartPanelSaysWhatEndedThere) {
          {QStringLiteral("1 item could not come back: no longer in the Trash.")}},
         {{StartNote::Kind::undone, 2, 0, QStringLiteral("package bwtoy"), QStringLiteral("apt install bwtoy")},
          "2 ITEMS PUT BACK FROM THE TRASH",
-         {QStringLiteral("The package bwtoy stays removed. To install it again: apt install bwtoy")}},
+         {QStringLiteral("The package bwtoy stays removed. To install it again:"),
+          QStringLiteral("apt install bwtoy")}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(IdlePanelView::headline(c.note), QString::fromLatin1(c.headline)) << c.headline;

@@ -770,9 +770,11 @@ TEST_P(ResultsWordsTest, CountsSizesAndReasonsSpeakTheLayoutsWords) {
 
     view.findChild<QAction *>(QStringLiteral("moveToTrash"))->trigger();
     auto *confirmation = view.findChild<QMessageBox *>(QStringLiteral("trashConfirmation"));
-    ASSERT_TRUE(confirmation);
-    EXPECT_EQ(confirmation->text(), QString::fromUtf8(c.confirmation));
-    confirmation->reject();
+    ASSERT_EQ(confirmation != nullptr, *c.confirmation != '\0') << "nothing ticked asks nothing";
+    if (confirmation) {
+        EXPECT_EQ(confirmation->text(), QString::fromUtf8(c.confirmation));
+        confirmation->reject();
+    }
 
     const auto &model = vm.resultsModel();
     EXPECT_EQ(views::TrashedPanelView::headline(views::LayoutWords::of(c.layout), model.tickedCount(),
@@ -810,6 +812,9 @@ INSTANTIATE_TEST_SUITE_P(
         ResultsWordsCase{"LinuxFolderOnly", engine::Layout::linuxDesktop, false, true, false, "1 FOLDER TOTAL",
                          "FOUND 1 FOLDER ACROSS 1 CATEGORY", "3 MB OF 3 MB", "MOVE 1 FOLDER (3 MB) TO TRASH?",
                          "1 FOLDER MOVED TO TRASH", FileRowView::kReasonRowHeight},
+        ResultsWordsCase{"LinuxNothingTicked", engine::Layout::linuxDesktop, false, true, true, "1 FOLDER TOTAL",
+                         "FOUND 1 FOLDER ACROSS 1 CATEGORY", "0 BYTES OF 3 MB", "", "0 FILES MOVED TO TRASH",
+                         FileRowView::kReasonRowHeight},
         ResultsWordsCase{"LinuxFileOnly", engine::Layout::linuxDesktop, true, false, false, "1 FILE TOTAL",
                          "FOUND 1 FILE ACROSS 1 CATEGORY", "7 BYTES OF 7 BYTES", "MOVE 1 FILE (7 BYTES) TO TRASH?",
                          "1 FILE MOVED TO TRASH", FileRowView::kReasonRowHeight}),

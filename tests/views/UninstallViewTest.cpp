@@ -134,7 +134,7 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     EXPECT_EQ(area.findChild<QLabel *>(QStringLiteral("startNoteHeadline"))->text(),
               QStringLiteral("1 ITEM PUT BACK FROM THE TRASH"));
     const QString said = area.findChild<QLabel *>(QStringLiteral("startNoteText"))->text();
-    EXPECT_EQ(said, QStringLiteral("The package %1 stays removed. To install it again: %2")
+    EXPECT_EQ(said, QStringLiteral("The package %1 stays removed. To install it again:\n%2")
                         .arg(QString::fromStdString(name), uninstaller.lastPlan()->reinstallCommand()));
     EXPECT_FALSE(said.contains(QStringLiteral("belongs to"))) << said.toStdString();
     EXPECT_EQ(vm.stats().totalItemsTrashed(), trashedBefore) << "what came back was not recovered";
