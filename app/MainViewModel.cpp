@@ -62,6 +62,20 @@ QString MainViewModel::noRelatedFilesMessage(const QString &appName) {
 
 // --- Setters: an equal value notifies nobody.
 
+namespace {
+// A scan's notes qualify its results and the panel it ends on; every other
+// change of state ends them.
+bool notesCarryOver(const State &from, const State &to) {
+    if (from.is<State::Scanning>())
+        return to.is<State::Scanned>() || to.is<State::Error>();
+    if (from.is<State::Scanned>())
+        return to.is<State::Scanning>(); // a deep scan of the same results
+    if (from.is<State::LeftoverScanning>())
+        return to.is<State::LeftoverScanned>() || to.is<State::Idle>();
+    return false;
+}
+} // namespace
+
 template <class T> void MainViewModel::assign(T &field, T value, void (MainViewModel::*changed)()) {
     if (field == value)
         return;
@@ -74,6 +88,9 @@ void MainViewModel::setState(State state) {
         return;
     // The notice of a start's roll-back is shown once, until the state moves on.
     trash_.clearRecoveryNotice();
+    if (!notesCarryOver(state_, state))
+        setResultNotes({});
+    setStartNote({});
     // The model holds the results before anyone hears of the new state.
     if (const auto *scanned = state.as<State::Scanned>())
         adoptResults(scanned->files);
@@ -115,6 +132,10 @@ void MainViewModel::setResultNotes(QStringList notes) {
     assign(resultNotes_, std::move(notes), &MainViewModel::resultNotesChanged);
 }
 
+void MainViewModel::setStartNote(StartNote note) {
+    assign(startNote_, std::move(note), &MainViewModel::startNoteChanged);
+}
+
 // --- Derived values.
 
 bool MainViewModel::isScanning() const {
@@ -154,13 +175,14 @@ void MainViewModel::countScan() {
     stats.save();
 }
 
-void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
+void MainViewModel::startRelatedFileScan(const engine::AppInfo &app, bool counted) {
     setPickedApp(app);
     releaseResults();
     setState(State{State::Scanning{app}});
     const auto note = engine::removalNote(app);
     setResultNotes(note ? QStringList{*note} : QStringList{});
-    countScan();
+    if (counted)
+        countScan();
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Starting scan..."));
     platform::whenFinished(scanner_->scanRelatedFiles(app, progressHandler(task), task->token()), this,
@@ -179,7 +201,10 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app) {
 }
 
 void MainViewModel::pickApp(const engine::AppInfo &app) {
-    if (pickedApp_ && pickedApp_->appId == app.appId) {
+    // In the Linux layout the start panel shows no app, whatever is still
+    // marked: picking the marked one there scans it, as the mark promises.
+    const bool shown = locations_.layout() != engine::Layout::linuxDesktop || !state_.is<State::Idle>();
+    if (shown && pickedApp_ && pickedApp_->appId == app.appId) {
         reset();
         return;
     }
@@ -237,10 +262,13 @@ void MainViewModel::startLeftoverScan() {
                                const auto named = engine::leftoverResultNotes(locations_, result);
                                if (!named.isEmpty())
                                    setResultNotes(resultNotes_ + named);
-                               if (!result.empty())
+                               if (!result.empty()) {
                                    setState(State{State::LeftoverScanned{SharedResults(std::move(result))}});
-                               else
+                               } else {
                                    setState(State{State::Idle{}});
+                                   // The scan ends visibly on the start panel.
+                                   setStartNote({StartNote::Kind::noLeftovers});
+                               }
                            });
 }
 
@@ -261,7 +289,9 @@ void MainViewModel::reset() {
     trash_.clearRecoveryNotice();
     // The journal keeps the batches: the command line can still undo them.
     trash_.forgetHistory();
+    removals_.clear();
     setResultNotes({});
+    setStartNote({});
 }
 
 void MainViewModel::refreshInstalledApps() {
@@ -315,7 +345,8 @@ void MainViewModel::batchFinished(const TrashOutcome &outcome) {
         std::erase_if(apps, [&](const engine::AppInfo &a) { return a.appId == pickedApp_->appId; });
         setInstalledApps(std::move(apps));
     }
-    setState(outcome.ok() ? State{State::Trashed{outcome.count}} : State{State::Error{*outcome.error}});
+    setState(outcome.ok() ? State{State::Trashed{outcome.count, outcome.folders}}
+                          : State{State::Error{*outcome.error}});
     emit trashFinished();
 }
 
@@ -326,7 +357,12 @@ void MainViewModel::undoLastTrash() {
 void MainViewModel::undone(const UndoOutcome &outcome) {
     if (outcome.error) {
         setState(State{State::Error{*outcome.error}});
-    } else if (!outcome.interrupted) {
+    } else if (outcome.interrupted) {
+        // The batch stays as it was: nothing to show.
+    } else if (locations_.layout() == engine::Layout::linuxDesktop && !(uninstaller_ && uninstaller_->isBusy())) {
+        // (An uninstall putting its files back ends as below: its own outcome follows.)
+        returnAfterUndo(outcome);
+    } else {
         // Older batches stay undoable: the panel shows the newest of them.
         const auto &history = trash_.history();
         setState(history.empty() ? State{State::Idle{}} : State{State::Trashed{int(history.back().size())}});
@@ -334,15 +370,42 @@ void MainViewModel::undone(const UndoOutcome &outcome) {
     emit undoFinished();
 }
 
+void MainViewModel::returnAfterUndo(const UndoOutcome &outcome) {
+    const auto &report = trash_.lastUndoReport();
+    std::optional<Removal> removal;
+    if (const auto it = removals_.find(outcome.batchId); it != removals_.end()) {
+        removal = it->second;
+        removals_.erase(it);
+    }
+    // The files are back where they were: show them again, ticked afresh.
+    if (!removal && pickedApp_ && platform::entryExists(pickedApp_->path)) {
+        startRelatedFileScan(*pickedApp_, false);
+        return;
+    }
+    setPickedApp(std::nullopt);
+    releaseResults();
+    setState(State{State::Idle{}});
+    StartNote note{StartNote::Kind::undone, int(report.restored), int(report.skipped.size())};
+    if (removal) {
+        note.removedThing = removal->thing;
+        note.reinstallCommand = removal->reinstallCommand;
+    }
+    setStartNote(std::move(note));
+}
+
 void MainViewModel::showError(const QString &message) {
     setState(State{State::Error{message}});
 }
 
 void MainViewModel::follow(Uninstaller &uninstaller) {
+    uninstaller_ = &uninstaller;
     connect(&uninstaller, &Uninstaller::finished, this, [this, &uninstaller] {
         const auto &report = uninstaller.lastReport();
         if (!report)
             return;
+        // An undo of the batch says what it cannot bring back.
+        if (report->removed && !report->batchId.isEmpty())
+            removals_[report->batchId] = {report->removedThing, report->reinstallCommand};
         if (report->removed)
             refreshInstalledApps(); // its desktop entries are gone with it
         else if (report->failedAfterMove)

@@ -2,6 +2,7 @@
 #pragma once
 #include "app/InstalledApps.h"
 #include "app/ResultsModel.h"
+#include "app/StartNote.h"
 #include "app/State.h"
 #include "app/TrashController.h"
 #include "engine/AppInfo.h"
@@ -14,6 +15,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <stop_token>
@@ -86,6 +88,9 @@ public:
     // application (a package, Flatpak or snap), which leftover rules were off
     // and why. Set when a scan starts; empty in the macOS layout.
     const QStringList &resultNotes() const { return resultNotes_; }
+    // What the start panel says about the action that ended there; none
+    // once the state moves on.
+    const StartNote &startNote() const { return startNote_; }
 
     void setSearchQuery(const QString &query);
     void setShowExclusions(bool show);
@@ -135,6 +140,7 @@ signals:
     void currentOperationDetailChanged();
     void scanProgressChanged();
     void resultNotesChanged();
+    void startNoteChanged();
     // A trash batch or an undo has finished and its outcome is the state.
     void trashFinished();
     void undoFinished();
@@ -151,8 +157,13 @@ private:
     void setCurrentOperationDetail(std::optional<QString> detail);
     void setScanProgress(double progress);
     void setResultNotes(QStringList notes);
+    void setStartNote(StartNote note);
 
-    void startRelatedFileScan(const engine::AppInfo &app);
+    // `counted`: the user asked for it (an undo's rescan is not counted).
+    void startRelatedFileScan(const engine::AppInfo &app, bool counted = true);
+    // The Linux layout after an undo: the app's results again while the app
+    // is there, else the start panel saying what came back.
+    void returnAfterUndo(const UndoOutcome &outcome);
     std::shared_ptr<ScanTask> replaceScanTask();
     std::function<void(const QString &, double)> progressHandler(const std::shared_ptr<ScanTask> &task);
     void countScan();
@@ -174,6 +185,13 @@ private:
     std::shared_ptr<ScanTask> currentScanTask_;
     AppStats &stats_;
     QStringList resultNotes_;
+    StartNote startNote_;
+    // What an uninstall removed with the trash batch that went with it, by batch id.
+    struct Removal {
+        QString thing, reinstallCommand;
+    };
+    std::map<QString, Removal> removals_;
+    QPointer<Uninstaller> uninstaller_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashController> ownTrash_; // only when none was given
     TrashController &trash_;

@@ -3,6 +3,7 @@
 #include "app/TrashResult.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace app {
@@ -16,5 +17,9 @@ namespace app {
 // `mayNest` false says no item of the batch was a folder, so none lies in
 // another's place and that check is skipped.
 std::int64_t recoveredBytes(const std::vector<TrashedPair> &pairs, bool mayNest = true);
+
+// The bytes an undo put back, measured the same way at the items' original
+// places. Reads the disk: call it off the main thread.
+std::int64_t restoredBytes(const std::vector<std::string> &originals);
 
 } // namespace app

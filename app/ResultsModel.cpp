@@ -28,6 +28,7 @@ void ResultsModel::setResults(std::shared_ptr<const engine::GroupedResults> resu
     tickedDistinct_ = 0;
     totalSize_ = 0;
     maxSize_ = 1;
+    folderCount_ = 0;
     tickedSize_.reset();
 
     std::size_t total = 0;
@@ -90,6 +91,7 @@ void ResultsModel::setResults(std::shared_ptr<const engine::GroupedResults> resu
         Entry &entry = entries_[i];
         const std::int64_t size = entry.item->size;
         maxSize_ = std::max(maxSize_, size);
+        folderCount_ += entry.item->isFolder ? 1 : 0;
         if (entry.first && entry.ancestor < 0)
             totalSize_ += size;
         // Within a section, a twin listed twice there counts once as well.
@@ -268,9 +270,11 @@ std::int64_t ResultsModel::tickedSize() const {
     if (tickedSize_)
         return *tickedSize_;
     std::int64_t size = 0;
+    int folders = 0;
     for (const Entry &entry : entries_) {
         if (!entry.ticked || !entry.first)
             continue;
+        folders += entry.item->isFolder ? 1 : 0;
         // A ticked folder above already holds these bytes (twins share ticks).
         bool held = false;
         for (int a = entry.ancestor; a >= 0 && !held; a = entries_[a].ancestor)
@@ -279,7 +283,13 @@ std::int64_t ResultsModel::tickedSize() const {
             size += entry.item->size;
     }
     tickedSize_ = size;
+    tickedFolders_ = folders;
     return size;
+}
+
+int ResultsModel::tickedFolderCount() const {
+    tickedSize(); // counted in the same pass
+    return tickedFolders_;
 }
 
 std::optional<std::string> ResultsModel::consistencyError() const {
@@ -390,6 +400,8 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
         return e.item->visiblePath();
     case FolderRole:
         return e.item->isFolder;
+    case ReasonRole:
+        return engine::matchReasonSentence(e.item->match);
     default:
         return {};
     }

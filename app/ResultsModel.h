@@ -36,6 +36,7 @@ public:
         SizeTextRole,                // QString: the size as the byte-count formatter writes it
         PathTextRole,                // QString: an item's path as shown
         FolderRole,                  // bool: an item is a folder
+        ReasonRole,                  // QString: why an item was found, a sentence (empty when unknown)
     };
 
     explicit ResultsModel(QObject *parent = nullptr);
@@ -74,6 +75,9 @@ public:
     int tickedCount() const { return tickedDistinct_; }
     std::int64_t totalSize() const { return totalSize_; }
     std::int64_t tickedSize() const;
+    // How many of the items, and of the ticked items (each path once), are folders.
+    int folderCount() const { return folderCount_; }
+    int tickedFolderCount() const;
     // The largest item size; 1 when there are no items.
     std::int64_t maxSize() const { return maxSize_; }
 
@@ -125,7 +129,9 @@ private:
     int tickedDistinct_ = 0;
     std::int64_t totalSize_ = 0;
     std::int64_t maxSize_ = 1;
+    int folderCount_ = 0;
     mutable std::optional<std::int64_t> tickedSize_;
+    mutable int tickedFolders_ = 0; // valid with tickedSize_
 };
 
 } // namespace app

@@ -24,6 +24,7 @@ struct State {
     };
     struct Trashed {
         int count = 0;
+        int folders = 0; // how many of them are folders
         bool operator==(const Trashed &) const = default;
     };
     struct LeftoverScanned {

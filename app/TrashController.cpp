@@ -208,6 +208,8 @@ void TrashController::trash(std::vector<engine::FileItem> items, TrashDone done)
     batchStop_ = std::stop_source();
     beginBusy();
     emit batchStarted();
+    const int folders =
+        int(std::count_if(items.begin(), items.end(), [](const engine::FileItem &item) { return item.isFolder; }));
 
     QPointer<TrashController> self(this);
     auto trashed = service_->trashItems(
@@ -219,7 +221,7 @@ void TrashController::trash(std::vector<engine::FileItem> items, TrashDone done)
         BatchControl{batchStop_.get_token(), record});
     const std::stop_token stop = batchStop_.get_token();
     platform::whenFinished(trashed, this,
-                           [this, stop, id = header.id, record, done = std::move(done)](TrashResult result) {
+                           [this, stop, folders, id = header.id, record, done = std::move(done)](TrashResult result) {
                                // A stop that comes after the last item still undoes the batch:
                                // whoever asked for it is told that nothing moved.
                                const bool interrupted = result.interrupted || stop.stop_requested();
@@ -229,11 +231,11 @@ void TrashController::trash(std::vector<engine::FileItem> items, TrashDone done)
                                lastTrashReport_ = TrashReport{};
                                lastTrashReport_.failures = result.failed;
                                lastTrashReport_.interrupted = interrupted;
-                               finishBatch(std::move(result), interrupted, id, record, done);
+                               finishBatch(std::move(result), interrupted, folders, id, record, done);
                            });
 }
 
-void TrashController::finishBatch(TrashResult result, bool interrupted, const QString &batchId,
+void TrashController::finishBatch(TrashResult result, bool interrupted, int folders, const QString &batchId,
                                   const std::shared_ptr<InProgressBatch> &record, const TrashDone &done) {
     const auto answer = [this, record, done](TrashOutcome outcome) {
         if (record)
@@ -268,6 +270,10 @@ void TrashController::finishBatch(TrashResult result, bool interrupted, const QS
                                [this, answer, outcome, moved, batchId](const RestoreResult &restored) {
                                    lastTrashReport_.stranded = restored.remaining;
                                    lastTrashReport_.rolledBack = moved.size() - restored.remaining.size();
+                                   // A batch called off (an uninstall stopped) freed nothing; one that
+                                   // failed keeps its count, as a failed move always has.
+                                   if (outcome.interrupted)
+                                       uncount(pairsBack(moved, restored.restored), restored.restoredBytes);
                                    // What could not go back is still in the Trash: it stays undoable.
                                    journalBatch(batchId, std::make_shared<const TrashBatch>(restored.remaining),
                                                 [answer, outcome] { answer(outcome); });
@@ -278,6 +284,7 @@ void TrashController::finishBatch(TrashResult result, bool interrupted, const QS
     // finds the batch finished and leaves it alone. Items that were in the
     // Trash already are left out; usually there are none, and no copy is made.
     outcome.count = int(result.trashed.size());
+    outcome.folders = std::min(folders, outcome.count);
     const auto trashed = std::make_shared<TrashBatch>(std::move(result.trashed));
     std::shared_ptr<const TrashBatch> moved = trashed;
     if (std::any_of(trashed->begin(), trashed->end(), stayedInPlace)) {
@@ -296,6 +303,15 @@ void TrashController::finishBatch(TrashResult result, bool interrupted, const QS
 }
 
 // --- Undo.
+
+void TrashController::uncount(std::size_t items, std::int64_t bytes) {
+    if (items == 0 && bytes == 0)
+        return;
+    // Totals stored before this count or measured differently never go below zero.
+    stats_.setTotalItemsTrashed(std::max<qint64>(0, stats_.totalItemsTrashed() - qint64(items)));
+    stats_.setTotalBytesRecovered(std::max<qint64>(0, stats_.totalBytesRecovered() - bytes));
+    stats_.save();
+}
 
 void TrashController::undoLast(UndoDone done) {
     startUndo({QString(), std::move(done)});
@@ -341,6 +357,8 @@ void TrashController::startUndo(UndoRequest request) {
                                }
                                const bool nothingBack = restored.restored.empty();
                                const bool complete = restored.gone.empty() && restored.remaining.empty();
+                               // What came back was not recovered after all.
+                               uncount(lastUndoReport_.restored, restored.restoredBytes);
                                journalRemaining(id, std::make_shared<const TrashBatch>(restored.remaining),
                                                 [this, id, nothingBack, complete, done] {
                                                     UndoOutcome outcome;

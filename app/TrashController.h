@@ -46,6 +46,8 @@ struct TrashOutcome {
     QString batchId;
     // Items the batch took care of (those already in the Trash included).
     int count = 0;
+    // How many of them are folders.
+    int folders = 0;
     // Set when the batch did not go through, for the user.
     std::optional<QString> error;
     bool interrupted = false;
@@ -150,12 +152,14 @@ private:
         QString onlyId; // empty: the newest batch, whichever it is
         UndoDone done;
     };
-    void finishBatch(TrashResult result, bool interrupted, const QString &batchId,
+    void finishBatch(TrashResult result, bool interrupted, int folders, const QString &batchId,
                      const std::shared_ptr<InProgressBatch> &record, const TrashDone &done);
     void startUndo(UndoRequest request);
     void rollBackUndo(const std::shared_ptr<const TrashBatch> &batch, const QString &batchId,
                       const RestoreResult &outcome, UndoDone done);
     void finishUndo(const UndoOutcome &outcome, const UndoDone &done);
+    // Takes what an undo put back off the totals.
+    void uncount(std::size_t items, std::int64_t bytes);
     void pushUndoBatch(UndoBatch batch);
     void releaseBatchMemory();
     void recoverInterruptedBatches();

@@ -50,6 +50,8 @@ struct RestoreResult {
     // take them (or the restore was interrupted first).
     std::vector<TrashedPair> remaining;
     bool interrupted = false;
+    // What the originals put back hold, measured as a batch's freed bytes are.
+    std::int64_t restoredBytes = 0;
 };
 
 // Receives the name of the item about to be handled; called on the main thread.

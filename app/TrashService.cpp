@@ -141,12 +141,20 @@ QFuture<std::vector<std::string>> TrashService::restoreItems(std::vector<Trashed
 }
 
 QFuture<RestoreResult> TrashService::restoreBatch(std::vector<TrashedPair> batch, std::stop_token stop) {
-    return executor_.run([this, batch = std::move(batch), stop = std::move(stop)] { return runRestore(batch, stop); });
+    return executor_.run([this, batch = std::move(batch), stop = std::move(stop)] {
+        auto result = runRestore(batch, stop);
+        result.restoredBytes = restoredBytes(result.restored);
+        return result;
+    });
 }
 
 QFuture<RestoreResult> TrashService::restoreBatch(std::shared_ptr<const std::vector<TrashedPair>> batch,
                                                   std::stop_token stop) {
-    return executor_.run([this, batch = std::move(batch), stop = std::move(stop)] { return runRestore(*batch, stop); });
+    return executor_.run([this, batch = std::move(batch), stop = std::move(stop)] {
+        auto result = runRestore(*batch, stop);
+        result.restoredBytes = restoredBytes(result.restored);
+        return result;
+    });
 }
 
 QFuture<std::size_t> TrashService::rollBackInterruptedBatches(std::filesystem::path stateFolder) {

@@ -323,6 +323,9 @@ void Uninstaller::removeApp(const UninstallPlan &plan, int trashedCount, const Q
             report.failure = outcome.failure;
             if (outcome.ok()) {
                 report.removed = true;
+                report.batchId = batchId;
+                report.reinstallCommand = plan.reinstallCommand();
+                report.removedThing = thing;
                 report.message =
                     trashedCount > 0
                         ? QStringLiteral("Removed the %1 and moved %2 to the Trash. Undo puts the files back; "

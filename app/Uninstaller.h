@@ -56,6 +56,12 @@ struct UninstallPlan {
 struct UninstallReport {
     QString packageName;
     bool removed = false;
+    // Removed: the trash batch that went with it (empty when no file moved),
+    // and the command that installs the app again, for an undo to tell.
+    QString batchId;
+    QString reinstallCommand;
+    // What was removed: "package vim", "snap hello", "Flatpak app org.example.App".
+    QString removedThing;
     // Items moved to the Trash with it (and kept there when removed).
     int trashedCount = 0;
     // The removal failed or was stopped after the files had moved: they are back.

@@ -151,7 +151,8 @@ PreviewContent folderListing(const std::filesystem::path &folder, std::stop_toke
               [](const Entry &a, const Entry &b) { return a.name.compare(b.name, Qt::CaseInsensitive) < 0; });
     QString text;
     for (const Entry &entry : entries) {
-        const QString size = platform::formatByteCount(entry.size);
+        // Beside "53 bytes", an empty file reads "0 bytes", not "Zero KB".
+        const QString size = entry.size == 0 ? QStringLiteral("0 bytes") : platform::formatByteCount(entry.size);
         text += size + QString(std::max<qsizetype>(1, 12 - size.size()), QLatin1Char(' ')) + entry.name +
                 (entry.folder ? QStringLiteral("/") : QString()) + QLatin1Char('\n');
     }

@@ -55,7 +55,8 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
     scanResults_ = new ScanResultsView(vm_, uninstaller_);
     leftoverResults_ = new LeftoverScanView(vm_);
     trashing_ = new TrashingPanelView;
-    trashed_ = new TrashedPanelView([this] { vm_.undoLastTrash(); }, [this] { vm_.reset(); });
+    trashed_ = new TrashedPanelView([this] { vm_.undoLastTrash(); }, [this] { vm_.reset(); }, nullptr,
+                                    vm_.locations().layout());
     error_ = new ErrorPanelView([this] { vm_.reset(); }, std::move(accessSettings));
     for (QWidget *panel : std::initializer_list<QWidget *>{idle_, progress_, scanResults_, leftoverResults_, trashing_,
                                                            trashed_, error_})
@@ -84,10 +85,12 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
     connect(&trash, &app::TrashController::historyChanged, this, &DetailAreaView::showState);
     connect(&trash, &app::TrashController::recoveryNoticeChanged, this, &DetailAreaView::showState);
     connect(&trash, &app::TrashController::journalNoticeChanged, this, &DetailAreaView::showState);
-    connect(&vm_, &app::MainViewModel::resultNotesChanged, this, [this] {
-        idle_->setLeftoverNotes(vm_.resultNotes());
+    const auto showNotes = [this] {
+        idle_->setNote(vm_.startNote(), vm_.resultNotes());
         error_->setNotes(vm_.resultNotes());
-    });
+    };
+    connect(&vm_, &app::MainViewModel::resultNotesChanged, this, showNotes);
+    connect(&vm_, &app::MainViewModel::startNoteChanged, this, showNotes);
     connect(&style::Theme::instance(), &style::Theme::changed, this, qOverload<>(&QWidget::update));
     showState();
 }
@@ -141,7 +144,8 @@ void DetailAreaView::showState() {
                                     [this](const State::LeftoverScanned &) -> QWidget * { return leftoverResults_; },
                                     [this](const State::Trashing &) -> QWidget * { return trashing_; },
                                     [this](const State::Trashed &trashed) -> QWidget * {
-                                        trashed_->setCounts(trashed.count, int(vm_.trash().history().size()));
+                                        const int batches = int(vm_.trash().history().size());
+                                        trashed_->setCounts(trashed.count, batches, trashed.folders);
                                         const bool removing = uninstaller_ && uninstaller_->isRemoving();
                                         trashed_->setNote(removing ? uninstaller_->progressText() : uninstallNote_);
                                         trashed_->setUndoEnabled(!uninstaller_ || !uninstaller_->isBusy());

@@ -52,7 +52,8 @@ void drawFocusMark(QPainter *painter, const QStyleOptionViewItem &option) {
 }
 } // namespace
 
-FileRowView::FileRowView(QObject *parent) : QStyledItemDelegate(parent) {}
+FileRowView::FileRowView(QObject *parent, bool showsReasons)
+    : QStyledItemDelegate(parent), showsReasons_(showsReasons) {}
 
 qreal FileRowView::categoryOpacity(engine::FileCategory category) {
     using engine::FileCategory;
@@ -99,7 +100,7 @@ QRect FileRowView::checkBoxRect(const QRect &row, bool section) {
 }
 
 QSize FileRowView::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const {
-    return QSize(320, kRowHeight);
+    return QSize(320, showsReasons_ ? kReasonRowHeight : kRowHeight);
 }
 
 void FileRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const {
@@ -199,7 +200,10 @@ void FileRowView::paintItem(QPainter *painter, const QStyleOptionViewItem &optio
     const QFontMetrics nameMetrics = painter->fontMetrics();
     painter->setFont(retroFont10());
     const QFontMetrics pathMetrics = painter->fontMetrics();
-    const int top = row.top() + (row.height() - nameMetrics.height() - 2 - pathMetrics.height()) / 2;
+    // Why the item was found, a third line under the path.
+    const QString reason = showsReasons_ ? index.data(ResultsModel::ReasonRole).toString() : QString();
+    const int reasonHeight = reason.isEmpty() ? 0 : 2 + pathMetrics.height();
+    const int top = row.top() + (row.height() - nameMetrics.height() - 2 - pathMetrics.height() - reasonHeight) / 2;
     painter->setFont(retroFont12());
     painter->setPen(retroText());
     painter->drawText(QRect(x, top, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
@@ -209,6 +213,12 @@ void FileRowView::paintItem(QPainter *painter, const QStyleOptionViewItem &optio
     painter->drawText(
         QRect(x, top + nameMetrics.height() + 2, textWidth, pathMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
         pathMetrics.elidedText(index.data(ResultsModel::PathTextRole).toString(), Qt::ElideMiddle, textWidth));
+    if (!reason.isEmpty()) {
+        painter->setPen(retroDim());
+        painter->drawText(
+            QRect(x, top + nameMetrics.height() + 4 + pathMetrics.height(), textWidth, pathMetrics.height()),
+            Qt::AlignLeft | Qt::AlignVCenter, pathMetrics.elidedText(reason, Qt::ElideRight, textWidth));
+    }
 }
 
 bool FileRowView::editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,

@@ -12,13 +12,15 @@ namespace views {
 // (check box, symbol, name, middle-truncated path, size bar, size) and a
 // category's header (tri-state check box, swatch, name, count, size,
 // chevron). A click on a check box ticks; a click elsewhere on a header opens
-// or closes its section. Every row is kRowHeight high.
+// or closes its section. Every row is kRowHeight high, or kReasonRowHeight
+// when an item's row also says why it was found.
 class FileRowView : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit FileRowView(QObject *parent = nullptr);
+    explicit FileRowView(QObject *parent = nullptr, bool showsReasons = false);
 
     static constexpr int kRowHeight = 44;
+    static constexpr int kReasonRowHeight = 58;
     static constexpr int kBarWidth = 56;
 
     // The category's shade: retroText at this opacity.
@@ -38,6 +40,8 @@ public:
 private:
     void paintSection(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
     void paintItem(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const;
+
+    bool showsReasons_;
 };
 
 } // namespace views

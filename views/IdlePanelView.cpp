@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/IdlePanelView.h"
 
+#include "platform/CountText.h"
 #include "style/Theme.h"
 #include "views/RetroButton.h"
 #include "views/StatisticsCardView.h"
@@ -78,18 +79,20 @@ IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onD
     layout->addWidget(caption, 0, Qt::AlignHCenter);
 
     notesBlock_ = new QWidget;
-    notesBlock_->setObjectName(QStringLiteral("leftoverNotesBlock"));
+    notesBlock_->setObjectName(QStringLiteral("startNoteBlock"));
     // A fixed width lets the wrapped note take the height it needs.
     notesBlock_->setFixedWidth(440);
     auto *notesLayout = new QVBoxLayout(notesBlock_);
     notesLayout->setContentsMargins(0, 16, 0, 0);
     notesLayout->setSpacing(4);
-    auto *headline = new QLabel(tr("NO LEFTOVER FILES FOUND"));
-    headline->setObjectName(QStringLiteral("leftoverNotesHeadline"));
-    styleText(headline, RetroColor::text, retroFont10());
-    notesLayout->addWidget(headline, 0, Qt::AlignHCenter);
+    headline_ = new QLabel;
+    headline_->setObjectName(QStringLiteral("startNoteHeadline"));
+    styleText(headline_, RetroColor::text, retroFont10());
+    notesLayout->addWidget(headline_, 0, Qt::AlignHCenter);
     notes_ = new QLabel;
-    notes_->setObjectName(QStringLiteral("leftoverNotes"));
+    notes_->setObjectName(QStringLiteral("startNoteText"));
+    // The reinstall command can be copied.
+    notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     notes_->setTextFormat(Qt::PlainText);
     notes_->setWordWrap(true);
     notes_->setAlignment(Qt::AlignHCenter);
@@ -104,11 +107,45 @@ IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onD
     layout->addStretch(1);
 }
 
-void IdlePanelView::setLeftoverNotes(const QStringList &notes) {
-    notes_->setText(notes.join(QLatin1Char('\n')));
+QString IdlePanelView::headline(const app::StartNote &note) {
+    switch (note.kind) {
+    case app::StartNote::Kind::noLeftovers:
+        return tr("NO LEFTOVER FILES FOUND");
+    case app::StartNote::Kind::undone:
+        return platform::countText("views::IdlePanelView",
+                                   QT_TRANSLATE_N_NOOP("views::IdlePanelView", "%n ITEM(S) PUT BACK FROM THE TRASH"),
+                                   note.itemsBack);
+    case app::StartNote::Kind::none:
+        break;
+    }
+    return {};
+}
+
+QStringList IdlePanelView::lines(const app::StartNote &note) {
+    QStringList out;
+    if (note.kind != app::StartNote::Kind::undone)
+        return out;
+    if (note.itemsNotBack > 0)
+        out << platform::countText(
+            "views::IdlePanelView",
+            QT_TRANSLATE_N_NOOP("views::IdlePanelView", "%n item(s) could not come back: no longer in the Trash."),
+            note.itemsNotBack);
+    if (!note.removedThing.isEmpty())
+        // The command on a line of its own, whole, to be copied.
+        out << tr("The %1 stays removed. To install it again:").arg(note.removedThing) << note.reinstallCommand;
+    return out;
+}
+
+void IdlePanelView::setNote(const app::StartNote &note, const QStringList &scanNotes) {
+    QStringList text = lines(note);
+    if (note.kind == app::StartNote::Kind::noLeftovers)
+        text << scanNotes;
+    headline_->setText(headline(note));
+    notes_->setText(text.join(QLatin1Char('\n')));
+    notes_->setVisible(!text.isEmpty());
     // The panel's layout sizes a wrapped label by its one-line hint; give it the height its lines take.
-    notes_->setFixedHeight(notes_->heightForWidth(notesBlock_->width()));
-    notesBlock_->setVisible(!notes.isEmpty());
+    notes_->setFixedHeight(text.isEmpty() ? 0 : notes_->heightForWidth(notesBlock_->width()));
+    notesBlock_->setVisible(note.kind != app::StartNote::Kind::none);
 }
 
 } // namespace views

@@ -2,6 +2,7 @@
 #include "views/InstalledAppListView.h"
 
 #include "app/MainViewModel.h"
+#include "platform/CountText.h"
 #include "style/Symbols.h"
 #include "style/Theme.h"
 #include "views/AppRowView.h"
@@ -216,6 +217,7 @@ QWidget *InstalledAppListView::makeSearchBox() {
     search_ = field.edit;
     search_->setObjectName(QStringLiteral("appSearch"));
     connect(search_, &QLineEdit::textChanged, &vm_, &app::MainViewModel::setSearchQuery);
+    connect(search_, &QLineEdit::returnPressed, this, &InstalledAppListView::openFromSearch);
     clear_ = field.clear;
     clear_->setObjectName(QStringLiteral("clearSearch"));
     connect(clear_, &QAbstractButton::clicked, this, [this] { vm_.setSearchQuery(QString()); });
@@ -241,9 +243,34 @@ QString InstalledAppListView::footerText(qsizetype installedCount) {
     return tr("%1 APPS").arg(installedCount);
 }
 
+QString InstalledAppListView::footerText(qsizetype shownCount, qsizetype installedCount, bool searching) {
+    if (!searching)
+        return platform::countText("views::InstalledAppListView",
+                                   QT_TRANSLATE_N_NOOP("views::InstalledAppListView", "%n APP(S)"), installedCount);
+    return tr("%1 OF %2").arg(shownCount).arg(installedCount == 1 ? tr("1 APP") : tr("%1 APPS").arg(installedCount));
+}
+
 void InstalledAppListView::showRows() {
     listArea_->setCurrentWidget(model_->rowCount() > 0 ? static_cast<QWidget *>(list_) : empty_);
-    footer_->setText(footerText(qsizetype(vm_.installedApps().size())));
+    const auto installed = qsizetype(vm_.installedApps().size());
+    footer_->setText(LayoutWords::of(vm_.locations().layout()).countsShownApps
+                         ? footerText(model_->rowCount(), installed, !vm_.searchQuery().isEmpty())
+                         : footerText(installed));
+}
+
+void InstalledAppListView::openFromSearch() {
+    // Return in the search opens the one app it shows, or the one the
+    // keyboard marked; the app on show already stays as it is.
+    const int rows = model_->rowCount();
+    const QModelIndex marked = list_->currentIndex();
+    const int row = rows == 1 ? 0 : marked.isValid() && marked.row() < rows ? marked.row() : -1;
+    if (row < 0)
+        return;
+    const engine::AppInfo app = model_->app(row);
+    const auto &picked = vm_.pickedApp();
+    const bool onShow = picked && picked->appId == app.appId && !vm_.state().is<app::State::Idle>();
+    if (!onShow)
+        vm_.pickApp(app);
 }
 
 void InstalledAppListView::showQuery() {

@@ -42,6 +42,9 @@ public:
 
     // "42 APPS".
     static QString footerText(qsizetype installedCount);
+    // The Linux layout's footer counts what the search shows: "1 OF 20 APPS",
+    // and "20 APPS" with no search.
+    static QString footerText(qsizetype shownCount, qsizetype installedCount, bool searching);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -52,6 +55,7 @@ private:
     QWidget *makeSearchBox();
     QWidget *makeFooter();
     void showRows();
+    void openFromSearch();
     void showQuery();
 
     app::MainViewModel &vm_;

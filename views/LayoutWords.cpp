@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/LayoutWords.h"
 
+#include "platform/CountText.h"
+
 #include <QCoreApplication>
 
 namespace views {
@@ -15,7 +17,11 @@ LayoutWords LayoutWords::of(engine::Layout layout) {
                 QStringLiteral("YOUR FILES, YOUR CALL"),
                 QStringLiteral("Brushwick reads ~/.config, ~/.local/share, ~/.cache, ~/.var/app and ~/snap, and "
                                "moves only what you choose to the Trash."),
-                false};
+                false,
+                true,
+                true,
+                true,
+                true};
     }
     return {tr("Show in Finder"),
             tr("Reveal in Finder"),
@@ -24,6 +30,30 @@ LayoutWords LayoutWords::of(engine::Layout layout) {
             QStringLiteral("FULL DISK ACCESS"),
             QStringLiteral("Brushwick needs Full Disk Access to read app files in ~/Library."),
             true};
+}
+
+namespace {
+enum class Noun { files, folders, items };
+
+Noun nounOf(bool namesFolders, int count, int folders) {
+    if (!namesFolders || folders <= 0)
+        return Noun::files;
+    return folders >= count ? Noun::folders : Noun::items;
+}
+} // namespace
+
+QString LayoutWords::countedItems(int count, int folders) const {
+    switch (nounOf(namesFolders, count, folders)) {
+    case Noun::folders:
+        return platform::countText("views::LayoutWords", QT_TRANSLATE_N_NOOP("views::LayoutWords", "%n FOLDER(S)"),
+                                   count);
+    case Noun::items:
+        return platform::countText("views::LayoutWords", QT_TRANSLATE_N_NOOP("views::LayoutWords", "%n ITEM(S)"),
+                                   count);
+    case Noun::files:
+        break;
+    }
+    return platform::countText("views::LayoutWords", QT_TRANSLATE_N_NOOP("views::LayoutWords", "%n FILE(S)"), count);
 }
 
 } // namespace views

@@ -16,8 +16,21 @@ struct LayoutWords {
     QString accessTitle;    // the onboarding's third row
     QString accessDetail;
     bool knowsLaunches; // the desktop records when an app was last opened
+    // Found items are FILES in the Finder's words; a Linux desktop calls
+    // folders FOLDERS, and a mix of folders and files ITEMS.
+    bool namesFolders = false;
+    // The results' footer and trash confirmation name the ticked size.
+    bool showsTickedSize = false;
+    // The app list's footer counts the apps the search shows.
+    bool countsShownApps = false;
+    // A found item's row says, under its path, why it was found.
+    bool showsMatchReasons = false;
 
     static LayoutWords of(engine::Layout layout);
+
+    // `count` items of which `folders` are folders, counted: "2 FILES",
+    // "1 FOLDER", "3 ITEMS".
+    QString countedItems(int count, int folders) const;
 };
 
 } // namespace views

@@ -171,7 +171,10 @@ QString ResultsListModel::itemDescription(const QModelIndex &row) {
         path.chop(1);
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     const QString folder = slash > 0 ? path.left(slash) : slash == 0 ? QStringLiteral("/") : path;
-    return tr("%1, in %2").arg(row.data(ResultsModel::SizeTextRole).toString(), folder);
+    const QString where = tr("%1, in %2").arg(row.data(ResultsModel::SizeTextRole).toString(), folder);
+    // Why it is listed, which the row's tool tip shows to the pointer.
+    const QString reason = row.data(ResultsModel::ReasonRole).toString();
+    return reason.isEmpty() ? where : where + QStringLiteral(". ") + reason;
 }
 
 bool ResultsListModel::setData(const QModelIndex &index, const QVariant &value, int role) {

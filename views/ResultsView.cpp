@@ -11,6 +11,7 @@
 #include "style/Symbols.h"
 #include "style/Theme.h"
 #include "views/Clipboard.h"
+#include "views/ElidedLabel.h"
 #include "views/FileRowView.h"
 #include "views/LayoutWords.h"
 #include "views/ResultsListModel.h"
@@ -47,6 +48,9 @@ namespace views {
 using namespace style;
 
 namespace {
+// How long the line an export leaves stays.
+constexpr int kExportStatusMs = 10000;
+
 // Above this many items the search waits for a pause in the typing: a
 // search is one pass over the items, about 15 ms per 100,000.
 constexpr int kInstantSearchLimit = 250000;
@@ -114,8 +118,29 @@ QString ResultsView::confirmationTitle(int count) {
     return platform::countText("ResultsView", QT_TRANSLATE_N_NOOP("ResultsView", "MOVE %n FILE(S) TO TRASH?"), count);
 }
 
+QString ResultsView::tickedSizeText(std::int64_t ticked, std::int64_t total) {
+    // Nothing reads "0 BYTES" beside "7 BYTES" or "3 MB", not "ZERO KB".
+    const auto size = [](std::int64_t bytes) {
+        return bytes == 0 ? QStringLiteral("0 BYTES") : platform::formatByteCount(bytes).toUpper();
+    };
+    return tr("%1 OF %2").arg(size(ticked), size(total));
+}
+
+QString ResultsView::confirmationTitle(const LayoutWords &words, int count, int folders, std::int64_t size) {
+    if (!words.showsTickedSize && !words.namesFolders)
+        return confirmationTitle(count);
+    return tr("MOVE %1 (%2) TO TRASH?")
+        .arg(words.countedItems(count, folders), platform::formatByteCount(size).toUpper());
+}
+
+QString ResultsView::exportedText(int count, const QString &path) {
+    return platform::countText("ResultsView", QT_TRANSLATE_N_NOOP("ResultsView", "Exported %n item(s) to %1."), count)
+        .arg(path);
+}
+
 ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
-    : QWidget(parent), vm_(viewModel), model_(viewModel.resultsModel()) {
+    : QWidget(parent), vm_(viewModel), words_(LayoutWords::of(viewModel.locations().layout())),
+      model_(viewModel.resultsModel()) {
     filter_ = new app::ResultsFilter(&model_, this);
     rows_ = new ResultsListModel(filter_, this);
 
@@ -132,7 +157,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
     list_ = new ResultsList;
     list_->setObjectName(QStringLiteral("resultsList"));
     list_->setModel(rows_);
-    list_->setItemDelegate(new FileRowView(list_));
+    list_->setItemDelegate(new FileRowView(list_, words_.showsMatchReasons));
     styleScrollBar(list_->verticalScrollBar());
     connect(list_, &QWidget::customContextMenuRequested, this, &ResultsView::showContextMenu);
     connect(list_, &QAbstractItemView::activated, this, &ResultsView::activateRow);
@@ -141,6 +166,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
     noMatch_ = makeNoMatch();
     listArea_->addWidget(noMatch_);
     layout->addWidget(listArea_, 1);
+    layout->addWidget(makeExportStatus());
     layout->addWidget(makeFooter());
 
     export_ = addCommand("export", tr("Export"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { exportCsv(); });
@@ -153,7 +179,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
     const auto itemOfMenu = [this]() -> const engine::FileItem * {
         return model_.item(rows_->sourceIndex(contextRow_));
     };
-    const auto words = LayoutWords::of(vm_.locations().layout());
+    const auto &words = words_;
     auto *quickLook = contextMenu_->addAction(words.preview);
     quickLook->setObjectName(QStringLiteral("quickLook"));
     connect(quickLook, &QAction::triggered, this, [this, itemOfMenu] {
@@ -420,6 +446,8 @@ void ResultsView::present() {
     if (auto *confirmation = findChild<QMessageBox *>(QStringLiteral("trashConfirmation")))
         confirmation->reject();
     list_->scrollToTop();
+    exportStatusTimer_->stop();
+    exportStatus_->hide();
     updateHeader();
     updateTexts();
 }
@@ -446,14 +474,25 @@ void ResultsView::applyQuery() {
 void ResultsView::updateTexts() {
     const int total = model_.totalCount();
     const QString sizeText = platform::formatByteCount(model_.totalSize());
-    total_->setText(totalText(total));
-    summary_->setText(summaryText(total, model_.rowCount()));
+    if (words_.namesFolders) {
+        const int folders = model_.folderCount();
+        total_->setText(tr("%1 TOTAL").arg(words_.countedItems(total, folders)));
+        const int categories = model_.rowCount();
+        summary_->setText(tr("FOUND %1 ACROSS %2 %3")
+                              .arg(words_.countedItems(total, folders))
+                              .arg(categories)
+                              .arg(categories == 1 ? tr("CATEGORY") : tr("CATEGORIES")));
+    } else {
+        total_->setText(totalText(total));
+        summary_->setText(summaryText(total, model_.rowCount()));
+    }
     totalSize_->setText(sizeText);
     const int visible = filter_->visibleCount();
     const int ticked = filter_->visibleTickedCount();
     selectedCount_->setText(QString::number(ticked));
     selectedOf_->setText(selectionOfText(visible));
-    footerSize_->setText(sizeText);
+    // What the trash button would free, beside what was found.
+    footerSize_->setText(words_.showsTickedSize ? tickedSizeText(model_.tickedSize(), model_.totalSize()) : sizeText);
     selectButton_->setText(ticked < visible ? tr("SELECT ALL") : tr("DESELECT ALL"));
     selectButton_->updateGeometry();
     fitFooter();
@@ -473,7 +512,7 @@ void ResultsView::confirmTrash() {
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(tr("Move to Trash"));
-    box->setText(confirmationTitle(model_.tickedCount()));
+    box->setText(confirmationTitle(words_, model_.tickedCount(), model_.tickedFolderCount(), model_.tickedSize()));
     box->setInformativeText(tr("THIS CAN BE UNDONE FROM THE TRASH."));
     auto *move = box->addButton(tr("MOVE TO TRASH"), QMessageBox::DestructiveRole);
     move->setObjectName(QStringLiteral("confirmMoveToTrash"));
@@ -524,8 +563,52 @@ void ResultsView::exportCsv() {
     dialog->setDefaultSuffix(QStringLiteral("csv"));
     dialog->setDirectory(QDir::homePath());
     dialog->selectFile(proposedFileName());
-    connect(dialog, &QFileDialog::fileSelected, this, [this, text](const QString &path) { writeCsv(path, text); });
+    const int count = model_.totalCount();
+    connect(dialog, &QFileDialog::fileSelected, this, [this, text, count](const QString &path) {
+        if (writeCsv(path, text))
+            showExported(path, count);
+    });
     dialog->open();
+}
+
+QWidget *ResultsView::makeExportStatus() {
+    exportStatus_ = new SurfaceView;
+    exportStatus_->setObjectName(QStringLiteral("exportStatus"));
+    auto *row = new QHBoxLayout(exportStatus_);
+    row->setContentsMargins(16, 6, 16, 6);
+    row->setSpacing(12);
+    exportStatusText_ = new ElidedLabel(RetroColor::text, retroFont10(), QWIDGETSIZE_MAX);
+    exportStatusText_->setObjectName(QStringLiteral("exportStatusText"));
+    exportStatusText_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    exportStatusText_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    row->addWidget(exportStatusText_, 1);
+    auto *show = new RetroButton(words_.revealItem.toUpper(), QString(), RetroButton::Kind::bordered,
+                                 RetroButton::Size::small, retroFont10());
+    show->setObjectName(QStringLiteral("showExportedFile"));
+    connect(show, &QAbstractButton::clicked, this, [this] {
+        if (reveal_ && !exportedPath_.isEmpty())
+            reveal_(std::filesystem::path(QFile::encodeName(exportedPath_).toStdString()));
+    });
+    row->addWidget(show);
+    auto *close = new RetroButton(QString(), QStringLiteral("xmark"), RetroButton::Kind::plain,
+                                  RetroButton::Size::small, retroFont10());
+    close->setObjectName(QStringLiteral("closeExportStatus"));
+    close->setAccessibleName(tr("Close"));
+    connect(close, &QAbstractButton::clicked, exportStatus_, &QWidget::hide);
+    row->addWidget(close);
+    exportStatusTimer_ = new QTimer(this);
+    exportStatusTimer_->setSingleShot(true);
+    exportStatusTimer_->setInterval(kExportStatusMs);
+    connect(exportStatusTimer_, &QTimer::timeout, exportStatus_, &QWidget::hide);
+    exportStatus_->hide();
+    return exportStatus_;
+}
+
+void ResultsView::showExported(const QString &path, int count) {
+    exportedPath_ = path;
+    exportStatusText_->setText(exportedText(count, QDir::toNativeSeparators(path)));
+    exportStatus_->show();
+    exportStatusTimer_->start();
 }
 
 QMenu *ResultsView::contextMenuFor(const QModelIndex &row) {

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "views/LayoutWords.h"
+
 #include <QModelIndex>
 #include <QWidget>
 
@@ -26,6 +28,7 @@ class ResultsModel;
 
 namespace views {
 
+class ElidedLabel;
 class ResultsListModel;
 class RetroButton;
 
@@ -47,6 +50,12 @@ public:
     static QString summaryText(int count, int categories);
     static QString selectionOfText(int visible);
     static QString confirmationTitle(int count);
+    // The ticked size beside the total, in the footer of the Linux layout: "7 BYTES OF 3 MB".
+    static QString tickedSizeText(std::int64_t ticked, std::int64_t total);
+    // The confirmation of the Linux layout names the ticked size: "MOVE 2 ITEMS (3 MB) TO TRASH?".
+    static QString confirmationTitle(const LayoutWords &words, int count, int folders, std::int64_t size);
+    // The line an export leaves: "Exported 3 items to /home/u/x.csv."
+    static QString exportedText(int count, const QString &path);
 
     // Starts afresh for the results now shown: no search, every section open,
     // no confirmation.
@@ -63,6 +72,8 @@ public:
     virtual QString proposedFileName() const = 0;
     // Writes the CSV text of every found item to `path`; a failure is shown.
     bool exportTo(const QString &path);
+    // The line an export leaves for a while; hidden when none was made.
+    QWidget *exportStatus() const { return exportStatus_; }
 
     // Whether the footer puts its buttons on a second line (a narrow panel).
     bool isFooterWrapped() const { return footerWrapped_; }
@@ -82,6 +93,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
     app::MainViewModel &vm_;
+    const LayoutWords words_;
     QAction *export_;
 
 private:
@@ -95,6 +107,8 @@ private:
     void confirmTrash();
     void exportCsv();
     bool writeCsv(const QString &path, const QByteArray &text);
+    QWidget *makeExportStatus();
+    void showExported(const QString &path, int count);
     void showContextMenu(const QPoint &at);
     void activateRow(const QModelIndex &row);
     void updateTabOrder();
@@ -129,6 +143,10 @@ private:
     QPersistentModelIndex contextRow_;
     Reveal reveal_;
     Preview preview_;
+    QWidget *exportStatus_;
+    ElidedLabel *exportStatusText_;
+    QString exportedPath_;
+    QTimer *exportStatusTimer_;
 };
 
 } // namespace views

@@ -14,8 +14,9 @@ namespace views {
 
 using namespace style;
 
-TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<void()> onDone, QWidget *parent)
-    : QWidget(parent) {
+TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<void()> onDone, QWidget *parent,
+                                   engine::Layout homeLayout)
+    : QWidget(parent), words_(LayoutWords::of(homeLayout)) {
     setObjectName(QStringLiteral("trashedPanel"));
     auto *layout = new QVBoxLayout(this);
     layout->setSpacing(16);
@@ -79,6 +80,12 @@ QString TrashedPanelView::headline(int count) {
                                count);
 }
 
+QString TrashedPanelView::headline(const LayoutWords &words, int count, int folders) {
+    if (!words.namesFolders)
+        return headline(count);
+    return tr("%1 MOVED TO TRASH").arg(words.countedItems(count, folders));
+}
+
 QString TrashedPanelView::moreUndoableText(int undoBatches) {
     const int more = undoBatches - 1;
     if (more < 1)
@@ -96,8 +103,8 @@ void TrashedPanelView::setUndoEnabled(bool enabled) {
     undo_->setEnabled(enabled);
 }
 
-void TrashedPanelView::setCounts(int count, int undoBatches) {
-    headline_->setText(headline(count));
+void TrashedPanelView::setCounts(int count, int undoBatches, int folders) {
+    headline_->setText(headline(words_, count, folders));
     const QString more = moreUndoableText(undoBatches);
     more_->setText(more);
     more_->setVisible(!more.isEmpty());

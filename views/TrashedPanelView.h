@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "views/LayoutWords.h"
+
 #include <QWidget>
 
 #include <functional>
@@ -13,10 +15,12 @@ namespace views {
 class TrashedPanelView : public QWidget {
     Q_OBJECT
 public:
-    TrashedPanelView(std::function<void()> onUndo, std::function<void()> onDone, QWidget *parent = nullptr);
+    TrashedPanelView(std::function<void()> onUndo, std::function<void()> onDone, QWidget *parent = nullptr,
+                     engine::Layout layout = engine::Layout::macos);
 
-    // `count` items moved by the batch shown; `undoBatches` batches in the history.
-    void setCounts(int count, int undoBatches);
+    // `count` items moved by the batch shown, `folders` of them folders;
+    // `undoBatches` batches in the history.
+    void setCounts(int count, int undoBatches, int folders = 0);
     // What else went with the batch (a removed package), or its removal under
     // way; hidden when empty. UNDO waits while a removal runs.
     void setNote(const QString &note);
@@ -24,12 +28,15 @@ public:
 
     // "1 FILE MOVED TO TRASH", "2 FILES MOVED TO TRASH".
     static QString headline(int count);
+    // In the layout's words: "2 ITEMS MOVED TO TRASH" where folders and files moved.
+    static QString headline(const LayoutWords &words, int count, int folders);
     // Empty below two batches; else "1 MORE UNDOABLE OPERATION", "2 MORE UNDOABLE OPERATIONS".
     static QString moreUndoableText(int undoBatches);
     // A line under the buttons when the batch could not be journaled; empty hides it.
     void setNotice(const QString &notice);
 
 private:
+    const LayoutWords words_;
     QLabel *headline_;
     QLabel *more_;
     QLabel *notice_;

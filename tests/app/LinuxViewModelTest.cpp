@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The view model over the Linux layout: the list, the notes that qualify the
 // results, and the record of listed applications.
+#include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "engine/linux/RememberedApps.h"
 #include "tests/support/LinuxSystem.h"
@@ -14,6 +15,25 @@ namespace {
 
 bool settled(const app::MainViewModel &vm) {
     return !vm.state().is<app::State::Scanning>() && !vm.state().is<app::State::LeftoverScanning>();
+}
+
+// A packaged app with a settings folder and a file of its own.
+void addTiny(fixtures::LinuxSystem &sys) {
+    sys.systemEntry("tiny.desktop", "Type=Application\nName=Tiny\nExec=tiny\n");
+    sys.dpkgPackage("tiny", "1.0", {"/usr/share/applications/tiny.desktop"});
+    sys.file(sys.config() / "tiny/settings.ini", "abc");
+    sys.file(sys.home() / ".tinyrc", "1234567");
+}
+
+bool trashAndWait(app::MainViewModel &vm) {
+    vm.trashTicked();
+    return fixtures::waitUntil([&] { return vm.state().is<app::State::Trashed>() && !vm.trash().isBusy(); });
+}
+
+bool undoAndWait(app::MainViewModel &vm) {
+    const auto undos = vm.trash().history().size();
+    vm.undoLastTrash();
+    return fixtures::waitUntil([&] { return vm.trash().history().size() < undos && settled(vm); });
 }
 
 } // namespace
@@ -143,4 +163,103 @@ TEST(LinuxViewModel, TheSearchFindsAnAppByAnyOfItsLookupNamesExactly) {
     vm.setSearchQuery(QStringLiteral("scribble"));
     ASSERT_EQ(vm.filteredApps().size(), 1u);
     EXPECT_EQ(vm.filteredApps().front().name, QStringLiteral("Paint"));
+}
+
+// After an undo the window shows what is there again: the app's results,
+// rescanned, or the start panel saying what came back; no note outlives
+// the state it was made for.
+TEST(LinuxViewModel, AnUndoShowsTheAppAgainOrSaysWhatCameBack) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    addTiny(sys);
+    sys.aptHistory("history.log", "Start-Date: 2026-12-10  10:00:01\nRemove: galculator:amd64 (2.1.4-1.1)\n"
+                                  "End-Date: 2026-12-10  10:00:03\n");
+    sys.file(sys.config() / "galculator/galculator.conf");
+    auto stats = app::AppStats::load();
+    stats->setTotalItemsTrashed(0);
+    app::MainViewModel vm(sys.locations(), app::MainViewModelOptions{.stats = stats.get()});
+    vm.refreshInstalledApps();
+    ASSERT_EQ(vm.installedApps().size(), 1u);
+
+    vm.pickApp(vm.installedApps()[0]);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+    ASSERT_TRUE(vm.state().is<app::State::Scanned>());
+    ASSERT_EQ(vm.resultNotes().size(), 1) << "who removes the package";
+    ASSERT_TRUE(trashAndWait(vm));
+    EXPECT_EQ(*vm.state().as<app::State::Trashed>(), (app::State::Trashed{2, 1}));
+    EXPECT_TRUE(vm.resultNotes().isEmpty()) << "the results' notes went with them";
+    const qint64 scans = stats->totalScans();
+
+    ASSERT_TRUE(undoAndWait(vm));
+    const auto *again = vm.state().as<app::State::Scanned>();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->app.name, QStringLiteral("Tiny"));
+    EXPECT_EQ(vm.resultsModel().tickedCount(), 2);
+    EXPECT_EQ(vm.resultNotes().size(), 1);
+    EXPECT_EQ(vm.startNote(), app::StartNote{});
+    EXPECT_EQ(stats->totalScans(), scans) << "the window's own rescan is no scan the user started";
+    EXPECT_EQ(stats->totalItemsTrashed(), 0);
+
+    // Leftovers have no app to show again: the start panel says what came back.
+    vm.startLeftoverScan();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+    ASSERT_TRUE(vm.state().is<app::State::LeftoverScanned>());
+    vm.resultsModel().tickAll();
+    ASSERT_TRUE(trashAndWait(vm));
+    ASSERT_TRUE(undoAndWait(vm));
+    EXPECT_TRUE(vm.state().is<app::State::Idle>());
+    EXPECT_FALSE(vm.pickedApp());
+    EXPECT_TRUE(vm.resultNotes().isEmpty()) << "no stale word on removed packages";
+    EXPECT_EQ(vm.startNote(), (app::StartNote{app::StartNote::Kind::undone, 1, 0, {}, {}}));
+    EXPECT_TRUE(fs::exists(sys.config() / "galculator/galculator.conf"));
+
+    // The next action ends the note.
+    vm.pickApp(vm.installedApps()[0]);
+    EXPECT_EQ(vm.startNote(), app::StartNote{});
+}
+
+// A leftover scan ends visibly, in both layouts, until the next action.
+TEST(LinuxViewModel, ALeftoverScanThatFindsNothingSaysSoUntilTheNextAction) {
+    for (const bool linux : {true, false}) {
+        SCOPED_TRACE(linux ? "Linux" : "macOS");
+        fixtures::TempDir tmp;
+        fixtures::LinuxSystem sys(tmp.path());
+        addTiny(sys);
+        fs::create_directories(tmp.path() / "mac/Library/Preferences");
+        const auto locations =
+            linux ? sys.locations() : engine::Locations::forHome(tmp.path() / "mac", tmp.path() / "none");
+        app::MainViewModel vm(locations);
+        vm.startLeftoverScan();
+        ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+        ASSERT_TRUE(vm.state().is<app::State::Idle>());
+        EXPECT_EQ(vm.startNote().kind, app::StartNote::Kind::noLeftovers);
+        vm.reset();
+        EXPECT_EQ(vm.startNote().kind, app::StartNote::Kind::none);
+        vm.startLeftoverScan();
+        ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+        vm.startLeftoverScan();
+        EXPECT_EQ(vm.startNote().kind, app::StartNote::Kind::none) << "a new scan is the next action";
+    }
+}
+
+// The start panel shows no app, whatever the list still marks: in the Linux
+// layout picking the marked app there scans it; the macOS layout keeps its
+// toggle.
+TEST(LinuxViewModel, PickingTheMarkedAppOnTheStartPanelScansItInTheLinuxLayout) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    addTiny(sys);
+    app::MainViewModel vm(sys.locations());
+    vm.refreshInstalledApps();
+    const auto tiny = vm.installedApps().at(0);
+    vm.pickApp(tiny);
+    vm.cancelScan();
+    ASSERT_TRUE(vm.state().is<app::State::Idle>());
+    ASSERT_TRUE(vm.pickedApp());
+    vm.pickApp(tiny);
+    EXPECT_TRUE(vm.state().is<app::State::Scanning>());
+    ASSERT_TRUE(fixtures::waitUntil([&] { return settled(vm); }));
+    vm.pickApp(tiny);
+    EXPECT_TRUE(vm.state().is<app::State::Idle>()) << "the app on show closes";
+    EXPECT_FALSE(vm.pickedApp());
 }

@@ -79,3 +79,64 @@ TEST_F(TrashControllerTest, ABatchIsPutBackByIdOnlyWhileItIsTheNewest) {
     ASSERT_EQ(controller.history().size(), 1u);
     EXPECT_EQ(controller.history().peek()->id, older.batchId);
 }
+
+// What an undo puts back was not recovered after all: the totals, stored
+// ones too, lose what came back and never go below zero.
+TEST_F(TrashControllerTest, AnUndoTakesWhatItPutBackOffTheTotals) {
+    struct Case {
+        const char *name;
+        bool oneGoneFromTheTrash; // emptied from the Trash before the undo
+        qint64 itemsBefore, bytesBefore;
+        qint64 itemsAfter, bytesAfter;
+    };
+    // A 5-byte file and a folder holding 3000 bytes: 2 items, 3005 bytes.
+    const std::vector<Case> cases = {
+        {"all back", false, 7, 1000, 7, 1000},
+        {"one gone", true, 7, 1000, 8, 4000},
+        {"totals older than the move", false, 0, 0, 0, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto file = home.file(std::string("Documents/") + c.name + "/a.txt", 5);
+        const auto folder = home.file(std::string("Documents/") + c.name + "/box/b.bin", 3000).parent_path();
+        stats->setTotalItemsTrashed(c.itemsBefore);
+        stats->setTotalBytesRecovered(c.bytesBefore);
+        ASSERT_TRUE(trash({file, folder}).ok());
+        EXPECT_EQ(stats->totalItemsTrashed(), c.itemsBefore + 2);
+        EXPECT_EQ(stats->totalBytesRecovered(), c.bytesBefore + 3005);
+        if (c.itemsBefore == 0) {
+            // Reset meanwhile (an older store, another process): the undo finds less than it took.
+            stats->setTotalItemsTrashed(1);
+            stats->setTotalBytesRecovered(5);
+        }
+        if (c.oneGoneFromTheTrash)
+            fs::remove_all(controller.history().back().back().trashed);
+
+        std::optional<UndoOutcome> back;
+        controller.undoLast([&](const UndoOutcome &done) { back = done; });
+        ASSERT_TRUE(fixtures::waitUntil([&] { return back && !controller.isBusy(); }));
+        EXPECT_TRUE(back->ok());
+        EXPECT_EQ(stats->totalItemsTrashed(), c.itemsAfter);
+        EXPECT_EQ(stats->totalBytesRecovered(), c.bytesAfter);
+        const auto stored = AppStats::load();
+        EXPECT_EQ(stored->totalItemsTrashed(), c.itemsAfter);
+        EXPECT_EQ(stored->totalBytesRecovered(), c.bytesAfter);
+    }
+}
+
+// A batch called off (an uninstall stopped before its package went) put
+// everything back: it counts nothing.
+TEST_F(TrashControllerTest, ABatchCalledOffCountsNothing) {
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !controller.isBusy(); }));
+    stats->setTotalItemsTrashed(3);
+    stats->setTotalBytesRecovered(30);
+    const auto a = home.file("Documents/a.txt", 5);
+    std::optional<TrashOutcome> outcome;
+    controller.trash(itemsAt({a}), [&](const TrashOutcome &done) { outcome = done; });
+    controller.interrupt();
+    ASSERT_TRUE(fixtures::waitUntil([&] { return outcome && !controller.isBusy(); }));
+    EXPECT_TRUE(outcome->interrupted);
+    EXPECT_TRUE(fs::exists(a));
+    EXPECT_EQ(stats->totalItemsTrashed(), 3);
+    EXPECT_EQ(stats->totalBytesRecovered(), 30);
+}

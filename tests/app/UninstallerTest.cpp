@@ -2,6 +2,7 @@
 // Removing a packaged application with its files: the real view model over a
 // home of its own, the machine's real dpkg, PackageKit, polkit and D-Bus.
 #include "app/Uninstaller.h"
+#include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "app/TrashJournal.h"
 #include "app/UninstallNotes.h"
@@ -159,11 +160,15 @@ TEST_F(UninstallerTest, APackageRemovedBehindOurBackPutsTheFilesBackWithAClearMe
     ASSERT_TRUE(plan.canProceed());
 
     ASSERT_TRUE(system_->purge(kApp));
+    const qint64 items = vm.stats().totalItemsTrashed(), bytes = vm.stats().totalBytesRecovered();
     uninstaller.uninstall(plan, files);
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
     const auto report = *uninstaller.lastReport();
     EXPECT_FALSE(report.removed);
     EXPECT_TRUE(report.filesPutBack);
+    // Nothing stayed in the Trash: nothing was recovered.
+    EXPECT_EQ(vm.stats().totalItemsTrashed(), items);
+    EXPECT_EQ(vm.stats().totalBytesRecovered(), bytes);
     EXPECT_TRUE(report.message.contains(QStringLiteral("was not removed"))) << report.message.toStdString();
     EXPECT_TRUE(report.message.contains(QStringLiteral("files were put back"))) << report.message.toStdString();
     EXPECT_TRUE(fs::exists(home.settings / "settings.ini"));

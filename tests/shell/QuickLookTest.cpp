@@ -62,6 +62,8 @@ TEST_F(PreviewContentTest, EachKindIsReadBoundedAndNothingRuns) {
     ASSERT_TRUE(image.save(QString::fromStdString((root / "pic.png").native())));
     write(root / "folder/a.txt", std::string(1500, 'a'));
     write(root / "folder/sub/b", std::string(2000000, 'b'));
+    write(root / "small/empty", "");
+    write(root / "small/note", std::string(53, 'n'));
 
     struct Case {
         const char *name;
@@ -81,6 +83,7 @@ TEST_F(PreviewContentTest, EachKindIsReadBoundedAndNothingRuns) {
         {"com.foo.app.plist", K::text, "Count = 3", false}, // binary property list
         {"pic.png", K::image, "", false},
         {"folder", K::text, "2 KB        a.txt\n2 MB        sub/", false},
+        {"small", K::text, "0 bytes     empty\n53 bytes    note", false}, // one unit beside the other
         {"gone", K::missing, "no longer there", false},
     };
     for (const auto &c : cases) {

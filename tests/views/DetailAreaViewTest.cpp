@@ -7,6 +7,7 @@
 #include "views/DropZoneView.h"
 #include "views/ElidedLabel.h"
 #include "views/ErrorPanelView.h"
+#include "views/IdlePanelView.h"
 #include "views/RetroButton.h"
 #include "views/ScanProgressView.h"
 #include "views/StatView.h"
@@ -353,4 +354,45 @@ TEST(ErrorPanelViewTest, ALongNameEndsInAnEllipsisAndKeepsThePanelNarrow) {
     EXPECT_EQ(line->text(), name.toUpper());
     EXPECT_TRUE(line->shownText().endsWith(QChar(0x2026)));
     EXPECT_LE(line->fontMetrics().horizontalAdvance(line->shownText()), line->width());
+}
+
+// A scan that found nothing ends visibly on the start panel, until the next action.
+TEST_F(DetailAreaViewTest, ALeftoverScanThatFoundNothingSaysSoOnTheStartPanel) {
+    EXPECT_FALSE(shown("startNoteBlock"));
+    vm.startLeftoverScan();
+    ASSERT_TRUE(waitForState([](const State &s) { return s.is<State::Idle>(); }));
+    EXPECT_EQ(panel(), QStringLiteral("idlePanel"));
+    EXPECT_TRUE(shown("startNoteBlock"));
+    EXPECT_EQ(text("startNoteHeadline"), QStringLiteral("NO LEFTOVER FILES FOUND"));
+    EXPECT_FALSE(shown("startNoteText"));
+    scanFoo();
+    vm.reset();
+    EXPECT_EQ(panel(), QStringLiteral("idlePanel"));
+    EXPECT_FALSE(shown("startNoteBlock"));
+}
+
+TEST(IdlePanelTextTest, TheStartPanelSaysWhatEndedThere) {
+    using app::StartNote;
+    using views::IdlePanelView;
+    struct Case {
+        StartNote note;
+        const char *headline;
+        QStringList lines;
+    };
+    const std::vector<Case> cases = {
+        {{}, "", {}},
+        {{StartNote::Kind::noLeftovers}, "NO LEFTOVER FILES FOUND", {}},
+        {{StartNote::Kind::undone, 1, 0}, "1 ITEM PUT BACK FROM THE TRASH", {}},
+        {{StartNote::Kind::undone, 3, 1},
+         "3 ITEMS PUT BACK FROM THE TRASH",
+         {QStringLiteral("1 item could not come back: no longer in the Trash.")}},
+        {{StartNote::Kind::undone, 2, 0, QStringLiteral("package bwtoy"), QStringLiteral("apt install bwtoy")},
+         "2 ITEMS PUT BACK FROM THE TRASH",
+         {QStringLiteral("The package bwtoy stays removed. To install it again:"),
+          QStringLiteral("apt install bwtoy")}},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(IdlePanelView::headline(c.note), QString::fromLatin1(c.headline)) << c.headline;
+        EXPECT_EQ(IdlePanelView::lines(c.note), c.lines) << c.headline;
+    }
 }

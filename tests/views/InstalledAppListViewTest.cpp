@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ViewFixture.h"
+#include "tests/support/LinuxSystem.h"
 
 #include "views/AppIconLoader.h"
 #include "views/InstalledAppListModel.h"
@@ -204,4 +205,46 @@ TEST_F(InstalledAppListViewTest, ARowShowsControlCharactersInANameAsEscapes) {
                                        QStringLiteral("TAB\\tNAME\\n"), QStringLiteral("ZETA")}));
     const auto &model = view->model();
     EXPECT_EQ(model.data(model.index(2), Qt::DisplayRole).toString(), QStringLiteral("Tab\\tName\\n"));
+}
+
+TEST_F(InstalledAppListViewTest, ReturnInTheSearchOpensTheOneMatchOrTheMarkedRow) {
+    auto *search = child<QLineEdit>("appSearch");
+    QTest::keyClicks(search, QStringLiteral("qu"));
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_TRUE(vm.state().is<app::State::Scanning>());
+    EXPECT_EQ(vm.state().as<app::State::Scanning>()->app.name, QStringLiteral("Quill"));
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_TRUE(vm.state().is<app::State::Scanning>()) << "the app on show stays";
+    EXPECT_EQ(child<QLabel>("appCount")->text(), QStringLiteral("3 APPS")) << "the macOS layout counts all";
+
+    // Several matches: the row the keyboard marked, else nothing.
+    search->clear();
+    vm.cancelScan();
+    QTest::keyClick(search, Qt::Key_Return);
+    EXPECT_TRUE(vm.state().is<app::State::Idle>());
+    view->list()->setCurrentIndex(view->model().index(2));
+    QTest::keyClick(search, Qt::Key_Return);
+    ASSERT_TRUE(vm.state().is<app::State::Scanning>());
+    EXPECT_EQ(vm.state().as<app::State::Scanning>()->app.name, QStringLiteral("Zeta"));
+}
+
+// The Linux layout's footer counts what the search shows.
+TEST(InstalledAppListLinuxTest, TheFooterCountsTheAppsTheSearchShows) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem sys(tmp.path());
+    sys.systemEntry("tiny.desktop", "Type=Application\nName=Tiny\nExec=tiny\n");
+    sys.systemEntry("mousepad.desktop", "Type=Application\nName=Mousepad\nExec=mousepad %U\n");
+    app::MainViewModel vm(sys.locations());
+    vm.refreshInstalledApps();
+    InstalledAppListView view(vm, [](const std::filesystem::path &) {});
+    view.show();
+    auto *count = view.findChild<QLabel *>(QStringLiteral("appCount"));
+    const std::vector<std::pair<const char *, const char *>> cases = {
+        {"", "2 APPS"}, {"tin", "1 OF 2 APPS"}, {"zzz", "0 OF 2 APPS"}, {"p", "1 OF 2 APPS"}};
+    for (const auto &[query, text] : cases) {
+        vm.setSearchQuery(QString::fromLatin1(query));
+        EXPECT_EQ(count->text(), QString::fromLatin1(text)) << query;
+    }
+    EXPECT_EQ(InstalledAppListView::footerText(1, 1, false), QStringLiteral("1 APP"));
+    EXPECT_EQ(InstalledAppListView::footerText(1, 1, true), QStringLiteral("1 OF 1 APP"));
 }

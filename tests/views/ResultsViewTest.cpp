@@ -13,6 +13,7 @@
 #include "views/ResultsListModel.h"
 #include "views/RetroButton.h"
 #include "views/ScanResultsView.h"
+#include "views/TrashedPanelView.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemModelTester>
@@ -301,8 +302,21 @@ TEST_F(ResultsViewTest, ExportWritesEveryItemWhateverTheSearch) {
     dialog = child<QFileDialog>("exportDialog");
     ASSERT_TRUE(
         fixtures::waitUntil([&] { return (dialog = child<QFileDialog>("exportDialog")) && dialog->isVisible(); }));
+    std::vector<std::filesystem::path> revealed;
+    view->setReveal([&](const std::filesystem::path &path) { revealed.push_back(path); });
+    auto *status = child<QWidget>("exportStatus");
+    ASSERT_TRUE(status);
+    EXPECT_FALSE(status->isVisible());
     emit dialog->fileSelected(QString::fromStdString(second.native()));
     EXPECT_EQ(readFile(second), expected);
+    // A written export says so for a while, with a way to the file.
+    EXPECT_TRUE(status->isVisible());
+    EXPECT_EQ(child<views::ElidedLabel>("exportStatusText")->text(),
+              QStringLiteral("Exported 2 items to %1.").arg(QString::fromStdString(second.native())));
+    button("showExportedFile")->click();
+    EXPECT_EQ(revealed, std::vector<std::filesystem::path>{second});
+    view->present();
+    EXPECT_FALSE(status->isVisible()) << "new results start without it";
 
     // A target that cannot be written is said, and leaves nothing behind.
     EXPECT_FALSE(view->exportTo(QString::fromStdString((dir.path() / "missing" / "out.csv").native())));
@@ -479,14 +493,14 @@ TEST(ResultsNotesTest, ALeftoverScanThatFoundNothingInAContainerSaysWhyOnTheStar
     app::MainViewModel vm(sys.locations(), app::MainViewModelOptions{.stats = stats.get()});
     views::DetailAreaView area(vm, *stats, QString(), std::nullopt);
     area.show();
-    auto *notes = area.findChild<QWidget *>(QStringLiteral("leftoverNotesBlock"));
+    auto *notes = area.findChild<QWidget *>(QStringLiteral("startNoteBlock"));
     ASSERT_TRUE(notes);
     EXPECT_FALSE(notes->isVisible());
     vm.startLeftoverScan();
     ASSERT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Idle>(); }));
     EXPECT_TRUE(notes->isVisible());
     EXPECT_TRUE(
-        area.findChild<QLabel *>(QStringLiteral("leftoverNotes"))->text().contains(QStringLiteral("container")));
+        area.findChild<QLabel *>(QStringLiteral("startNoteText"))->text().contains(QStringLiteral("container")));
     vm.reset();
     EXPECT_FALSE(notes->isVisible());
 }
@@ -704,3 +718,104 @@ TEST_F(ResultsViewTest, TheLeftoverHeaderAndFooterFitANarrowPanelWith100350Items
         }
     }
 }
+
+// The counts, sizes and row lines of the results in each layout's words: the
+// macOS layout keeps its texts; the Linux layout names the ticked size,
+// counts folders as FOLDERS and a mix as ITEMS, and says on each row why it
+// was found.
+struct ResultsWordsCase {
+    const char *name;
+    engine::Layout layout;
+    bool withFile, withFolder; // a 7-byte file, a 3 MB folder
+    bool untickFolder;
+    const char *total, *summary, *footerSize, *confirmation, *trashed;
+    int rowHeight;
+};
+
+class ResultsWordsTest : public ::testing::TestWithParam<ResultsWordsCase> {
+protected:
+    fixtures::TempDir dir;
+    fixtures::LinuxSystem sys{dir.path() / "linux"};
+};
+
+TEST_P(ResultsWordsTest, CountsSizesAndReasonsSpeakTheLayoutsWords) {
+    const auto &c = GetParam();
+    std::filesystem::create_directories(dir.path() / "mac/Library/Preferences");
+    const auto locations = c.layout == engine::Layout::linuxDesktop
+                               ? sys.locations()
+                               : engine::Locations::forHome(dir.path() / "mac", dir.path() / "none");
+    ASSERT_EQ(locations.layout(), c.layout);
+    auto stats = app::AppStats::load();
+    app::MainViewModel vm(locations, app::MainViewModelOptions{.stats = stats.get()});
+    engine::GroupedResults results;
+    auto note = item("note.conf", "/h/.config/note.conf", FileCategory::preferences, 7);
+    note.match = engine::MatchReason::identityKey;
+    if (c.withFile)
+        results[FileCategory::preferences].push_back(note);
+    if (c.withFolder)
+        results[FileCategory::caches].push_back(item("big", "/h/.cache/big", FileCategory::caches, 3000000, true));
+    vm.resultsModel().setResults(std::make_shared<const engine::GroupedResults>(std::move(results)));
+    vm.resultsModel().tickAll();
+    if (c.untickFolder)
+        vm.resultsModel().toggle(vm.resultsModel().indexOfPath("/h/.cache/big"));
+
+    views::ScanResultsView view(vm);
+    view.resize(900, 600);
+    view.show();
+    view.present();
+    const auto text = [&](const char *name) { return view.findChild<QLabel *>(QString::fromLatin1(name))->text(); };
+    EXPECT_EQ(text("filesTotal"), QString::fromUtf8(c.total));
+    EXPECT_EQ(text("resultsSummary"), QString::fromUtf8(c.summary));
+    EXPECT_EQ(text("footerTotalSize"), QString::fromUtf8(c.footerSize));
+
+    view.findChild<QAction *>(QStringLiteral("moveToTrash"))->trigger();
+    auto *confirmation = view.findChild<QMessageBox *>(QStringLiteral("trashConfirmation"));
+    ASSERT_EQ(confirmation != nullptr, *c.confirmation != '\0') << "nothing ticked asks nothing";
+    if (confirmation) {
+        EXPECT_EQ(confirmation->text(), QString::fromUtf8(c.confirmation));
+        confirmation->reject();
+    }
+
+    const auto &model = vm.resultsModel();
+    EXPECT_EQ(views::TrashedPanelView::headline(views::LayoutWords::of(c.layout), model.tickedCount(),
+                                                model.tickedFolderCount()),
+              QString::fromUtf8(c.trashed));
+
+    // Why a row is listed: a line of its own where the layout shows it, and
+    // for a screen reader in both.
+    auto *rows = view.listModel();
+    const QModelIndex first = rows->index(1);
+    EXPECT_EQ(view.list()->itemDelegate()->sizeHint({}, first).height(), c.rowHeight);
+    if (c.withFile) {
+        EXPECT_TRUE(first.data(Qt::AccessibleDescriptionRole)
+                        .toString()
+                        .endsWith(engine::matchReasonSentence(engine::MatchReason::identityKey)))
+            << first.data(Qt::AccessibleDescriptionRole).toString().toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ResultsWordsTest,
+    ::testing::Values(
+        ResultsWordsCase{"MacOSMixedOneUnticked", engine::Layout::macos, true, true, true, "2 FILES TOTAL",
+                         "FOUND 2 FILES ACROSS 2 CATEGORIES", "3 MB", "MOVE 1 FILE TO TRASH?", "1 FILE MOVED TO TRASH",
+                         FileRowView::kRowHeight},
+        ResultsWordsCase{"MacOSFolderOnly", engine::Layout::macos, false, true, false, "1 FILES TOTAL",
+                         "FOUND 1 FILE ACROSS 1 CATEGORY", "3 MB", "MOVE 1 FILE TO TRASH?", "1 FILE MOVED TO TRASH",
+                         FileRowView::kRowHeight},
+        ResultsWordsCase{"LinuxMixedOneUnticked", engine::Layout::linuxDesktop, true, true, true, "2 ITEMS TOTAL",
+                         "FOUND 2 ITEMS ACROSS 2 CATEGORIES", "7 BYTES OF 3 MB", "MOVE 1 FILE (7 BYTES) TO TRASH?",
+                         "1 FILE MOVED TO TRASH", FileRowView::kReasonRowHeight},
+        ResultsWordsCase{"LinuxMixedAllTicked", engine::Layout::linuxDesktop, true, true, false, "2 ITEMS TOTAL",
+                         "FOUND 2 ITEMS ACROSS 2 CATEGORIES", "3 MB OF 3 MB", "MOVE 2 ITEMS (3 MB) TO TRASH?",
+                         "2 ITEMS MOVED TO TRASH", FileRowView::kReasonRowHeight},
+        ResultsWordsCase{"LinuxFolderOnly", engine::Layout::linuxDesktop, false, true, false, "1 FOLDER TOTAL",
+                         "FOUND 1 FOLDER ACROSS 1 CATEGORY", "3 MB OF 3 MB", "MOVE 1 FOLDER (3 MB) TO TRASH?",
+                         "1 FOLDER MOVED TO TRASH", FileRowView::kReasonRowHeight},
+        ResultsWordsCase{"LinuxNothingTicked", engine::Layout::linuxDesktop, false, true, true, "1 FOLDER TOTAL",
+                         "FOUND 1 FOLDER ACROSS 1 CATEGORY", "0 BYTES OF 3 MB", "", "0 FILES MOVED TO TRASH",
+                         FileRowView::kReasonRowHeight},
+        ResultsWordsCase{"LinuxFileOnly", engine::Layout::linuxDesktop, true, false, false, "1 FILE TOTAL",
+                         "FOUND 1 FILE ACROSS 1 CATEGORY", "7 BYTES OF 7 BYTES", "MOVE 1 FILE (7 BYTES) TO TRASH?",
+                         "1 FILE MOVED TO TRASH", FileRowView::kReasonRowHeight}),
+    [](const auto &info) { return std::string(info.param.name); });

@@ -102,6 +102,7 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     vm.refreshInstalledApps();
     ASSERT_TRUE(scanByName(
         vm, [&](const auto &app) { return engine::linuxFacts(app) && engine::linuxFacts(app)->packageName == name; }));
+    const qint64 trashedBefore = vm.stats().totalItemsTrashed();
 
     auto *action = area.findChild<QAction *>(QStringLiteral("uninstall"));
     ASSERT_TRUE(action && action->isEnabled());
@@ -121,9 +122,22 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     EXPECT_TRUE(note->text().contains(QStringLiteral("Removed the package ") + QString::fromStdString(name)));
     EXPECT_FALSE(fs::exists(settings));
 
+    EXPECT_EQ(vm.stats().totalItemsTrashed(), trashedBefore + 1);
+
     vm.undoLastTrash();
     ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.trash().isBusy() && vm.trash().history().empty(); }));
     EXPECT_TRUE(fs::exists(settings));
+    // The start panel says what came back and what did not, with the same
+    // reinstall command the command line gives.
+    EXPECT_TRUE(vm.state().is<State::Idle>());
+    EXPECT_EQ(area.currentPanel()->objectName(), QStringLiteral("idlePanel"));
+    EXPECT_EQ(area.findChild<QLabel *>(QStringLiteral("startNoteHeadline"))->text(),
+              QStringLiteral("1 ITEM PUT BACK FROM THE TRASH"));
+    const QString said = area.findChild<QLabel *>(QStringLiteral("startNoteText"))->text();
+    EXPECT_EQ(said, QStringLiteral("The package %1 stays removed. To install it again:\n%2")
+                        .arg(QString::fromStdString(name), uninstaller.lastPlan()->reinstallCommand()));
+    EXPECT_FALSE(said.contains(QStringLiteral("belongs to"))) << said.toStdString();
+    EXPECT_EQ(vm.stats().totalItemsTrashed(), trashedBefore) << "what came back was not recovered";
 }
 
 // A Flatpak of a user installation built in the test's home: the confirmation

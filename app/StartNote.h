@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+#include <QString>
+
+namespace app {
+
+// What the start panel says about the action that ended on it: a leftover
+// scan that found nothing, or an undo that put files back (and, after an
+// uninstall, what stays removed). It lasts until the state moves on.
+struct StartNote {
+    enum class Kind { none, noLeftovers, undone };
+    Kind kind = Kind::none;
+    // Undone: the items put back, and those that could not come back.
+    int itemsBack = 0;
+    int itemsNotBack = 0;
+    // Undone after an uninstall: what was removed ("package vim") and the
+    // command that installs it again.
+    QString removedThing;
+    QString reinstallCommand;
+
+    bool operator==(const StartNote &) const = default;
+};
+
+} // namespace app
