@@ -17,6 +17,7 @@ const char *const kPath = "/org/freedesktop/portal/desktop";
 const char *const kInterface = "org.freedesktop.portal.Settings";
 const char *const kGroup = "org.freedesktop.appearance";
 const char *const kKey = "color-scheme";
+const char *const kContrastKey = "contrast";
 
 // Older portals wrap the value in one more variant.
 QVariant unwrap(QVariant value) {
@@ -49,22 +50,30 @@ void SystemColorScheme::watchPortal() {
         return;
     bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
                 QStringLiteral("SettingChanged"), this, SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
-                                                       QLatin1String(kInterface), QStringLiteral("Read"));
-    call << QLatin1String(kGroup) << QLatin1String(kKey);
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *w;
-        if (reply.isError())
-            return; // no portal: the palette decides
-        setPortalValue(unwrap(reply.value().variant()).toUInt());
-    });
+    const auto read = [this, &bus](const char *key, void (SystemColorScheme::*apply)(uint)) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                                           QLatin1String(kInterface), QStringLiteral("Read"));
+        call << QLatin1String(kGroup) << QLatin1String(key);
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, apply](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            const QDBusPendingReply<QDBusVariant> reply = *w;
+            if (reply.isError())
+                return; // no portal, or one without the key: the defaults hold
+            (this->*apply)(unwrap(reply.value().variant()).toUInt());
+        });
+    };
+    read(kKey, &SystemColorScheme::setPortalValue);
+    read(kContrastKey, &SystemColorScheme::setPortalContrast);
 }
 
 void SystemColorScheme::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value) {
-    if (group == QLatin1String(kGroup) && key == QLatin1String(kKey))
+    if (group != QLatin1String(kGroup))
+        return;
+    if (key == QLatin1String(kKey))
         setPortalValue(unwrap(value.variant()).toUInt());
+    else if (key == QLatin1String(kContrastKey))
+        setPortalContrast(unwrap(value.variant()).toUInt());
 }
 
 void SystemColorScheme::setPortalValue(uint value) {
@@ -75,6 +84,14 @@ void SystemColorScheme::setPortalValue(uint value) {
     else
         portalDark_.reset();
     update();
+}
+
+void SystemColorScheme::setPortalContrast(uint value) {
+    const bool high = value == 1;
+    if (high == highContrast_)
+        return;
+    highContrast_ = high;
+    emit changed();
 }
 
 bool SystemColorScheme::eventFilter(QObject *watched, QEvent *event) {

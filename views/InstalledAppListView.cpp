@@ -88,6 +88,7 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
 
     list_ = new AppListWidget;
     list_->setObjectName(QStringLiteral("appList"));
+    list_->setAccessibleName(tr("Installed apps"));
     list_->setModel(model_);
     list_->setItemDelegate(new AppRowView(list_));
     list_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -215,6 +216,7 @@ QWidget *InstalledAppListView::makeSearchBox() {
     const SearchField field = SearchField::addTo(row, retroFont11(), tr("SEARCH..."));
     search_ = field.edit;
     search_->setObjectName(QStringLiteral("appSearch"));
+    search_->setAccessibleName(tr("Search apps"));
     connect(search_, &QLineEdit::textChanged, &vm_, &app::MainViewModel::setSearchQuery);
     clear_ = field.clear;
     clear_->setObjectName(QStringLiteral("clearSearch"));

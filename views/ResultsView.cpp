@@ -131,6 +131,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
 
     list_ = new ResultsList;
     list_->setObjectName(QStringLiteral("resultsList"));
+    list_->setAccessibleName(tr("Found files"));
     list_->setModel(rows_);
     list_->setItemDelegate(new FileRowView(list_));
     styleScrollBar(list_->verticalScrollBar());
@@ -269,6 +270,7 @@ QWidget *ResultsView::makeSearchRow() {
     const SearchField parts = SearchField::addTo(field, retroFont12(), tr("SEARCH FILES..."));
     search_ = parts.edit;
     search_->setObjectName(QStringLiteral("fileSearch"));
+    search_->setAccessibleName(tr("Search found files"));
     clearSearch_ = parts.clear;
     clearSearch_->setObjectName(QStringLiteral("clearFileSearch"));
     clearSearch_->hide();
@@ -491,7 +493,7 @@ void ResultsView::confirmTrash() {
 
 bool ResultsView::exportTo(const QString &path) {
     const auto results = model_.results();
-    return writeCsv(path, app::resultsCsvText(results ? *results : engine::GroupedResults{}));
+    return writeCsv(path, app::resultsCsvText(results ? *results : engine::GroupedResults{}, model_.categoryNames()));
 }
 
 bool ResultsView::writeCsv(const QString &path, const QByteArray &text) {
@@ -515,7 +517,7 @@ void ResultsView::exportCsv() {
         return;
     // Every found item, whatever the search and the ticks; built before the
     // dialog opens, so what is written is what was on show.
-    const QByteArray text = app::resultsCsvText(*results);
+    const QByteArray text = app::resultsCsvText(*results, model_.categoryNames());
     auto *dialog = new QFileDialog(this, tr("Export"));
     dialog->setObjectName(QStringLiteral("exportDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
