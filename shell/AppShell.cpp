@@ -63,6 +63,7 @@ AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSetting
          .setAppearanceRaw = [this](const QString &raw) { setAppearanceRaw(raw); }});
     connect(&vm_, &app::MainViewModel::stateChanged, this, &AppShell::updateWindowTitle);
     connect(&vm_, &app::MainViewModel::showExclusionsChanged, this, &AppShell::syncExclusionSheet);
+#if BRUSHWICK_UPDATE_CHECK
     if (updates_) {
         connect(updates_, &app::UpdateChecker::checkingChanged, menu_, &MainMenu::updateEnablement);
         connect(updates_, &app::UpdateChecker::finished, this,
@@ -72,6 +73,7 @@ AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSetting
                     showUpdateResult(result, own, over);
                 });
     }
+#endif
     connect(this, &AppShell::appearanceRawChanged, this, [this] {
         if (preferences_)
             preferences_->generalTab()->showAppearance(appearanceRaw());
@@ -216,13 +218,20 @@ views::ExclusionListView *AppShell::exclusionSheet() const {
     return exclusionSheet_;
 }
 
+// Without the check in the build no code that could ask the network is kept.
 bool AppShell::isCheckingForUpdates() const {
+#if BRUSHWICK_UPDATE_CHECK
     return updates_ && updates_->isChecking();
+#else
+    return false;
+#endif
 }
 
 void AppShell::checkForUpdates() {
+#if BRUSHWICK_UPDATE_CHECK
     if (updates_)
         updates_->checkForUpdates();
+#endif
 }
 
 void AppShell::updateWindowTitle() {

@@ -61,9 +61,17 @@ MainMenu::MainMenu(QMainWindow &window, app::MainViewModel &viewModel, engine::L
     openMenus->setShortcutContext(Qt::WindowShortcut);
     connect(openMenus, &QAction::triggered, this, [this] {
         QMenuBar *bar = window_.menuBar();
-        if (!bar->actions().isEmpty()) {
-            bar->setFocus(Qt::MenuBarFocusReason);
-            bar->setActiveAction(bar->actions().constFirst());
+        if (bar->actions().isEmpty())
+            return;
+        QAction *first = bar->actions().constFirst();
+        bar->setFocus(Qt::MenuBarFocusReason);
+        bar->setActiveAction(first);
+        // With its first command lit, as a menu opened from the keyboard is.
+        for (QAction *entry : first->menu()->actions()) {
+            if (!entry->isSeparator() && entry->isEnabled()) {
+                first->menu()->setActiveAction(entry);
+                break;
+            }
         }
     });
     window_.addAction(openMenus);

@@ -163,8 +163,7 @@ std::vector<Menu> expectedMenus(Layout layout) {
               {"copy", "Copy", {ctrl(Qt::Key_C)}},
               {"paste", "Paste", {ctrl(Qt::Key_V)}},
               {"selectAll", "Select All", {ctrl(Qt::Key_A)}}}},
-            {"Window",
-             {{"minimize", "Minimize", {ctrl(Qt::Key_M)}}, {"zoom", "Zoom", {ctrl(Qt::SHIFT | Qt::Key_M)}}}},
+            {"Window", {{"minimize", "Minimize", {ctrl(Qt::Key_M)}}, {"zoom", "Zoom", {ctrl(Qt::SHIFT | Qt::Key_M)}}}},
             {"Help",
              {{"help", "Brushwick Help",
                QList<QKeySequence>{ctrl(Qt::Key_Question)} + QKeySequence::keyBindings(QKeySequence::HelpContents)}}},
@@ -264,7 +263,10 @@ TEST_P(LayoutTest, F10OpensTheFirstMenuAndShiftF10TheFocusedListsMenu) {
     QTest::keyClick(&desktop.window(), Qt::Key_F10);
     ASSERT_TRUE(fixtures::waitUntil([&] { return bar->actions().first()->menu()->isVisible(); }));
     EXPECT_EQ(bar->activeAction(), bar->actions().first());
-    bar->actions().first()->menu()->close();
+    QMenu *first = bar->actions().first()->menu();
+    ASSERT_TRUE(first->activeAction());
+    EXPECT_TRUE(first->activeAction()->isEnabled());
+    first->close();
 
     auto *list = desktop.window().findChild<QAbstractItemView *>(QStringLiteral("appList"));
     ASSERT_TRUE(list);
@@ -318,8 +320,7 @@ TEST_P(LayoutTest, TheExclusionListTakesTheLayoutsKeys) {
     field->setFocus();
     QTest::keyClicks(field, QStringLiteral("  node_modules "));
     QTest::keyClick(field, Qt::Key_Return);
-    EXPECT_EQ(sheet->editor()->exclusions(),
-              desktopKeys ? QStringList{QStringLiteral("node_modules")} : QStringList{});
+    EXPECT_EQ(sheet->editor()->exclusions(), desktopKeys ? QStringList{QStringLiteral("node_modules")} : QStringList{});
     EXPECT_EQ(field->text().isEmpty(), desktopKeys);
 
     const struct {
@@ -332,8 +333,9 @@ TEST_P(LayoutTest, TheExclusionListTakesTheLayoutsKeys) {
         sheet = desktop.shell->exclusionSheet() ? desktop.shell->exclusionSheet() : open();
         QTest::keySequence(sheet, c.keys);
         if (c.closes)
-            EXPECT_TRUE(fixtures::waitUntil([&] { return !desktop.vm->showExclusions() && !desktop.shell->exclusionSheet(); }))
-                << c.keys.toString().toStdString();
+            EXPECT_TRUE(fixtures::waitUntil([&] {
+                return !desktop.vm->showExclusions() && !desktop.shell->exclusionSheet();
+            })) << c.keys.toString().toStdString();
         else
             EXPECT_TRUE(desktop.vm->showExclusions()) << c.keys.toString().toStdString();
     }

@@ -82,10 +82,10 @@ TEST(ContrastTest, ThePaletteRolesOfEveryWindowAreReadable) {
     const struct {
         QPalette::ColorRole text, ground;
     } roles[] = {
-        {QPalette::WindowText, QPalette::Window},          {QPalette::Text, QPalette::Base},
-        {QPalette::ButtonText, QPalette::Button},          {QPalette::HighlightedText, QPalette::Highlight},
-        {QPalette::PlaceholderText, QPalette::Base},       {QPalette::ToolTipText, QPalette::ToolTipBase},
-        {QPalette::BrightText, QPalette::WindowText},      {QPalette::Link, QPalette::Window},
+        {QPalette::WindowText, QPalette::Window},     {QPalette::Text, QPalette::Base},
+        {QPalette::ButtonText, QPalette::Button},     {QPalette::HighlightedText, QPalette::Highlight},
+        {QPalette::PlaceholderText, QPalette::Base},  {QPalette::ToolTipText, QPalette::ToolTipBase},
+        {QPalette::BrightText, QPalette::WindowText}, {QPalette::Link, QPalette::Window},
     };
     for (const Contrast contrast : {Contrast::readable, Contrast::high}) {
         for (const bool dark : {false, true}) {
@@ -94,7 +94,8 @@ TEST(ContrastTest, ThePaletteRolesOfEveryWindowAreReadable) {
                 EXPECT_GE(style::contrastRatio(palette.color(QPalette::Active, r.text),
                                                palette.color(QPalette::Active, r.ground)),
                           4.5)
-                    << int(r.text) << " on " << int(r.ground) << ", " << name(contrast) << (dark ? ", dark" : ", light");
+                    << int(r.text) << " on " << int(r.ground) << ", " << name(contrast)
+                    << (dark ? ", dark" : ", light");
             }
         }
     }
@@ -111,8 +112,8 @@ TEST(ContrastTest, HighContrastRaisesBothLayoutsAndReadableKeepsTheLightGreys) {
         }
     }
     // The light appearance was readable already: only the dark dim moves.
-    for (const RetroColor c : {RetroColor::background, RetroColor::surface, RetroColor::dim, RetroColor::text,
-                               RetroColor::border}) {
+    for (const RetroColor c :
+         {RetroColor::background, RetroColor::surface, RetroColor::dim, RetroColor::text, RetroColor::border}) {
         EXPECT_EQ(style::retroColor(c, false, Contrast::readable), style::retroColor(c, false)) << int(c);
         if (c != RetroColor::dim)
             EXPECT_EQ(style::retroColor(c, true, Contrast::readable), style::retroColor(c, true)) << int(c);
