@@ -150,7 +150,7 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
             reveal_(model_->app(contextRow_).path);
     });
     contextMenu_->addSeparator();
-    auto *copyPath = contextMenu_->addAction(tr("Copy Path"));
+    auto *copyPath = contextMenu_->addAction(words.copyPath);
     copyPath->setObjectName(QStringLiteral("copyPath"));
     connect(copyPath, &QAction::triggered, this, [this] {
         if (contextRow_ >= 0 && contextRow_ < model_->rowCount())

@@ -169,13 +169,13 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
             reveal_(pathOf(*item));
     });
     contextMenu_->addSeparator();
-    auto *copyPath = contextMenu_->addAction(tr("Copy Path"));
+    auto *copyPath = contextMenu_->addAction(words.copyPath);
     copyPath->setObjectName(QStringLiteral("copyPath"));
     connect(copyPath, &QAction::triggered, this, [itemOfMenu] {
         if (const auto *item = itemOfMenu())
             copyToClipboard(item->displayPath());
     });
-    auto *copyName = contextMenu_->addAction(tr("Copy File Name"));
+    auto *copyName = contextMenu_->addAction(words.copyName);
     copyName->setObjectName(QStringLiteral("copyFileName"));
     connect(copyName, &QAction::triggered, this, [itemOfMenu] {
         if (const auto *item = itemOfMenu())
