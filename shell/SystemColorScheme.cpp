@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SystemColorScheme.h"
 
+#include "platform/Logging.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -45,11 +47,20 @@ bool SystemColorScheme::paletteIsDark() {
 }
 
 void SystemColorScheme::watchPortal() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    watchPortal(QDBusConnection::sessionBus());
+}
+
+void SystemColorScheme::watchPortal(QDBusConnection bus) {
     if (!bus.isConnected())
         return;
-    bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
-                QStringLiteral("SettingChanged"), this, SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
+    // The slot is found by its parameters' type names: QDBusVariant must be a
+    // known type before the first D-Bus reply has made it one, or the change
+    // signal would never be connected.
+    qRegisterMetaType<QDBusVariant>();
+    if (!bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                     QStringLiteral("SettingChanged"), this,
+                     SLOT(portalSettingChanged(QString, QString, QDBusVariant))))
+        qCWarning(logging::lcSettings) << "cannot follow the desktop portal's appearance settings";
     const auto read = [this, &bus](const char *key, void (SystemColorScheme::*apply)(uint)) {
         QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
                                                            QLatin1String(kInterface), QStringLiteral("Read"));

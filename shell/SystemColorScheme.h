@@ -4,6 +4,7 @@
 
 #include <optional>
 
+class QDBusConnection;
 class QDBusVariant;
 
 namespace shell {
@@ -21,8 +22,9 @@ public:
     bool isDark() const;
     bool prefersHighContrast() const { return highContrast_; }
 
-    // Asks the portal (asynchronously) and subscribes to its changes.
+    // Asks the portal on `bus` (asynchronously) and subscribes to its changes.
     void watchPortal();
+    void watchPortal(QDBusConnection bus);
     // A portal value: 1 prefers dark, 2 prefers light, anything else states
     // no preference and hands the choice back to the palette.
     void setPortalValue(uint value);
