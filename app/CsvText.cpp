@@ -17,29 +17,29 @@ QByteArray csvHeader() {
     return QByteArrayLiteral("name,path,category,size\n");
 }
 
-void appendCsvLine(QByteArray &out, const engine::FileItem &item) {
+void appendCsvLine(QByteArray &out, const engine::FileItem &item, const engine::CategoryNames &names) {
     appendCsvField(out, item.visibleName().toUtf8());
     out.append(',');
     appendCsvField(out, QByteArray::fromStdString(item.path));
     out.append(',');
-    appendCsvField(out, engine::rawValue(item.category).toUtf8());
+    appendCsvField(out, names.name(item).toUtf8());
     out.append(',');
     out.append(QByteArray::number(qint64(item.size)));
     out.append('\n');
 }
 
-QByteArray csvText(const std::vector<engine::FileItem> &items) {
+QByteArray csvText(const std::vector<engine::FileItem> &items, const engine::CategoryNames &names) {
     QByteArray out = csvHeader();
     for (const auto &item : items)
-        appendCsvLine(out, item);
+        appendCsvLine(out, item, names);
     return out;
 }
 
-QByteArray resultsCsvText(const engine::GroupedResults &results) {
+QByteArray resultsCsvText(const engine::GroupedResults &results, const engine::CategoryNames &names) {
     QByteArray out = csvHeader();
     for (const auto &[category, items] : results) {
         for (const auto &item : items)
-            appendCsvLine(out, item);
+            appendCsvLine(out, item, names);
     }
     return out;
 }

@@ -40,6 +40,7 @@ MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions o
                     ? nullptr
                     : std::make_unique<TrashController>(locations_, TrashControllerOptions{.stats = &stats_})),
       trash_(options.trash ? *options.trash : *ownTrash_) {
+    results_->setCategoryNames(engine::CategoryNames::of(locations_));
     // Any batch shows here, whoever started it (an uninstall moves its files too).
     connect(&trash_, &TrashController::batchStarted, this, [this] {
         setState(State{State::Trashing{}});

@@ -41,7 +41,8 @@ void ResultsModel::setResults(std::shared_ptr<const engine::GroupedResults> resu
         for (const auto &[category, items] : *results_) {
             if (items.empty())
                 continue;
-            Section section{category, int(entries_.size()), int(items.size())};
+            Section section{
+                category, int(entries_.size()), int(items.size()), 0, 0, names_.sectionName(category, items)};
             for (const auto &item : items)
                 entries_.push_back({&item, int(sections_.size())});
             sections_.push_back(section);
@@ -356,7 +357,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
         const Section &section = sections_[index.row()];
         switch (role) {
         case Qt::DisplayRole:
-            return engine::rawValue(section.category);
+            return section.name;
         case Qt::CheckStateRole:
             // An empty section reads as on, as "every item is ticked" holds.
             if (section.ticked == section.count)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/CategoryNames.h"
 #include "engine/GroupedResults.h"
 
 #include <QAbstractItemModel>
@@ -40,6 +41,10 @@ public:
     };
 
     explicit ResultsModel(QObject *parent = nullptr);
+
+    // The words of the section headings (the layout's); results shown later use them.
+    void setCategoryNames(engine::CategoryNames names) { names_ = std::move(names); }
+    const engine::CategoryNames &categoryNames() const { return names_; }
 
     // Shows `results`; the paths in `ticked` start ticked.
     void setResults(std::shared_ptr<const engine::GroupedResults> results, const std::set<std::string> &ticked = {});
@@ -104,6 +109,7 @@ private:
         int count = 0;
         int ticked = 0;
         std::int64_t size = 0; // each byte once
+        QString name;
     };
     struct Entry {
         const engine::FileItem *item = nullptr;
@@ -121,6 +127,7 @@ private:
     bool setEntry(int entry, bool ticked, std::vector<std::pair<int, int>> &touched);
     void announce(const std::vector<std::pair<int, int>> &touched);
 
+    engine::CategoryNames names_;
     std::shared_ptr<const engine::GroupedResults> results_;
     std::vector<Section> sections_;
     std::vector<Entry> entries_;

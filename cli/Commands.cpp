@@ -53,10 +53,13 @@ int fail(int status, const std::string &message) {
 }
 
 // Results written as they are formatted, one flush at the end.
-bool writeResultsOut(const engine::GroupedResults &results, Format format) {
-    const bool written = writeResults(results, format, [](const QByteArray &piece) {
-        return std::fwrite(piece.constData(), 1, size_t(piece.size()), stdout) == size_t(piece.size());
-    });
+bool writeResultsOut(const engine::GroupedResults &results, Format format, const engine::CategoryNames &names) {
+    const bool written = writeResults(
+        results, format,
+        [](const QByteArray &piece) {
+            return std::fwrite(piece.constData(), 1, size_t(piece.size()), stdout) == size_t(piece.size());
+        },
+        names);
     return std::fflush(stdout) == 0 && written;
 }
 
@@ -380,7 +383,7 @@ int scanCommand(const Invocation &in) {
     }
     if (in.format == Format::table && !writeOut(appHeading(scanned->app)))
         return outputFailed();
-    if (!writeResultsOut(scanned->files, in.format))
+    if (!writeResultsOut(scanned->files, in.format, vm->resultsModel().categoryNames()))
         return outputFailed();
     if (!in.trash)
         return exitSuccess;
@@ -428,11 +431,11 @@ int leftoversCommand(const Invocation &in) {
     const auto *scanned = vm->state().as<app::State::LeftoverScanned>();
     if (!scanned) {
         // A script still gets a well-formed, empty document.
-        if (in.format != Format::table && !writeResultsOut({}, in.format))
+        if (in.format != Format::table && !writeResultsOut({}, in.format, vm->resultsModel().categoryNames()))
             return outputFailed();
         return fail(exitFailure, QStringLiteral("No leftover files found"));
     }
-    if (!writeResultsOut(scanned->files, in.format))
+    if (!writeResultsOut(scanned->files, in.format, vm->resultsModel().categoryNames()))
         return outputFailed();
     return exitSuccess;
 }

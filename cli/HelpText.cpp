@@ -88,9 +88,11 @@ one of the ids, or where two share an id, the path of a desktop entry.
   --deep      also run the deep scan and merge its findings
   --csv       print the results as the window's CSV export
   --json      print the results as JSON: a list of objects with name, path,
-              category, size (bytes), modified (ISO-8601 UTC, or null) and
-              match (the test that found it, such as identity-key); a path
-              that is not valid UTF-8 also has pathBytesBase64
+              category (the stable key, such as Preferences), categoryName
+              (the word shown, such as Settings), size (bytes), modified
+              (ISO-8601 UTC, or null) and match (the test that found it, such
+              as identity-key); a path that is not valid UTF-8 also has
+              pathBytesBase64
   --trash     move every listed item to the Trash, all or nothing, after a
               confirmation on the terminal
   --yes       do not ask (needed when standard input is not a terminal)
@@ -215,9 +217,10 @@ bundle's path.
   --deep      also run the deep scan and merge its findings
   --csv       print the results as the window's CSV export
   --json      print the results as JSON: a list of objects with name, path,
-              category, size (bytes), modified (ISO-8601 UTC, or null) and
-              match (the test that found it, such as identifier-dot-prefix);
-              a path that is not valid UTF-8 also has pathBytesBase64
+              category, categoryName (the word shown), size (bytes), modified
+              (ISO-8601 UTC, or null) and match (the test that found it, such
+              as identifier-dot-prefix); a path that is not valid UTF-8 also
+              has pathBytesBase64
   --trash     move every listed item to the Trash, all or nothing, after a
               confirmation on the terminal; items the window lists unticked
               (match vendor-sibling or name-variant, guesses from a shared

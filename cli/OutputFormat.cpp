@@ -200,7 +200,7 @@ QByteArray appHeading(const engine::AppInfo &app) {
 
 namespace {
 
-bool writeTable(const engine::GroupedResults &results, const OutputSink &write) {
+bool writeTable(const engine::GroupedResults &results, const OutputSink &write, const engine::CategoryNames &names) {
     std::size_t count = 0;
     for (const auto &[category, items] : results) {
         if (items.empty())
@@ -209,7 +209,7 @@ bool writeTable(const engine::GroupedResults &results, const OutputSink &write) 
         const std::int64_t size =
             engine::totalSize(results, [&](const engine::FileItem &item) { return item.category == category; });
         count += items.size();
-        if (!write((engine::rawValue(category) +
+        if (!write((names.sectionName(category, items) +
                     QStringLiteral(" (%1, %2)\n").arg(itemCount(items.size()), platform::formatByteCount(size)))
                        .toUtf8()))
             return false;
@@ -225,14 +225,14 @@ bool writeTable(const engine::GroupedResults &results, const OutputSink &write) 
                      .toUtf8());
 }
 
-bool writeCsv(const engine::GroupedResults &results, const OutputSink &write) {
+bool writeCsv(const engine::GroupedResults &results, const OutputSink &write, const engine::CategoryNames &names) {
     if (!write(app::csvHeader()))
         return false;
     QByteArray line;
     for (const auto &[category, items] : results) {
         for (const auto &item : items) {
             line.clear();
-            app::appendCsvLine(line, item);
+            app::appendCsvLine(line, item, names);
             if (!write(line))
                 return false;
         }
@@ -240,12 +240,13 @@ bool writeCsv(const engine::GroupedResults &results, const OutputSink &write) {
     return true;
 }
 
-QJsonObject itemObject(const engine::FileItem &item) {
+QJsonObject itemObject(const engine::FileItem &item, const engine::CategoryNames &names) {
     const QByteArray path = pathBytes(item.path);
     QJsonObject object{
         {QStringLiteral("name"), item.name()},
         {QStringLiteral("path"), QString::fromUtf8(path)},
         {QStringLiteral("category"), engine::rawValue(item.category)},
+        {QStringLiteral("categoryName"), names.name(item)},
         {QStringLiteral("size"), qint64(item.size)},
         {QStringLiteral("modified"), item.dateModified && item.dateModified->isValid()
                                          ? QJsonValue(item.dateModified->toUTC().toString(Qt::ISODateWithMs))
@@ -260,13 +261,13 @@ QJsonObject itemObject(const engine::FileItem &item) {
 
 // The text QJsonDocument gives for the whole list, written one object at a
 // time: each object's own indented text, moved in by one level.
-bool writeJson(const engine::GroupedResults &results, const OutputSink &write) {
+bool writeJson(const engine::GroupedResults &results, const OutputSink &write, const engine::CategoryNames &names) {
     if (!write("["))
         return false;
     bool first = true;
     for (const auto &[category, items] : results) {
         for (const auto &item : items) {
-            const QByteArray object = QJsonDocument(itemObject(item)).toJson(QJsonDocument::Indented);
+            const QByteArray object = QJsonDocument(itemObject(item, names)).toJson(QJsonDocument::Indented);
             QByteArray text(first ? "\n" : ",\n");
             first = false;
             for (const QByteArray &line : object.chopped(1).split('\n'))
@@ -281,24 +282,28 @@ bool writeJson(const engine::GroupedResults &results, const OutputSink &write) {
 
 } // namespace
 
-bool writeResults(const engine::GroupedResults &results, Format format, const OutputSink &write) {
+bool writeResults(const engine::GroupedResults &results, Format format, const OutputSink &write,
+                  const engine::CategoryNames &names) {
     switch (format) {
     case Format::csv:
-        return writeCsv(results, write);
+        return writeCsv(results, write, names);
     case Format::json:
-        return writeJson(results, write);
+        return writeJson(results, write, names);
     case Format::table:
         break;
     }
-    return writeTable(results, write);
+    return writeTable(results, write, names);
 }
 
-QByteArray formatResults(const engine::GroupedResults &results, Format format) {
+QByteArray formatResults(const engine::GroupedResults &results, Format format, const engine::CategoryNames &names) {
     QByteArray out;
-    writeResults(results, format, [&](const QByteArray &piece) {
-        out += piece;
-        return true;
-    });
+    writeResults(
+        results, format,
+        [&](const QByteArray &piece) {
+            out += piece;
+            return true;
+        },
+        names);
     return out;
 }
 

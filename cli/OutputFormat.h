@@ -2,6 +2,7 @@
 #pragma once
 #include "cli/CommandLine.h"
 #include "engine/AppInfo.h"
+#include "engine/CategoryNames.h"
 #include "engine/GroupedResults.h"
 
 #include <QByteArray>
@@ -29,13 +30,17 @@ QByteArray appHeading(const engine::AppInfo &app);
 
 // Results in one format: a table (a heading with count and size per
 // category, one line per item with size and path, then the total), the
-// window's CSV export, or every item in the same order as a JSON list.
-QByteArray formatResults(const engine::GroupedResults &results, Format format);
+// window's CSV export, or every item in the same order as a JSON list. The
+// table and the CSV name the categories as `names` do; a JSON item keeps the
+// stable raw value under "category" (what scripts and the tables of known
+// places key on) and the layout's word under "categoryName".
+QByteArray formatResults(const engine::GroupedResults &results, Format format, const engine::CategoryNames &names = {});
 
 // Takes the output a piece at a time; answers false once it can take no more.
 using OutputSink = std::function<bool(const QByteArray &)>;
 // The same texts as above, handed to `write` item by item, so a long list
 // never stands whole in memory; stops at the first piece `write` refuses.
-bool writeResults(const engine::GroupedResults &results, Format format, const OutputSink &write);
+bool writeResults(const engine::GroupedResults &results, Format format, const OutputSink &write,
+                  const engine::CategoryNames &names = {});
 
 } // namespace cli

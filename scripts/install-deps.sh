@@ -27,6 +27,8 @@ packages=(
   fonts-noto-mono
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   trash-cli libglib2.0-bin util-linux e2fsprogs xvfb xauth desktop-file-utils
+  # What a screen reader reads of the window: the accessibility bus and its Python client.
+  at-spi2-core python3-pyatspi
   strace librsvg2-bin appstream man-db groff-base bash-completion
   # Uninstalling a package's app: the tests start a system bus and polkitd when
   # none runs, let the bus start packagekitd, and build their package with dpkg-deb.

@@ -15,7 +15,7 @@ bash scripts/install-deps.sh --package
 # development build already made; the linker gets Debian's hardening flags.
 configure=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/usr
            "-DCMAKE_EXE_LINKER_FLAGS=$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --get LDFLAGS)"
-           -DBRUSHWICK_TESTS=OFF -DBRUSHWICK_BENCH=OFF)
+           -DBRUSHWICK_TESTS=OFF -DBRUSHWICK_BENCH=OFF -DBRUSHWICK_UPDATE_CHECK=OFF)
 # As the presets: ccache serves what the default build compiled.
 configure+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/scripts/ccache-compile" -DBRUSHWICK_PCH=OFF -DBRUSHWICK_TOOLS=OFF)
 cmake -S . -B "$build" "${configure[@]}" >/dev/null

@@ -10,6 +10,7 @@
 #include "platform/LoginItem.h"
 #include "shell/ApplicationFolderWatcher.h"
 #include "shell/BrushwickIcon.h"
+#include "shell/KeyboardContextMenu.h"
 #include "shell/MainMenu.h"
 #include "shell/MainWindow.h"
 #include "shell/SystemColorScheme.h"
@@ -42,32 +43,45 @@ using namespace style;
 AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options)
     : vm_(viewModel), settings_(settings), colorScheme_(new SystemColorScheme(this)), watchPortal_(options.watchPortal),
       showOnboarding_(!settings.value(QLatin1String(kHasLaunchedKey), false).toBool()),
-      exclusions_(options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared()),
-      updates_(new app::UpdateChecker(
-          {.manifestUrl = options.manifestUrl.isEmpty() ? updateManifestUrl() : options.manifestUrl}, this)) {
+      exclusions_(options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared()) {
+#if BRUSHWICK_UPDATE_CHECK
+    if (options.updateCheck)
+        updates_ = new app::UpdateChecker(
+            {.manifestUrl = options.manifestUrl.isEmpty() ? updateManifestUrl() : options.manifestUrl}, this);
+#endif
     // Every window, and About, shows the application's icon.
     QApplication::setWindowIcon(brushwickIcon());
+    new KeyboardContextMenu(this);
     window_ = std::make_unique<MainWindow>(viewModel, stats, std::move(options.services));
-    menu_ = new MainMenu(*window_, vm_,
-                         {[this] { setShowAbout(true); }, [this] { checkForUpdates(); },
-                          [this] { return isCheckingForUpdates(); }, [this] { showPreferences(); }});
+    menu_ = new MainMenu(
+        *window_, vm_, vm_.locations().layout(),
+        {.showAbout = [this] { setShowAbout(true); },
+         .checkForUpdates = updates_ ? std::function<void()>([this] { checkForUpdates(); }) : std::function<void()>(),
+         .isCheckingForUpdates = [this] { return isCheckingForUpdates(); },
+         .showPreferences = [this] { showPreferences(); },
+         .appearanceRaw = [this] { return appearanceRaw(); },
+         .setAppearanceRaw = [this](const QString &raw) { setAppearanceRaw(raw); }});
     connect(&vm_, &app::MainViewModel::stateChanged, this, &AppShell::updateWindowTitle);
     connect(&vm_, &app::MainViewModel::showExclusionsChanged, this, &AppShell::syncExclusionSheet);
-    connect(updates_, &app::UpdateChecker::checkingChanged, menu_, &MainMenu::updateEnablement);
-    connect(updates_, &app::UpdateChecker::finished, this,
-            [this](const app::UpdateCheckResult &result, const app::OwnVersion &own) {
-                // Over the About sheet when the check started there.
-                QWidget *over = about_ ? static_cast<QWidget *>(about_) : window_.get();
-                showUpdateResult(result, own, over);
-            });
+#if BRUSHWICK_UPDATE_CHECK
+    if (updates_) {
+        connect(updates_, &app::UpdateChecker::checkingChanged, menu_, &MainMenu::updateEnablement);
+        connect(updates_, &app::UpdateChecker::finished, this,
+                [this](const app::UpdateCheckResult &result, const app::OwnVersion &own) {
+                    // Over the About sheet when the check started there.
+                    QWidget *over = about_ ? static_cast<QWidget *>(about_) : window_.get();
+                    showUpdateResult(result, own, over);
+                });
+    }
+#endif
     connect(this, &AppShell::appearanceRawChanged, this, [this] {
         if (preferences_)
             preferences_->generalTab()->showAppearance(appearanceRaw());
+        menu_->showAppearance();
     });
-    connect(colorScheme_, &SystemColorScheme::changed, this, [this] {
-        if (effectiveAppearance(appearanceRaw()) == AppearanceMode::system)
-            applyAppearance();
-    });
+    // The desktop's lightness matters only while the appearance follows it,
+    // its contrast always.
+    connect(colorScheme_, &SystemColorScheme::changed, this, &AppShell::applyAppearance);
 }
 
 AppShell::~AppShell() {
@@ -136,7 +150,7 @@ void AppShell::setShowAbout(bool show) {
          .supportUrl = supportPage().toString(),
          .privacyUrl = privacyPage().toString(),
          .icon = QApplication::windowIcon()},
-        [this] { checkForUpdates(); }, window_.get());
+        updates_ ? std::function<void()>([this] { checkForUpdates(); }) : std::function<void()>(), window_.get());
     about_->setAttribute(Qt::WA_DeleteOnClose);
     connect(about_, &QDialog::finished, this, [this] { setShowAbout(false); });
     views::attachSheet(about_, window_.get());
@@ -182,7 +196,7 @@ void AppShell::showPreferences() {
                      engine::storeLeftoverRulesChoice(all ? engine::LeftoverRulesChoice::all
                                                           : engine::LeftoverRulesChoice::automatic);
                  }},
-            exclusions_, window_.get());
+            exclusions_, vm_.locations().layout(), window_.get());
         preferences_->setAttribute(Qt::WA_DeleteOnClose);
         views::placeOver(preferences_, window_.get());
     }
@@ -204,12 +218,20 @@ views::ExclusionListView *AppShell::exclusionSheet() const {
     return exclusionSheet_;
 }
 
+// Without the check in the build no code that could ask the network is kept.
 bool AppShell::isCheckingForUpdates() const {
-    return updates_->isChecking();
+#if BRUSHWICK_UPDATE_CHECK
+    return updates_ && updates_->isChecking();
+#else
+    return false;
+#endif
 }
 
 void AppShell::checkForUpdates() {
-    updates_->checkForUpdates();
+#if BRUSHWICK_UPDATE_CHECK
+    if (updates_)
+        updates_->checkForUpdates();
+#endif
 }
 
 void AppShell::updateWindowTitle() {
@@ -267,7 +289,13 @@ void AppShell::applyAppearance() {
         colorScheme_->setApplicationPaletteForced(false);
         dark = colorScheme_->isDark();
     }
-    const QPalette palette = retroPalette(dark);
+    // The Linux layout's greys are readable ones; the desktop's high contrast
+    // raises either layout's.
+    const Contrast contrast = colorScheme_->prefersHighContrast() ? Contrast::high
+                              : vm_.locations().isLinuxLayout()   ? Contrast::readable
+                                                                  : Contrast::standard;
+    Theme::instance().setContrast(contrast);
+    const QPalette palette = retroPalette(dark, contrast);
     if (mode != AppearanceMode::system) {
         colorScheme_->setApplicationPaletteForced(true);
         QApplication::setPalette(palette);

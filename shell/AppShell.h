@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "shell/UpdateCheckBuild.h"
 #include "views/ContentView.h"
 
 #include <QObject>
@@ -48,6 +49,9 @@ public:
         QUrl manifestUrl;
         // The exclusion store the editors change; the shared one when null.
         engine::ExclusionStorage *exclusions = nullptr;
+        // Off: no update command anywhere and no request ever made. A build
+        // without the check cannot turn it on.
+        bool updateCheck = kUpdateCheckBuilt;
     };
 
     AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options);
@@ -64,6 +68,8 @@ public:
     bool showAbout() const { return showAbout_; }
     void setShowAbout(bool show);
     bool isCheckingForUpdates() const;
+    // Whether this window offers the update check at all.
+    bool offersUpdateCheck() const { return updates_ != nullptr; }
     // Opens the settings window, or brings it to the front.
     void showPreferences();
 
@@ -111,7 +117,7 @@ private:
     bool observingFrames_ = false;
     bool started_ = false;
     engine::ExclusionStorage &exclusions_;
-    app::UpdateChecker *updates_;
+    app::UpdateChecker *updates_ = nullptr;
     QPointer<views::PreferencesView> preferences_;
     QPointer<views::AboutView> about_;
     QPointer<views::OnboardingView> onboarding_;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SystemColorScheme.h"
 
+#include "platform/Logging.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -17,6 +19,7 @@ const char *const kPath = "/org/freedesktop/portal/desktop";
 const char *const kInterface = "org.freedesktop.portal.Settings";
 const char *const kGroup = "org.freedesktop.appearance";
 const char *const kKey = "color-scheme";
+const char *const kContrastKey = "contrast";
 
 // Older portals wrap the value in one more variant.
 QVariant unwrap(QVariant value) {
@@ -44,27 +47,44 @@ bool SystemColorScheme::paletteIsDark() {
 }
 
 void SystemColorScheme::watchPortal() {
-    QDBusConnection bus = QDBusConnection::sessionBus();
+    watchPortal(QDBusConnection::sessionBus());
+}
+
+void SystemColorScheme::watchPortal(QDBusConnection bus) {
     if (!bus.isConnected())
         return;
-    bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
-                QStringLiteral("SettingChanged"), this, SLOT(portalSettingChanged(QString, QString, QDBusVariant)));
-    QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
-                                                       QLatin1String(kInterface), QStringLiteral("Read"));
-    call << QLatin1String(kGroup) << QLatin1String(kKey);
-    auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000), this);
-    connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher *w) {
-        w->deleteLater();
-        const QDBusPendingReply<QDBusVariant> reply = *w;
-        if (reply.isError())
-            return; // no portal: the palette decides
-        setPortalValue(unwrap(reply.value().variant()).toUInt());
-    });
+    // The slot is found by its parameters' type names: QDBusVariant must be a
+    // known type before the first D-Bus reply has made it one, or the change
+    // signal would never be connected.
+    qRegisterMetaType<QDBusVariant>();
+    if (!bus.connect(QLatin1String(kService), QLatin1String(kPath), QLatin1String(kInterface),
+                     QStringLiteral("SettingChanged"), this,
+                     SLOT(portalSettingChanged(QString, QString, QDBusVariant))))
+        qCWarning(logging::lcSettings) << "cannot follow the desktop portal's appearance settings";
+    const auto read = [this, &bus](const char *key, void (SystemColorScheme::*apply)(uint)) {
+        QDBusMessage call = QDBusMessage::createMethodCall(QLatin1String(kService), QLatin1String(kPath),
+                                                           QLatin1String(kInterface), QStringLiteral("Read"));
+        call << QLatin1String(kGroup) << QLatin1String(key);
+        auto *watcher = new QDBusPendingCallWatcher(bus.asyncCall(call, 2000), this);
+        connect(watcher, &QDBusPendingCallWatcher::finished, this, [this, apply](QDBusPendingCallWatcher *w) {
+            w->deleteLater();
+            const QDBusPendingReply<QDBusVariant> reply = *w;
+            if (reply.isError())
+                return; // no portal, or one without the key: the defaults hold
+            (this->*apply)(unwrap(reply.value().variant()).toUInt());
+        });
+    };
+    read(kKey, &SystemColorScheme::setPortalValue);
+    read(kContrastKey, &SystemColorScheme::setPortalContrast);
 }
 
 void SystemColorScheme::portalSettingChanged(const QString &group, const QString &key, const QDBusVariant &value) {
-    if (group == QLatin1String(kGroup) && key == QLatin1String(kKey))
+    if (group != QLatin1String(kGroup))
+        return;
+    if (key == QLatin1String(kKey))
         setPortalValue(unwrap(value.variant()).toUInt());
+    else if (key == QLatin1String(kContrastKey))
+        setPortalContrast(unwrap(value.variant()).toUInt());
 }
 
 void SystemColorScheme::setPortalValue(uint value) {
@@ -75,6 +95,14 @@ void SystemColorScheme::setPortalValue(uint value) {
     else
         portalDark_.reset();
     update();
+}
+
+void SystemColorScheme::setPortalContrast(uint value) {
+    const bool high = value == 1;
+    if (high == highContrast_)
+        return;
+    highContrast_ = high;
+    emit changed();
 }
 
 bool SystemColorScheme::eventFilter(QObject *watched, QEvent *event) {

@@ -22,6 +22,11 @@ RetroToggleStyle &RetroToggleStyle::shared() {
 
 void RetroToggleStyle::drawPrimitive(PrimitiveElement element, const QStyleOption *option, QPainter *painter,
                                      const QWidget *widget) const {
+    if (element == PE_FrameFocusRect) {
+        // The window's focus mark around the box, not the style's own.
+        drawFocusMark(*painter, QRectF(option->rect).adjusted(-2, -2, 2, 2), retroText());
+        return;
+    }
     if (element != PE_IndicatorCheckBox) {
         QProxyStyle::drawPrimitive(element, option, painter, widget);
         return;

@@ -3,8 +3,12 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QPainter>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace style {
 
@@ -16,7 +20,25 @@ struct Greys {
     double dark;
 };
 
-Greys greys(RetroColor color) {
+Greys greys(RetroColor color, Contrast contrast) {
+    // Readable: only dim moves, in the dark, where 0.37 on the surface was
+    // 2.7:1; it stays well apart from text.
+    if (contrast == Contrast::readable && color == RetroColor::dim)
+        return {0.33, 0.62};
+    if (contrast == Contrast::high) {
+        switch (color) {
+        case RetroColor::background:
+            return {0.97, 0.0};
+        case RetroColor::surface:
+            return {1.0, 0.06};
+        case RetroColor::dim:
+            return {0.2, 0.8};
+        case RetroColor::text:
+            return {0.0, 1.0};
+        case RetroColor::border:
+            return {0.35, 0.7}; // outlines and rules 3:1 at least
+        }
+    }
     switch (color) {
     case RetroColor::background:
         return {0.95, 0.0};
@@ -57,14 +79,45 @@ void applyColor(QWidget *widget, RetroColor which) {
 }
 } // namespace
 
-QColor retroColor(RetroColor color, bool dark) {
-    const Greys g = greys(color);
+QColor retroColor(RetroColor color, bool dark, Contrast contrast) {
+    const Greys g = greys(color, contrast);
     return QColor::fromRgbF(float(dark ? g.dark : g.light), float(dark ? g.dark : g.light),
                             float(dark ? g.dark : g.light), 1.0f);
 }
 
 QColor color(RetroColor which) {
-    return retroColor(which, Theme::instance().isDark());
+    return retroColor(which, Theme::instance().isDark(), Theme::instance().contrast());
+}
+
+double relativeLuminance(const QColor &color) {
+    const auto linear = [](float channel) {
+        const double c = channel;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const QColor rgb = color.toRgb();
+    return 0.2126 * linear(rgb.redF()) + 0.7152 * linear(rgb.greenF()) + 0.0722 * linear(rgb.blueF());
+}
+
+double contrastRatio(const QColor &a, const QColor &b) {
+    const double la = relativeLuminance(a), lb = relativeLuminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor composite(const QColor &over, const QColor &base) {
+    const float alpha = over.alphaF();
+    const auto mix = [alpha](float top, float bottom) { return top * alpha + bottom * (1.0f - alpha); };
+    return QColor::fromRgbF(mix(over.redF(), base.redF()), mix(over.greenF(), base.greenF()),
+                            mix(over.blueF(), base.blueF()), 1.0f);
+}
+
+void drawFocusMark(QPainter &painter, const QRectF &rect, const QColor &textColor) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(textColor, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    painter.setBrush(Qt::NoBrush);
+    // A 2-pixel pen straddles its line: inset by one so both pixels fall inside.
+    painter.drawRect(rect.adjusted(1, 1, -1, -1));
+    painter.restore();
 }
 QColor retroBackground() {
     return color(RetroColor::background);
@@ -128,8 +181,8 @@ QFont retroFont9() {
     return f;
 }
 
-QPalette retroPalette(bool dark) {
-    const auto c = [dark](RetroColor which) { return retroColor(which, dark); };
+QPalette retroPalette(bool dark, Contrast contrast) {
+    const auto c = [dark, contrast](RetroColor which) { return retroColor(which, dark, contrast); };
     QPalette p;
     for (const auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Window, c(RetroColor::background));
@@ -175,6 +228,17 @@ void Theme::setDark(bool dark) {
     if (dark_ == dark)
         return;
     dark_ = dark;
+    restyle();
+}
+
+void Theme::setContrast(Contrast contrast) {
+    if (contrast_ == contrast)
+        return;
+    contrast_ = contrast;
+    restyle();
+}
+
+void Theme::restyle() {
     for (QWidget *widget : QApplication::allWidgets()) {
         const QVariant which = widget->property(kColorProperty);
         if (which.isValid())

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPalette>
 
+class QPainter;
+class QRectF;
 class QScrollBar;
 class QWidget;
 
@@ -13,8 +15,21 @@ namespace style {
 // The five adaptive greys. Every view names its colours through these.
 enum class RetroColor { background, surface, dim, text, border };
 
+// How far the greys are pulled apart: the look's own greys (the macOS
+// layout's); readable ones, where every text is at least 4.5:1 against what
+// it is drawn on in both appearances (WCAG 2 AA; the Linux layout's); or the
+// high contrast a desktop asks for, in either layout.
+enum class Contrast { standard, readable, high };
+
 // The grey of `color` in the light or the dark appearance.
-QColor retroColor(RetroColor color, bool dark);
+QColor retroColor(RetroColor color, bool dark, Contrast contrast = Contrast::standard);
+
+// WCAG 2 relative luminance of an opaque colour, and the contrast ratio of
+// two (1 to 21, the lighter's over the darker's).
+double relativeLuminance(const QColor &color);
+double contrastRatio(const QColor &a, const QColor &b);
+// `over` drawn with its alpha on the opaque `base`.
+QColor composite(const QColor &over, const QColor &base);
 
 // The greys in the appearance now in force (see Theme::isDark).
 QColor retroBackground();
@@ -43,7 +58,11 @@ QFont retroFont9();
 
 // A whole palette of the greys for one appearance: what windows, menus and
 // dialogs draw with.
-QPalette retroPalette(bool dark);
+QPalette retroPalette(bool dark, Contrast contrast = Contrast::standard);
+
+// The keyboard focus mark: a 2-pixel solid outline, just inside `rect`, in
+// `textColor` (the colour of the text it surrounds).
+void drawFocusMark(QPainter &painter, const QRectF &rect, const QColor &textColor);
 
 // The appearance in force for the whole process, and its change signal.
 // Main thread only.
@@ -52,15 +71,19 @@ class Theme : public QObject {
 public:
     static Theme &instance();
     bool isDark() const { return dark_; }
+    Contrast contrast() const { return contrast_; }
     // Re-colours every widget given a colour through styleText and notifies.
     void setDark(bool dark);
+    void setContrast(Contrast contrast);
 
 signals:
     void changed();
 
 private:
     Theme() = default;
+    void restyle();
     bool dark_ = false;
+    Contrast contrast_ = Contrast::standard;
 };
 
 // Gives `widget` a font and a text colour by name; the colour follows later

@@ -86,14 +86,15 @@ AboutView::AboutView(Content content, std::function<void()> onCheckForUpdates, Q
         links->addWidget(link);
     }
     links->addStretch(1);
-    auto *check = new RetroButton(tr("CHECK FOR UPDATES"), QString(), RetroButton::Kind::filled,
-                                  RetroButton::Size::regular, retroFont10());
-    check->setObjectName(QStringLiteral("aboutCheckForUpdates"));
-    connect(check, &QAbstractButton::clicked, this, [onCheckForUpdates = std::move(onCheckForUpdates)] {
-        if (onCheckForUpdates)
-            onCheckForUpdates();
-    });
-    links->addWidget(check);
+    // A build without the update check (a distribution's) offers none.
+    if (onCheckForUpdates) {
+        auto *check = new RetroButton(tr("CHECK FOR UPDATES"), QString(), RetroButton::Kind::filled,
+                                      RetroButton::Size::regular, retroFont10());
+        check->setObjectName(QStringLiteral("aboutCheckForUpdates"));
+        connect(check, &QAbstractButton::clicked, this,
+                [onCheckForUpdates = std::move(onCheckForUpdates)] { onCheckForUpdates(); });
+        links->addWidget(check);
+    }
     layout->addLayout(links);
     layout->addWidget(new BorderRule(1));
 

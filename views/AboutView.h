@@ -7,8 +7,8 @@
 namespace views {
 
 // The About sheet: icon, name, version and build, what the program does,
-// links to the product's pages, "CHECK FOR UPDATES" (the sheet stays open)
-// and "CLOSE" (Ctrl+Escape).
+// links to the product's pages, "CHECK FOR UPDATES" (the sheet stays open;
+// absent without `onCheckForUpdates`) and "CLOSE" (Ctrl+Escape).
 class AboutView : public QDialog {
     Q_OBJECT
 public:

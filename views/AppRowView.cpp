@@ -89,8 +89,7 @@ void AppRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     }
     // The focus mark only for keyboard use: a click already shows its row.
     if (option.state & QStyle::State_HasFocus && option.widget && option.widget->property("keyboardFocus").toBool()) {
-        painter->setPen(QPen(retroDim(), 1, Qt::DotLine));
-        painter->drawRect(QRectF(row).adjusted(2.5, 2.5, -2.5, -2.5));
+        drawFocusMark(*painter, QRectF(row).adjusted(2, 2, -2, -2), retroText());
     }
     painter->restore();
 }

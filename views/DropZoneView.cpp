@@ -147,8 +147,7 @@ void DropZoneView::paintEvent(QPaintEvent *) {
     painter.drawText(QRectF(0, y, width(), hintMetrics.height()), Qt::AlignCenter, tr("OR CLICK TO BROWSE"));
 
     if (hasFocus()) {
-        painter.setPen(QPen(retroDim(), 1, Qt::DotLine));
-        painter.drawRect(area.adjusted(4, 4, -4, -4));
+        drawFocusMark(painter, QRectF(area).adjusted(4, 4, -4, -4), retroText());
     }
 }
 

@@ -63,6 +63,7 @@ ExclusionEditor::ExclusionEditor(engine::ExclusionStorage &storage, Style style,
     area_ = new QStackedLayout(areaHost);
     scroll_ = new QScrollArea;
     scroll_->setObjectName(QStringLiteral("patternList"));
+    scroll_->setAccessibleName(tr("Exclusion patterns"));
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
     scroll_->viewport()->setAutoFillBackground(false);
@@ -89,6 +90,7 @@ ExclusionEditor::ExclusionEditor(engine::ExclusionStorage &storage, Style style,
     input->setSpacing(style_ == Style::tab ? 8 : 6);
     field_ = new QLineEdit;
     field_->setObjectName(QStringLiteral("patternField"));
+    field_->setAccessibleName(tr("New exclusion pattern"));
     field_->setPlaceholderText(tr("ADD PATTERN..."));
     field_->setFont(retroFont11());
     input->addWidget(field_, 1);
@@ -99,6 +101,10 @@ ExclusionEditor::ExclusionEditor(engine::ExclusionStorage &storage, Style style,
 
     connect(field_, &QLineEdit::textChanged, this, &ExclusionEditor::updateAddEnabled);
     connect(add_, &QAbstractButton::clicked, this, &ExclusionEditor::addPattern);
+    connect(field_, &QLineEdit::returnPressed, this, [this] {
+        if (returnAdds_)
+            addPattern();
+    });
     updateAddEnabled();
     showExclusions();
 }

@@ -36,6 +36,9 @@ public:
     // Removes every shown row equal to `pattern` and the stored pattern.
     void removePattern(const QString &pattern);
 
+    // Whether Return in the pattern field adds the pattern (off: Return does nothing).
+    void setReturnAdds(bool adds) { returnAdds_ = adds; }
+
     QStringList exclusions() const { return exclusions_; }
     QString newPattern() const;
 
@@ -57,6 +60,7 @@ private:
     QWidget *empty_;
     QLineEdit *field_;
     RetroButton *add_;
+    bool returnAdds_ = false;
 };
 
 } // namespace views

@@ -7,6 +7,7 @@
 #include "views/ExclusionEditor.h"
 #include "views/RetroButton.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,7 +19,8 @@ namespace views {
 using namespace style;
 
 ExclusionListView::ExclusionListView(app::MainViewModel &viewModel, engine::ExclusionStorage &storage, QWidget *parent)
-    : QDialog(parent), vm_(viewModel), editor_(new ExclusionEditor(storage, ExclusionEditor::Style::sheet)) {
+    : QDialog(parent), vm_(viewModel), editor_(new ExclusionEditor(storage, ExclusionEditor::Style::sheet)),
+      desktopKeys_(viewModel.locations().isLinuxLayout()) {
     setObjectName(QStringLiteral("exclusionListSheet"));
     setWindowTitle(tr("Exclusion List"));
     setAttribute(Qt::WA_WindowPropagation);
@@ -47,6 +49,16 @@ ExclusionListView::ExclusionListView(app::MainViewModel &viewModel, engine::Excl
     layout->addWidget(new BorderRule(2));
     layout->addWidget(editor_, 1);
 
+    if (desktopKeys_) {
+        editor_->setReturnAdds(true);
+        auto *close = new QAction(tr("Close"), this);
+        close->setObjectName(QStringLiteral("closeExclusionList"));
+        close->setShortcuts({QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)});
+        close->setShortcutContext(Qt::WindowShortcut);
+        connect(close, &QAction::triggered, this, [this] { vm_.setShowExclusions(false); });
+        addAction(close);
+    }
+
     // However the sheet goes (DONE, the window's close button), the flag follows.
     connect(this, &QDialog::finished, this, [this] { vm_.setShowExclusions(false); });
 }
@@ -58,7 +70,14 @@ void ExclusionListView::showEvent(QShowEvent *event) {
 }
 
 void ExclusionListView::keyPressEvent(QKeyEvent *event) {
-    // Only DONE's Ctrl+Escape closes the sheet from the keyboard.
+    // In the macOS layout only DONE's Ctrl+Escape closes the sheet from the
+    // keyboard. Return never reaches the dialog's default button: the field
+    // decides what it does.
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    // (In the Linux layout the close action has taken Escape before this.)
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
         event->accept();
         return;

@@ -15,8 +15,10 @@ class ExclusionEditor;
 
 // The exclusion-list sheet over the main window: a header with "DONE"
 // (Ctrl+Escape), and the editor, read from the store when it appears. Any
-// way of closing it sets the view model's showExclusions to false; plain
-// Escape does not close it.
+// way of closing it sets the view model's showExclusions to false. In the
+// macOS layout plain Escape does not close it and Return in the field does
+// nothing; in the Linux layout Escape and Ctrl+W close it, as they close a
+// desktop dialog, and Return adds the typed pattern.
 class ExclusionListView : public QDialog {
     Q_OBJECT
 public:
@@ -33,6 +35,7 @@ protected:
 private:
     app::MainViewModel &vm_;
     ExclusionEditor *editor_;
+    bool desktopKeys_;
 };
 
 } // namespace views

@@ -41,14 +41,10 @@ void toggleCheck(QAbstractItemModel *model, const QModelIndex &index) {
 }
 
 // The keyboard's place in the list, drawn the way focused buttons are.
-void drawFocusMark(QPainter *painter, const QStyleOptionViewItem &option) {
+void drawRowFocus(QPainter *painter, const QStyleOptionViewItem &option) {
     if (!(option.state & QStyle::State_HasFocus))
         return;
-    painter->save();
-    painter->setPen(QPen(retroDim(), 1, Qt::DotLine));
-    painter->setBrush(Qt::NoBrush);
-    painter->drawRect(option.rect.adjusted(1, 1, -2, -2));
-    painter->restore();
+    drawFocusMark(*painter, QRectF(option.rect).adjusted(1, 1, -1, -1), retroText());
 }
 } // namespace
 
@@ -110,7 +106,7 @@ void FileRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, c
         paintSection(painter, option, index);
     else
         paintItem(painter, option, index);
-    drawFocusMark(painter, option);
+    drawRowFocus(painter, option);
     painter->restore();
 }
 

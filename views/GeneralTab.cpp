@@ -58,9 +58,11 @@ GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), se
     form->addRow(formLabel(tr("APPEARANCE")), appearance_);
 
     if (services_.layoutRaw && services_.chooseLayout) {
-        layout_ = new SegmentedPicker({{tr("AUTOMATIC"), QStringLiteral("automatic")},
-                                       {tr("MACOS"), QStringLiteral("macos")},
-                                       {tr("LINUX"), QStringLiteral("linux")}});
+        // Named for someone who may never have seen a Mac home: Linux first,
+        // and the macOS layout said to be for a Mac home copied here.
+        layout_ = new SegmentedPicker({{tr("DETECT"), QStringLiteral("automatic")},
+                                       {tr("LINUX"), QStringLiteral("linux")},
+                                       {tr("MACOS"), QStringLiteral("macos")}});
         layout_->setObjectName(QStringLiteral("layoutPicker"));
         layout_->setValue(services_.layoutRaw());
         layoutNote_ = new QLabel(tr("TAKES EFFECT WHEN BRUSHWICK STARTS AGAIN"));
@@ -70,11 +72,16 @@ GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), se
         // Scans, the trash and undo keep the folders of the layout they started with.
         connect(layout_, &SegmentedPicker::valueChosen, this,
                 [this](const QString &raw) { layoutNote_->setVisible(services_.chooseLayout(raw)); });
+        auto *hint = new QLabel(tr("MACOS IS FOR A MAC HOME COPIED HERE (~/LIBRARY). DETECT PICKS IT ONLY THEN"));
+        hint->setObjectName(QStringLiteral("layoutHint"));
+        hint->setWordWrap(true);
+        styleText(hint, RetroColor::dim, retroFont10());
         auto *column = new QVBoxLayout;
         column->setSpacing(4);
         column->addWidget(layout_);
+        column->addWidget(hint);
         column->addWidget(layoutNote_);
-        form->addRow(formLabel(tr("LAYOUT")), column);
+        form->addRow(formLabel(tr("HOME LAYOUT")), column);
     }
 
     if (services_.allLeftoverRules && services_.setAllLeftoverRules) {

@@ -89,6 +89,7 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
 
     list_ = new AppListWidget;
     list_->setObjectName(QStringLiteral("appList"));
+    list_->setAccessibleName(tr("Installed apps"));
     list_->setModel(model_);
     list_->setItemDelegate(new AppRowView(list_));
     list_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -150,7 +151,7 @@ InstalledAppListView::InstalledAppListView(app::MainViewModel &viewModel, Reveal
             reveal_(model_->app(contextRow_).path);
     });
     contextMenu_->addSeparator();
-    auto *copyPath = contextMenu_->addAction(tr("Copy Path"));
+    auto *copyPath = contextMenu_->addAction(words.copyPath);
     copyPath->setObjectName(QStringLiteral("copyPath"));
     connect(copyPath, &QAction::triggered, this, [this] {
         if (contextRow_ >= 0 && contextRow_ < model_->rowCount())
@@ -216,6 +217,7 @@ QWidget *InstalledAppListView::makeSearchBox() {
     const SearchField field = SearchField::addTo(row, retroFont11(), tr("SEARCH..."));
     search_ = field.edit;
     search_->setObjectName(QStringLiteral("appSearch"));
+    search_->setAccessibleName(tr("Search apps"));
     connect(search_, &QLineEdit::textChanged, &vm_, &app::MainViewModel::setSearchQuery);
     connect(search_, &QLineEdit::returnPressed, this, &InstalledAppListView::openFromSearch);
     clear_ = field.clear;

@@ -10,10 +10,12 @@ namespace views {
 LayoutWords LayoutWords::of(engine::Layout layout) {
     const auto tr = [](const char *text) { return QCoreApplication::translate("views::LayoutWords", text); };
     if (layout == engine::Layout::linuxDesktop) {
-        return {tr("Show in File Manager"),
-                tr("Open Containing Folder"),
-                tr("Preview"),
-                tr("Copy App ID"),
+        return {tr("Show in &File Manager"),
+                tr("&Open Containing Folder"),
+                tr("&Preview"),
+                tr("Copy App &ID"),
+                tr("Copy &Path"),
+                tr("Copy File &Name"),
                 QStringLiteral("YOUR FILES, YOUR CALL"),
                 QStringLiteral("Brushwick reads ~/.config, ~/.local/share, ~/.cache, ~/.var/app and ~/snap, and "
                                "moves only what you choose to the Trash."),
@@ -27,6 +29,8 @@ LayoutWords LayoutWords::of(engine::Layout layout) {
             tr("Reveal in Finder"),
             tr("Quick Look"),
             tr("Copy Bundle ID"),
+            tr("Copy Path"),
+            tr("Copy File Name"),
             QStringLiteral("FULL DISK ACCESS"),
             QStringLiteral("Brushwick needs Full Disk Access to read app files in ~/Library."),
             true};

@@ -3,6 +3,7 @@
 
 #include "style/Symbols.h"
 #include "style/Theme.h"
+#include "views/ExclusionEditor.h"
 #include "views/ExclusionsTab.h"
 #include "views/WindowPlacement.h"
 
@@ -14,11 +15,14 @@ namespace views {
 
 using namespace style;
 
-PreferencesView::PreferencesView(GeneralTab::Services general, engine::ExclusionStorage &storage, QWidget *parent)
+PreferencesView::PreferencesView(GeneralTab::Services general, engine::ExclusionStorage &storage,
+                                 engine::Layout homeLayout, QWidget *parent)
     : QWidget(parent, Qt::Window), tabs_(new QTabWidget), general_(new GeneralTab(std::move(general))),
       exclusions_(new ExclusionsTab(storage)) {
     setObjectName(QStringLiteral("preferences"));
-    setWindowTitle(tr("Brushwick Settings"));
+    const bool onLinux = homeLayout == engine::Layout::linuxDesktop;
+    setWindowTitle(onLinux ? tr("Brushwick Preferences") : tr("Brushwick Settings"));
+    exclusions_->editor()->setReturnAdds(onLinux);
     setAttribute(Qt::WA_WindowPropagation);
     setFixedSize(kSize);
     setFont(retroFont13());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/Layout.h"
 #include "views/GeneralTab.h"
 
 #include <QWidget>
@@ -15,11 +16,13 @@ namespace views {
 class ExclusionsTab;
 
 // The settings window: a fixed 480 by 380 window with the General and the
-// Exclusions tab.
+// Exclusions tab. The Linux layout calls it what its menu does, Preferences,
+// and Return in its pattern field adds the pattern.
 class PreferencesView : public QWidget {
     Q_OBJECT
 public:
-    PreferencesView(GeneralTab::Services general, engine::ExclusionStorage &storage, QWidget *parent = nullptr);
+    PreferencesView(GeneralTab::Services general, engine::ExclusionStorage &storage,
+                    engine::Layout layout = engine::Layout::macos, QWidget *parent = nullptr);
 
     QTabWidget *tabs() const { return tabs_; }
     GeneralTab *generalTab() const { return general_; }

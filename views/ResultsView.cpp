@@ -156,6 +156,7 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
 
     list_ = new ResultsList;
     list_->setObjectName(QStringLiteral("resultsList"));
+    list_->setAccessibleName(tr("Found files"));
     list_->setModel(rows_);
     list_->setItemDelegate(new FileRowView(list_, words_.showsMatchReasons));
     styleScrollBar(list_->verticalScrollBar());
@@ -194,13 +195,13 @@ ResultsView::ResultsView(app::MainViewModel &viewModel, QWidget *parent)
             reveal_(pathOf(*item));
     });
     contextMenu_->addSeparator();
-    auto *copyPath = contextMenu_->addAction(tr("Copy Path"));
+    auto *copyPath = contextMenu_->addAction(words.copyPath);
     copyPath->setObjectName(QStringLiteral("copyPath"));
     connect(copyPath, &QAction::triggered, this, [itemOfMenu] {
         if (const auto *item = itemOfMenu())
             copyToClipboard(item->displayPath());
     });
-    auto *copyName = contextMenu_->addAction(tr("Copy File Name"));
+    auto *copyName = contextMenu_->addAction(words.copyName);
     copyName->setObjectName(QStringLiteral("copyFileName"));
     connect(copyName, &QAction::triggered, this, [itemOfMenu] {
         if (const auto *item = itemOfMenu())
@@ -295,6 +296,7 @@ QWidget *ResultsView::makeSearchRow() {
     const SearchField parts = SearchField::addTo(field, retroFont12(), tr("SEARCH FILES..."));
     search_ = parts.edit;
     search_->setObjectName(QStringLiteral("fileSearch"));
+    search_->setAccessibleName(tr("Search found files"));
     clearSearch_ = parts.clear;
     clearSearch_->setObjectName(QStringLiteral("clearFileSearch"));
     clearSearch_->hide();
@@ -530,7 +532,7 @@ void ResultsView::confirmTrash() {
 
 bool ResultsView::exportTo(const QString &path) {
     const auto results = model_.results();
-    return writeCsv(path, app::resultsCsvText(results ? *results : engine::GroupedResults{}));
+    return writeCsv(path, app::resultsCsvText(results ? *results : engine::GroupedResults{}, model_.categoryNames()));
 }
 
 bool ResultsView::writeCsv(const QString &path, const QByteArray &text) {
@@ -554,7 +556,7 @@ void ResultsView::exportCsv() {
         return;
     // Every found item, whatever the search and the ticks; built before the
     // dialog opens, so what is written is what was on show.
-    const QByteArray text = app::resultsCsvText(*results);
+    const QByteArray text = app::resultsCsvText(*results, model_.categoryNames());
     auto *dialog = new QFileDialog(this, tr("Export"));
     dialog->setObjectName(QStringLiteral("exportDialog"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);

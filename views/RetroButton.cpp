@@ -133,8 +133,7 @@ void RetroButton::paintEvent(QPaintEvent *) {
         break;
     }
     if (hasFocus()) {
-        painter.setPen(QPen(retroDim(), 1, Qt::DotLine));
-        painter.drawRect(frame.adjusted(2, 2, -2, -2));
+        drawFocusMark(painter, QRectF(rect()).adjusted(2, 2, -2, -2), label);
     }
 
     const int width = labelWidth();

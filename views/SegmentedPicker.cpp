@@ -37,8 +37,8 @@ protected:
         painter.setPen(QPen(withOpacity(retroText(), 0.5), 1));
         painter.drawRect(frame);
         if (hasFocus()) {
-            painter.setPen(QPen(isChecked() ? retroBackground() : retroDim(), 1, Qt::DotLine));
-            painter.drawRect(frame.adjusted(2, 2, -2, -2));
+            drawFocusMark(painter, QRectF(rect()).adjusted(2, 2, -2, -2),
+                          isChecked() ? retroBackground() : retroText());
         }
         painter.setPen(isChecked() ? retroBackground() : retroText());
         painter.setFont(font());

@@ -283,6 +283,45 @@ TEST_F(CliTest, AppsForScriptsAndLookupNamesInTheLinuxLayout) {
     EXPECT_TRUE(scan.out.contains("config/oddity")) << scan.out.toStdString();
 }
 
+TEST_F(CliTest, TheLinuxLayoutNamesTheCategoriesInItsOwnWords) {
+    extraEnvironment[QStringLiteral("XDG_DATA_DIRS")] = q(root.path() / "share");
+    fixtures::writeText(dataHome() / "applications/quill.desktop",
+                        "[Desktop Entry]\nType=Application\nName=Quill\nExec=quill\n");
+    const struct {
+        fs::path file;
+        const char *raw;
+        const char *word;
+    } cases[] = {
+        {root.path() / "config/quill/settings.ini", "Preferences", "Settings"},
+        {dataHome() / "quill/notes.db", "Application Support", "Data"},
+        {root.path() / "cache/quill/thumbs", "Caches", "Cache"},
+        {stateHome() / "quill/session", "Saved State", "State"},
+    };
+    for (const auto &c : cases)
+        fixtures::writeText(c.file, "x");
+
+    const auto csv = cli({"--layout", "linux", "scan", "quill", "--csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+    const auto json = cli({"--layout", "linux", "scan", "quill", "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const auto list = QJsonDocument::fromJson(json.out).array();
+    const auto table = cli({"--layout", "linux", "scan", "quill"});
+    ASSERT_EQ(table.exitCode, 0);
+    for (const auto &c : cases) {
+        const QByteArray folder = QByteArray::fromStdString(c.file.parent_path().native());
+        EXPECT_TRUE(csv.out.contains("\"" + folder + "\",\"" + c.word + "\",")) << c.word << csv.out.toStdString();
+        EXPECT_TRUE(table.out.contains(QByteArray(c.word) + " (")) << c.word << table.out.toStdString();
+        // Scripts keep their stable key; the word a user reads comes beside it.
+        const auto object = std::find_if(list.begin(), list.end(), [&](const QJsonValue &v) {
+            return v.toObject()["path"].toString() == QString::fromUtf8(folder);
+        });
+        ASSERT_NE(object, list.end()) << c.word;
+        EXPECT_EQ(object->toObject()["category"].toString(), QLatin1String(c.raw));
+        EXPECT_EQ(object->toObject()["categoryName"].toString(), QLatin1String(c.word));
+    }
+    EXPECT_FALSE(csv.out.contains("\"Preferences\"")) << csv.out.toStdString();
+}
+
 TEST_F(CliTest, LayoutOptionChoosesTheLinuxCatalogue) {
     fixtures::writeText(
         root.path() / "share/applications/fixture-editor.desktop",
@@ -429,6 +468,7 @@ TEST_F(CliTest, CsvAndJsonMatchTheSameScan) {
         EXPECT_EQ(object["name"].toString(), item.name());
         EXPECT_EQ(object["path"].toString(), item.displayPath());
         EXPECT_EQ(object["category"].toString(), engine::rawValue(item.category));
+        EXPECT_EQ(object["categoryName"].toString(), engine::rawValue(item.category));
         EXPECT_EQ(object["size"].toInteger(), item.size);
         EXPECT_EQ(object["match"].toString(), QString::fromLatin1(engine::matchReasonKey(item.match)));
         EXPECT_NE(item.match, engine::MatchReason::unknown);

@@ -119,6 +119,10 @@ TEST_F(ShellFixture, MenuCommandsHaveTheirTextsAndShortcuts) {
         {"help", "Brushwick Help", QKeySequence(Qt::CTRL | Qt::Key_Question)},
     };
     for (const auto &item : items) {
+        if (!shell::kUpdateCheckBuilt && item.name == std::string_view("checkForUpdates")) {
+            EXPECT_FALSE(action(item.name));
+            continue;
+        }
         QAction *a = action(item.name);
         ASSERT_TRUE(a) << item.name;
         EXPECT_EQ(a->text(), QString::fromUtf8(item.text)) << item.name;

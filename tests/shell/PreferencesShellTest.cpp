@@ -216,6 +216,8 @@ TEST_F(PreferencesShellTest, AboutFromTheMenuShowsTheBuildAndClosesWithTheMouse)
 class UpdateShellTest : public PreferencesShellTest {
 protected:
     void SetUp() override {
+        if (!shell::kUpdateCheckBuilt)
+            GTEST_SKIP() << "built with BRUSHWICK_UPDATE_CHECK=OFF: there is no update check";
         PreferencesShellTest::SetUp();
         manifestUrl = server.url();
     }
@@ -267,6 +269,9 @@ TEST_F(UpdateShellTest, AFailedCheckFromTheAboutSheetOffersTheWebsite) {
         alert->informativeText(),
         QStringLiteral("The update server returned HTTP 404.\n\nYou can always download the latest version from ") +
             shell::webDomain() + QStringLiteral("/brushwick/."));
+    // Return closes the alert; only a choice of the button opens a browser.
+    ASSERT_TRUE(alert->defaultButton());
+    EXPECT_EQ(alert->defaultButton()->text(), QStringLiteral("OK"));
     click(alertButton(alert, QStringLiteral("Open Website")));
     EXPECT_EQ(catcher.urls, QList<QUrl>{shell::productPage()});
 }
@@ -300,15 +305,44 @@ TEST(UpdateAlertTest, TextsAndButtonsOfTheThreeOutcomes) {
                                           domain + QStringLiteral("/brushwick/."));
     EXPECT_EQ(failed.buttons, (QStringList{QStringLiteral("Open Website"), QStringLiteral("OK")}));
     EXPECT_EQ(failed.firstButtonOpens, shell::productPage());
+    EXPECT_EQ(failed.buttons[failed.defaultButton], QStringLiteral("OK"));
     const auto upToDate = shell::updateAlertContent({UpdateCheckResult::UpToDate{}}, own);
     EXPECT_EQ(upToDate.messageText, QStringLiteral("Brushwick is up to date"));
     EXPECT_EQ(upToDate.informativeText, QStringLiteral("Version 1.2 (build 5) is the latest version."));
     EXPECT_EQ(upToDate.buttons, QStringList{QStringLiteral("OK")});
     EXPECT_EQ(upToDate.firstButtonOpens, std::nullopt);
+    // A packaged program's user is never sent to a web site for a new version.
+    const QString fromSystem = QStringLiteral("New versions of Brushwick come with your system's software updates.");
+    const struct {
+        UpdateCheckResult result;
+        QString informative;
+    } packaged[] = {
+        {{UpdateCheckResult::Available{manifest}}, QStringLiteral("You're running 1.2 (build 5). ") + fromSystem},
+        {{UpdateCheckResult::Failed{QStringLiteral("Oops.")}}, QStringLiteral("Oops.\n\n") + fromSystem},
+    };
+    for (const auto &c : packaged) {
+        const auto content = shell::updateAlertContent(c.result, own, true);
+        EXPECT_EQ(content.informativeText, c.informative);
+        EXPECT_EQ(content.buttons, QStringList{QStringLiteral("OK")});
+        EXPECT_EQ(content.firstButtonOpens, std::nullopt);
+    }
+    EXPECT_EQ(shell::updateAlertContent({UpdateCheckResult::UpToDate{}}, own, true).informativeText,
+              upToDate.informativeText);
     // The addresses all come from the one build setting.
     EXPECT_EQ(domain, shell::updateManifestUrl().host());
     EXPECT_EQ(shell::updateManifestUrl().path(), QStringLiteral("/brushwick/version.json"));
     EXPECT_EQ(shell::updateManifestUrl().scheme(), QStringLiteral("https"));
+}
+
+TEST(UpdateAlertTest, AProgramBelowUsrOrInASandboxIsAPackagedOne) {
+    const std::pair<const char *, bool> cases[] = {
+        {"/usr/bin/brushwick", true},           {"/usr/local/bin/brushwick", false},
+        {"/app/bin/brushwick", true},           {"/snap/brushwick/12/usr/bin/brushwick", true},
+        {"/home/u/src/build/brushwick", false}, {"/usr/../home/u/brushwick", false},
+        {"/opt/brushwick/brushwick", false},    {"", false},
+    };
+    for (const auto &[path, packaged] : cases)
+        EXPECT_EQ(shell::isPackagedProgram(QString::fromLatin1(path)), packaged) << path;
 }
 
 TEST_F(PreferencesShellTest, SettingsAndThePreviewCloseWithEscapeAndCtrlW) {

@@ -101,9 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                   "NEVER"},
         WordsCase{"Linux",
                   engine::Layout::linuxDesktop,
-                  {"Show in File Manager", "-", "Copy Path", "Copy App ID"},
-                  "Preview",
-                  "Open Containing Folder",
+                  {"Show in &File Manager", "-", "Copy &Path", "Copy App &ID"},
+                  "&Preview",
+                  "&Open Containing Folder",
                   "YOUR FILES, YOUR CALL",
                   "Brushwick reads ~/.config, ~/.local/share, ~/.cache, ~/.var/app and ~/snap, and moves only what "
                   "you choose to the Trash.",
