@@ -142,15 +142,22 @@ void DetailAreaView::showState() {
                                     [this](const State::Trashing &) -> QWidget * { return trashing_; },
                                     [this](const State::Trashed &trashed) -> QWidget * {
                                         trashed_->setCounts(trashed.count, int(vm_.trash().history().size()));
-                                        const bool removing = uninstaller_ && uninstaller_->isRemoving();
-                                        trashed_->setNote(removing ? uninstaller_->progressText() : uninstallNote_);
+                                        const auto removal = uninstaller_ ? uninstaller_->progress() : std::nullopt;
+                                        trashed_->setNote(removal ? QString() : uninstallNote_);
+                                        trashed_->setRemoval(removal);
                                         trashed_->setUndoEnabled(!uninstaller_ || !uninstaller_->isBusy());
                                         trashed_->setNotice(vm_.trash().journalNotice().value_or(QString()));
                                         return trashed_;
                                     },
                                     [this](const State::Error &error) -> QWidget * {
                                         error_->setNotes(vm_.resultNotes());
-                                        error_->setMessage(error.message);
+                                        // An uninstall's failure reads as a sentence, the package
+                                        // system's own words below it.
+                                        const auto report = uninstaller_ ? uninstaller_->lastReport() : std::nullopt;
+                                        if (report && report->failedAfterMove && report->message == error.message)
+                                            error_->setFailure(report->message, report->detail);
+                                        else
+                                            error_->setMessage(error.message);
                                         return error_;
                                     },
                                 },
