@@ -107,8 +107,8 @@ FailureWords failureWords(engine::AppOrigin origin, const QString &name, const p
                           : QStringLiteral("The package manager did not finish in time."),
                 {}};
     case RemovalFailure::locked:
-        return {QStringLiteral("Another package manager kept the package database locked, and the package manager "
-                               "stopped waiting for it. Try again once the other one has finished."),
+        return {QStringLiteral("Another package manager kept the package database locked until Brushwick stopped "
+                               "waiting for it. Try again once the other one has finished."),
                 below};
     case RemovalFailure::unreadable:
         if (snap)
@@ -232,7 +232,7 @@ std::shared_ptr<const platform::RemovalBackend> Uninstaller::backendFor(const Un
     case engine::AppOrigin::flatpak:
         return std::make_shared<platform::FlatpakClient>(plan.flatpakInstallation, flatpakProgram_, deadline_);
     default:
-        return std::make_shared<platform::PackageKitClient>(deadline_, packageKitBus_);
+        return std::make_shared<platform::PackageKitClient>(deadline_, packageKitBus_, lockPatience_);
     }
 }
 

@@ -109,6 +109,9 @@ public:
     void useSnapd(const QString &path) { snapdSocket_ = path; }
     // Runs `program` instead of flatpak from PATH (tests).
     void useFlatpak(const QString &program) { flatpakProgram_ = program; }
+    // How long a package's removal waits for a lock another package manager
+    // holds before it gives up (tests shorten it).
+    void useLockPatience(std::chrono::milliseconds patience) { lockPatience_ = patience; }
 
     // Asks the app's package system what the removal takes; `planned`
     // follows with lastPlan() set.
@@ -152,6 +155,7 @@ private:
     QString packageKitBus_;
     QString snapdSocket_ = QStringLiteral("/run/snapd.socket");
     QString flatpakProgram_ = QStringLiteral("flatpak");
+    std::chrono::milliseconds lockPatience_ = std::chrono::minutes(3);
     Phase phase_ = Phase::idle;
     bool interruptRequested_ = false;
     std::optional<UninstallPlan> lastPlan_;

@@ -7,8 +7,10 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <QVariantMap>
@@ -163,7 +165,7 @@ private slots:
             return;
         itemStage_ = stageOf(args[1].toUInt());
         const uint percent = args[2].toUInt();
-        itemPercent_ = percent <= 100 ? int(percent) : -1;
+        itemPercent_ = percent < kPercentUnknown ? int(percent) : -1;
         report();
     }
     void onFinished(const QDBusMessage &message) {
@@ -193,7 +195,7 @@ private slots:
         }
         if (const auto it = changed.find(QStringLiteral("Percentage")); it != changed.end()) {
             const uint percent = it->toUInt();
-            percent_ = percent < kPercentUnknown ? int(std::min(percent, 100u)) : -1;
+            percent_ = percent < kPercentUnknown ? int(percent) : -1;
         }
         report();
     }
@@ -308,8 +310,9 @@ QString packageNameOfId(const QString &packageId) {
     return packageId.section(QLatin1Char(';'), 0, 0);
 }
 
-PackageKitClient::PackageKitClient(std::chrono::milliseconds deadline, QString busAddress)
-    : deadline_(deadline), busAddress_(std::move(busAddress)) {}
+PackageKitClient::PackageKitClient(std::chrono::milliseconds deadline, QString busAddress,
+                                   std::chrono::milliseconds lockPatience)
+    : deadline_(deadline), busAddress_(std::move(busAddress)), lockPatience_(lockPatience) {}
 
 RemovalCheck PackageKitClient::check(const QString &name) const {
     RemovalCheck check;
@@ -344,9 +347,32 @@ RemovalCheck PackageKitClient::check(const QString &name) const {
 }
 
 RemovalOutcome PackageKitClient::remove(const RemovalCheck &check, const Progress &progress) const {
-    return transact(busAddress_, QStringLiteral("RemovePackages"),
-                    {QVariant::fromValue(quint64(0)), QStringList{check.handle}, false, false}, deadline_, progress,
-                    nullptr);
+    // A transaction refused for the lock removed nothing: while another
+    // package manager works, it is asked again, the wait told as one stage.
+    QDeadlineTimer deadline(deadline_);
+    QDeadlineTimer patience(std::min(lockPatience_, deadline_));
+    bool waited = false;
+    const Progress relay = [&](const RemovalProgress &now) {
+        if (!progress)
+            return;
+        // Each new try starts over from "starting" and loads the cache: still the wait.
+        if (waited && (now.stage == RemovalStage::starting || now.stage == RemovalStage::resolving ||
+                       now.stage == RemovalStage::queued || now.stage == RemovalStage::waitingForAuthorisation))
+            return progress(RemovalProgress(RemovalStage::waitingForLock, -1));
+        progress(now);
+    };
+    for (;;) {
+        const auto left = std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 1));
+        RemovalOutcome outcome =
+            transact(busAddress_, QStringLiteral("RemovePackages"),
+                     {QVariant::fromValue(quint64(0)), QStringList{check.handle}, false, false}, left, relay, nullptr);
+        if (outcome.failure != RemovalFailure::locked || patience.hasExpired() || deadline.hasExpired())
+            return outcome;
+        waited = true;
+        if (progress)
+            progress(RemovalProgress(RemovalStage::waitingForLock, -1));
+        QThread::sleep(2);
+    }
 }
 
 } // namespace platform

@@ -219,9 +219,9 @@ TEST_F(UninstallerTest, APackageRemovedBehindOurBackPutsTheFilesBackWithAClearMe
 }
 
 // Another package manager holds dpkg's lock while the removal starts. It
-// says so, with no figure, and goes on once the lock is free; held past
-// PackageKit's patience, the error is a sentence with PackageKit's words
-// below, and the files come back.
+// says so, with no figure, and goes on once the lock is free (PackageKit is
+// asked again after it gives up); held past the removal's patience, the
+// error is a sentence with PackageKit's words below, and the files come back.
 TEST_F(UninstallerTest, ALockHeldByAnotherPackageManagerIsWaitedForAndSaidPlainly) {
     using platform::RemovalStage;
     for (const bool releaseWhileWaiting : {true, false}) {
@@ -235,6 +235,9 @@ TEST_F(UninstallerTest, ALockHeldByAnotherPackageManagerIsWaitedForAndSaidPlainl
         const auto files = *scanned->files;
         app::Uninstaller uninstaller(vm.trash());
         vm.follow(uninstaller);
+        // Held for good, the removal gives up with PackageKit's first refusal.
+        if (!releaseWhileWaiting)
+            uninstaller.useLockPatience(std::chrono::milliseconds(0));
         uninstaller.plan(scanned->app);
         ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
         const auto plan = *uninstaller.lastPlan();
