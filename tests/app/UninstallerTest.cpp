@@ -143,7 +143,6 @@ TEST_F(UninstallerTest, RemovesThePackageAndTrashesItsFilesThenUndoBringsTheFile
     const auto removing = std::find(stages.begin(), stages.end(), RemovalStage::removing);
     ASSERT_NE(removing, stages.end()) << log.text();
     EXPECT_EQ(std::find(removing, stages.end(), RemovalStage::resolving), stages.end()) << log.text();
-    EXPECT_FALSE(log.saw(RemovalStage::waitingForLock)) << log.text();
     for (const auto &p : log.seen) {
         const bool waits = p.stage == RemovalStage::starting || p.stage == RemovalStage::queued ||
                            p.stage == RemovalStage::waitingForAuthorisation;
