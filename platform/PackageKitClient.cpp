@@ -18,7 +18,8 @@
 #include <algorithm>
 #include <atomic>
 
-Q_LOGGING_CATEGORY(lcPackageKit, "brushwick.packagekit")
+// Each status change is a debug line, shown with QT_LOGGING_RULES="brushwick.packagekit.debug=true".
+Q_LOGGING_CATEGORY(lcPackageKit, "brushwick.packagekit", QtInfoMsg)
 
 namespace platform {
 

@@ -136,13 +136,19 @@ TEST_F(UninstallerTest, RemovesThePackageAndTrashesItsFilesThenUndoBringsTheFile
     EXPECT_TRUE(report.removed) << report.message.toStdString();
     EXPECT_EQ(report.trashedCount, 2);
     // PackageKit's own stages, in its order; a figure only where it gave one.
+    // PackageKit sends its properties in batches, so a removal as quick as
+    // this one may go from resolving straight to finishing.
     using platform::RemovalStage;
     const auto stages = log.stages();
     ASSERT_FALSE(stages.empty());
     EXPECT_EQ(stages.front(), RemovalStage::starting);
-    const auto removing = std::find(stages.begin(), stages.end(), RemovalStage::removing);
-    ASSERT_NE(removing, stages.end()) << log.text();
-    EXPECT_EQ(std::find(removing, stages.end(), RemovalStage::resolving), stages.end()) << log.text();
+    EXPECT_EQ(stages.back(), RemovalStage::finishing) << log.text();
+    const auto resolving = std::find(stages.begin(), stages.end(), RemovalStage::resolving);
+    EXPECT_NE(resolving, stages.end()) << log.text();
+    const auto past = std::find_if(stages.begin(), stages.end(), [](RemovalStage stage) {
+        return stage == RemovalStage::removing || stage == RemovalStage::finishing;
+    });
+    EXPECT_EQ(std::find(past, stages.end(), RemovalStage::resolving), stages.end()) << log.text();
     for (const auto &p : log.seen) {
         const bool waits = p.stage == RemovalStage::starting || p.stage == RemovalStage::queued ||
                            p.stage == RemovalStage::waitingForAuthorisation;
@@ -265,7 +271,8 @@ TEST_F(UninstallerTest, ALockHeldByAnotherPackageManagerIsWaitedForAndSaidPlainl
             const auto stages = log.stages();
             const auto lock = std::find(stages.begin(), stages.end(), RemovalStage::waitingForLock);
             EXPECT_EQ(stages.front(), RemovalStage::starting);
-            EXPECT_NE(std::find(lock, stages.end(), RemovalStage::removing), stages.end()) << log.text();
+            EXPECT_EQ(stages.back(), RemovalStage::finishing) << log.text();
+            EXPECT_NE(lock, stages.end());
             EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(kApp));
             continue;
         }

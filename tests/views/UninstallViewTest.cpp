@@ -137,8 +137,12 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     ASSERT_TRUE(fixtures::waitUntil([&] { return !uninstaller.isBusy() && uninstaller.lastReport(); }, 180000));
     EXPECT_TRUE(uninstaller.lastReport()->removed) << uninstaller.lastReport()->message.toStdString();
     EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(name));
-    EXPECT_TRUE(shown.contains(QStringLiteral("Removing the package %1...").arg(QString::fromStdString(name))))
+    // PackageKit's stages follow; which of them it sends depends on its pace.
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(),
+              QStringLiteral("Starting the removal of the package %1...").arg(QString::fromStdString(name)))
         << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(area.findChild<QWidget *>(QStringLiteral("removalProgress"))->isVisible()) << "gone once removed";
     auto *note = area.findChild<QLabel *>(QStringLiteral("trashedNote"));
     ASSERT_TRUE(note);
