@@ -127,7 +127,6 @@ public:
     bool isRemoving() const { return phase_ == Phase::removing; }
     const std::optional<UninstallPlan> &lastPlan() const { return lastPlan_; }
     const std::optional<UninstallReport> &lastReport() const { return lastReport_; }
-    bool isPlanning() const { return phase_ == Phase::planning; }
     // While removing or putting back: where it stands.
     const std::optional<UninstallProgress> &progress() const { return progress_; }
     // The same on one line: "Removing the package vim-gtk3 (40%)..."; empty when idle.
