@@ -3,6 +3,7 @@
 
 #include "app/AppStats.h"
 #include "app/TrashService.h"
+#include "engine/GroupedResults.h"
 #include "platform/CountText.h"
 #include "platform/FileSystem.h"
 #include "platform/FreedMemory.h"
@@ -201,6 +202,9 @@ void TrashController::pushUndoBatch(UndoBatch batch) {
 // --- Trash.
 
 void TrashController::trash(std::vector<engine::FileItem> items, TrashDone done) {
+    // An item inside a folder of the batch goes with the folder: the batch's
+    // count is what the Trash receives.
+    items = engine::withoutNestedItems(std::move(items));
     setJournalNotice(std::nullopt);
     // Written before the first move, so that a crash leaves what to put back.
     const JournalBatch header{newBatchId(), QDateTime::currentDateTimeUtc(), frontEnd_, {}};

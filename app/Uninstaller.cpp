@@ -59,54 +59,109 @@ QString thingOf(engine::AppOrigin origin, const QString &name) {
     return kindOf(origin) + QLatin1Char(' ') + name;
 }
 
-// One sentence for the user from a package system's outcome; its own words
-// are kept where it gave some.
-QString failureText(engine::AppOrigin origin, const QString &name, const platform::RemovalOutcome &outcome) {
+// What a user is told of a package system's outcome: our sentence, and its
+// own words where the sentence does not already hold them.
+struct FailureWords {
+    QString sentence;
+    QString detail;
+};
+
+FailureWords failureWords(engine::AppOrigin origin, const QString &name, const platform::RemovalOutcome &outcome) {
     const QString &detail = outcome.detail;
     const bool snap = origin == engine::AppOrigin::snap;
     const bool flatpak = origin == engine::AppOrigin::flatpak;
+    // PackageKit's details are the backend's raw lines ("E: Could not get
+    // lock ..."): they go below our sentence, never into it.
+    const QString below = snap || flatpak ? QString() : detail;
     switch (outcome.failure) {
     case RemovalFailure::none:
-        return QString();
+        return {};
     case RemovalFailure::noSystemBus:
-        return QStringLiteral("The system message bus is not running, so the package manager cannot be reached.");
+        return {QStringLiteral("The system message bus is not running, so the package manager cannot be reached."), {}};
     case RemovalFailure::noService:
         if (snap)
-            return detail.isEmpty() ? QStringLiteral("snapd is not running.")
-                                    : QStringLiteral("snapd is not running (%1).").arg(detail);
+            return {detail.isEmpty() ? QStringLiteral("snapd is not running.")
+                                     : QStringLiteral("snapd is not running (%1).").arg(detail),
+                    {}};
         if (flatpak)
-            return QStringLiteral(
-                "Flatpak is not installed on this system (the flatpak program could not be started).");
-        return detail.isEmpty()
-                   ? QStringLiteral("PackageKit is not installed on this system, so Brushwick cannot remove packages.")
-                   : QStringLiteral("PackageKit did not answer: %1").arg(detail);
+            return {
+                QStringLiteral("Flatpak is not installed on this system (the flatpak program could not be started)."),
+                {}};
+        return {detail.isEmpty()
+                    ? QStringLiteral("PackageKit is not installed on this system, so Brushwick cannot remove packages.")
+                    : QStringLiteral("PackageKit did not answer."),
+                below};
     case RemovalFailure::notInstalled:
-        return QStringLiteral("The %1 is no longer installed.").arg(thingOf(origin, name));
+        return {QStringLiteral("The %1 is no longer installed.").arg(thingOf(origin, name)), below};
     case RemovalFailure::notAuthorized:
-        return detail.isEmpty() ? QStringLiteral("Authorisation was refused.")
-                                : QStringLiteral("Authorisation was refused (%1).").arg(detail);
+        if (!below.isEmpty())
+            return {QStringLiteral("Authorisation was refused."), below};
+        return {detail.isEmpty() ? QStringLiteral("Authorisation was refused.")
+                                 : QStringLiteral("Authorisation was refused (%1).").arg(detail),
+                {}};
     case RemovalFailure::cancelled:
-        return QStringLiteral("The removal was cancelled.");
+        return {QStringLiteral("The removal was cancelled."), below};
     case RemovalFailure::timedOut:
-        return snap      ? QStringLiteral("snapd did not finish in time.")
-               : flatpak ? QStringLiteral("flatpak did not finish in time.")
-                         : QStringLiteral("The package manager did not finish in time.");
+        return {snap      ? QStringLiteral("snapd did not finish in time.")
+                : flatpak ? QStringLiteral("flatpak did not finish in time.")
+                          : QStringLiteral("The package manager did not finish in time."),
+                {}};
+    case RemovalFailure::locked:
+        return {QStringLiteral("Another package manager kept the package database locked until Brushwick stopped "
+                               "waiting for it. Try again once the other one has finished."),
+                below};
     case RemovalFailure::unreadable:
         if (snap)
-            return detail.isEmpty() ? QStringLiteral("snapd sent an answer Brushwick cannot read.")
-                                    : QStringLiteral("snapd sent an answer Brushwick cannot read (%1).").arg(detail);
-        return flatpak ? QStringLiteral("flatpak sent an answer Brushwick cannot read.")
-                       : QStringLiteral("The package manager sent an answer Brushwick cannot read.");
+            return {detail.isEmpty() ? QStringLiteral("snapd sent an answer Brushwick cannot read.")
+                                     : QStringLiteral("snapd sent an answer Brushwick cannot read (%1).").arg(detail),
+                    {}};
+        return {flatpak ? QStringLiteral("flatpak sent an answer Brushwick cannot read.")
+                        : QStringLiteral("The package manager sent an answer Brushwick cannot read."),
+                below};
     case RemovalFailure::failed:
         if (flatpak)
-            return detail.isEmpty() ? QStringLiteral("flatpak failed.")
-                                    : QStringLiteral("flatpak said: %1").arg(detail);
-        if (!detail.isEmpty())
-            return detail;
-        return snap ? QStringLiteral("snapd could not remove the snap.")
-                    : QStringLiteral("The package manager reported a failure.");
+            return {detail.isEmpty() ? QStringLiteral("flatpak failed.")
+                                     : QStringLiteral("flatpak said: %1").arg(detail),
+                    {}};
+        if (snap)
+            return {detail.isEmpty() ? QStringLiteral("snapd could not remove the snap.") : detail, {}};
+        return {QStringLiteral("The package manager reported an error."), below};
     }
-    return detail;
+    return {QStringLiteral("The package manager reported an error."), detail};
+}
+
+// A package system's report in a user's words; `thing` is "package vim".
+UninstallProgress progressOf(const QString &thing, const platform::RemovalProgress &reported) {
+    using platform::RemovalStage;
+    UninstallProgress progress;
+    progress.stage = reported.stage;
+    progress.percent = reported.percent >= 0 ? std::min(reported.percent, 100) : -1;
+    switch (reported.stage) {
+    case RemovalStage::starting:
+        progress.status = QStringLiteral("Starting the removal of the %1").arg(thing);
+        break;
+    case RemovalStage::queued:
+        progress.status = QStringLiteral("Waiting for the package manager to finish its other tasks");
+        break;
+    case RemovalStage::waitingForAuthorisation:
+        progress.status = QStringLiteral("Waiting for authorisation");
+        break;
+    case RemovalStage::waitingForLock:
+        progress.status = QStringLiteral("Waiting for the package manager lock");
+        progress.note = QStringLiteral("Another package manager (apt, dpkg or a software centre) is using it; the "
+                                       "removal goes on as soon as it has finished.");
+        break;
+    case RemovalStage::resolving:
+        progress.status = QStringLiteral("Resolving what removing the %1 takes").arg(thing);
+        break;
+    case RemovalStage::removing:
+        progress.status = QStringLiteral("Removing the %1").arg(thing);
+        break;
+    case RemovalStage::finishing:
+        progress.status = QStringLiteral("Finishing the removal of the %1").arg(thing);
+        break;
+    }
+    return progress;
 }
 
 // A plan's verdict from what the package system said the removal takes.
@@ -127,6 +182,12 @@ void judge(UninstallPlan &plan, const engine::Locations &locations) {
         plan.refusal = QStringLiteral("Brushwick will not remove %1: %2.").arg(plan.packageName, *why);
 }
 } // namespace
+
+QString UninstallProgress::line() const {
+    if (percent >= 0)
+        return QStringLiteral("%1 (%2%)...").arg(status).arg(percent);
+    return status + QStringLiteral("...");
+}
 
 QString UninstallPlan::removalText() const {
     switch (origin) {
@@ -171,7 +232,7 @@ std::shared_ptr<const platform::RemovalBackend> Uninstaller::backendFor(const Un
     case engine::AppOrigin::flatpak:
         return std::make_shared<platform::FlatpakClient>(plan.flatpakInstallation, flatpakProgram_, deadline_);
     default:
-        return std::make_shared<platform::PackageKitClient>(deadline_, packageKitBus_);
+        return std::make_shared<platform::PackageKitClient>(deadline_, packageKitBus_, lockPatience_);
     }
 }
 
@@ -182,10 +243,10 @@ void Uninstaller::setPhase(Phase phase) {
     emit busyChanged();
 }
 
-void Uninstaller::setProgressText(QString text) {
-    if (progressText_ == text)
+void Uninstaller::setProgress(std::optional<UninstallProgress> progress) {
+    if (progress_ == progress)
         return;
-    progressText_ = std::move(text);
+    progress_ = std::move(progress);
     emit progressChanged();
 }
 
@@ -208,10 +269,11 @@ void Uninstaller::plan(const engine::AppInfo &app) {
         const platform::RemovalCheck check = backend->check(plan.packageName);
         if (!check.outcome.ok()) {
             plan.failure = check.outcome.failure;
-            const QString why = failureText(plan.origin, plan.packageName, check.outcome);
+            const FailureWords why = failureWords(plan.origin, plan.packageName, check.outcome);
             plan.error = plan.origin == engine::AppOrigin::package && check.outcome.failure == RemovalFailure::failed
-                             ? QStringLiteral("The package manager cannot remove %1: %2").arg(plan.packageName, why)
-                             : why;
+                             ? QStringLiteral("The package manager cannot remove %1.").arg(plan.packageName)
+                             : why.sentence;
+            plan.errorDetail = why.detail;
             return plan;
         }
         plan.handle = check.handle;
@@ -245,6 +307,8 @@ void Uninstaller::uninstall(const UninstallPlan &plan, engine::GroupedResults fi
         UninstallReport report;
         report.packageName = plan.packageName;
         report.message = plan.refusal ? *plan.refusal : plan.error.value_or(QString());
+        if (!plan.refusal)
+            report.detail = plan.errorDetail;
         report.failure = plan.failure;
         finish(std::move(report));
         return;
@@ -297,16 +361,17 @@ void Uninstaller::interrupt() {
 
 void Uninstaller::removeApp(const UninstallPlan &plan, int trashedCount, const QString &batchId) {
     const QString thing = thingOf(plan.origin, plan.packageName);
-    setProgressText(QStringLiteral("Removing the %1...").arg(thing));
+    // PackageKit tells each stage; snapd and flatpak only that they work.
+    setProgress(progressOf(thing, plan.origin == engine::AppOrigin::package
+                                      ? platform::RemovalProgress(platform::RemovalStage::starting, -1)
+                                      : platform::RemovalProgress(-1)));
     QPointer<Uninstaller> self(this);
-    const auto progress = [self, thing](int percent) {
-        if (percent < 0 || percent > 100)
-            return;
+    const auto progress = [self, thing](const platform::RemovalProgress &reported) {
         QMetaObject::invokeMethod(
             self.data(),
-            [self, thing, percent] {
-                if (self)
-                    self->setProgressText(QStringLiteral("Removing the %1 (%2%)...").arg(thing).arg(percent));
+            [self, thing, reported] {
+                if (self && self->phase_ == Phase::removing)
+                    self->setProgress(progressOf(thing, reported));
             },
             Qt::QueuedConnection);
     };
@@ -344,13 +409,15 @@ void Uninstaller::removeApp(const UninstallPlan &plan, int trashedCount, const Q
                 platform::whenFinished(noted, this, [this, report](bool) mutable { finish(std::move(report)); });
                 return;
             }
-            const QString why = failureText(plan.origin, plan.packageName, outcome);
+            const FailureWords why = failureWords(plan.origin, plan.packageName, outcome);
+            report.detail = why.detail;
+            const QString sentence = QStringLiteral("The %1 was not removed. %2").arg(thing, why.sentence);
             if (trashedCount == 0) {
-                report.message = QStringLiteral("The %1 was not removed. %2").arg(thing, why);
+                report.message = sentence;
                 finish(std::move(report));
                 return;
             }
-            putBack(std::move(report), batchId, QStringLiteral("The %1 was not removed. %2").arg(thing, why));
+            putBack(std::move(report), batchId, sentence);
         });
 }
 
@@ -359,7 +426,10 @@ void Uninstaller::putBack(UninstallReport report, const QString &batchId, const 
     // All or nothing: the files come back when the app stays. Only our own
     // batch: one moved since then is left alone, and so are ours.
     setPhase(Phase::puttingBack);
-    setProgressText(QStringLiteral("Putting the files back..."));
+    UninstallProgress back;
+    back.stage = platform::RemovalStage::finishing;
+    back.status = QStringLiteral("Putting the files back");
+    setProgress(back);
     const bool started = trash_.undoBatch(batchId, [this, report, why](const UndoOutcome &back) mutable {
         report.filesPutBack = back.ok() && back.complete;
         report.message = QStringLiteral("%1 %2").arg(
@@ -378,7 +448,7 @@ void Uninstaller::putBack(UninstallReport report, const QString &batchId, const 
 
 void Uninstaller::finish(UninstallReport report) {
     lastReport_ = std::move(report);
-    setProgressText(QString());
+    setProgress(std::nullopt);
     setPhase(Phase::idle);
     // Always after the call that started it has returned, even when nothing ran.
     QMetaObject::invokeMethod(this, &Uninstaller::finished, Qt::QueuedConnection);

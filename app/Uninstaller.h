@@ -39,6 +39,8 @@ struct UninstallPlan {
     std::optional<QString> refusal;
     // Why the removal cannot be planned at all (no PackageKit, package gone).
     std::optional<QString> error;
+    // The package system's own words on that, where the sentence does not hold them.
+    QString errorDetail;
     platform::RemovalFailure failure = platform::RemovalFailure::none;
     // A Flatpak app: its installation, its ref and the remote it came from.
     platform::FlatpakInstallation flatpakInstallation;
@@ -73,7 +75,24 @@ struct UninstallReport {
     bool failedAfterMove = false;
     // What happened, for the user.
     QString message;
+    // The package system's own words on a failure, where `message` does not
+    // hold them; shown below it, as given.
+    QString detail;
     platform::RemovalFailure failure = platform::RemovalFailure::none;
+};
+
+// Where a removal under way stands, in words for the user.
+struct UninstallProgress {
+    platform::RemovalStage stage = platform::RemovalStage::starting;
+    // "Waiting for the package manager lock", "Removing the package vim".
+    QString status;
+    // A second line where the stage needs one: who holds the lock.
+    QString note;
+    // 0 to 100, or -1 where the package system gives no figure.
+    int percent = -1;
+    // Status, figure and dots on one line: "Removing the package vim (40%)...".
+    QString line() const;
+    bool operator==(const UninstallProgress &) const = default;
 };
 
 // Removes a packaged application and its files as one step: the ticked files
@@ -100,6 +119,9 @@ public:
     void useSnapd(const QString &path) { snapdSocket_ = path; }
     // Runs `program` instead of flatpak from PATH (tests).
     void useFlatpak(const QString &program) { flatpakProgram_ = program; }
+    // How long a package's removal waits for a lock another package manager
+    // holds before it gives up (tests shorten it).
+    void useLockPatience(std::chrono::milliseconds patience) { lockPatience_ = patience; }
 
     // Asks the app's package system what the removal takes; `planned`
     // follows with lastPlan() set.
@@ -115,8 +137,10 @@ public:
     bool isRemoving() const { return phase_ == Phase::removing; }
     const std::optional<UninstallPlan> &lastPlan() const { return lastPlan_; }
     const std::optional<UninstallReport> &lastReport() const { return lastReport_; }
-    // While removing: "Removing the package vim-gtk3 (40%)..."
-    const QString &progressText() const { return progressText_; }
+    // While removing or putting back: where it stands.
+    const std::optional<UninstallProgress> &progress() const { return progress_; }
+    // The same on one line: "Removing the package vim-gtk3 (40%)..."; empty when idle.
+    QString progressText() const { return progress_ ? progress_->line() : QString(); }
 
 signals:
     void planned();
@@ -133,18 +157,19 @@ private:
     // Puts back batch `batchId` after a removal that did not happen, then finishes.
     void putBack(UninstallReport report, const QString &batchId, const QString &why);
     void finish(UninstallReport report);
-    void setProgressText(QString text);
+    void setProgress(std::optional<UninstallProgress> progress);
 
     TrashController &trash_;
     std::chrono::milliseconds deadline_;
     QString packageKitBus_;
     QString snapdSocket_ = QStringLiteral("/run/snapd.socket");
     QString flatpakProgram_ = QStringLiteral("flatpak");
+    std::chrono::milliseconds lockPatience_ = std::chrono::minutes(3);
     Phase phase_ = Phase::idle;
     bool interruptRequested_ = false;
     std::optional<UninstallPlan> lastPlan_;
     std::optional<UninstallReport> lastReport_;
-    QString progressText_;
+    std::optional<UninstallProgress> progress_;
     platform::SerialExecutor executor_{"brushwick-removal"};
 };
 

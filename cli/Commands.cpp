@@ -442,6 +442,15 @@ int leftoversCommand(const Invocation &in) {
 
 // --- Uninstall: a package's app with its files, through app::Uninstaller.
 
+// The package system's own words below our sentence, each line indented; a
+// control character in them reaches a terminal as an escape.
+int failWithDetail(int status, const QString &detail) {
+    std::fflush(stdout);
+    for (const QString &line : detail.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        std::fprintf(stderr, "  %s\n", terminalText(line.toUtf8(), stderr).constData());
+    return status;
+}
+
 template <class Signal> void awaitUninstaller(app::Uninstaller &uninstaller, Signal signal) {
     bool fired = false;
     const auto connection = QObject::connect(&uninstaller, signal, [&] { fired = true; });
@@ -494,7 +503,7 @@ int uninstallCommand(const Invocation &in) {
     awaitUninstaller(uninstaller, &app::Uninstaller::planned);
     const app::UninstallPlan plan = *uninstaller.lastPlan();
     if (plan.error)
-        return fail(exitFailure, *plan.error);
+        return failWithDetail(fail(exitFailure, *plan.error), plan.errorDetail);
 
     QByteArray out = (plan.origin == engine::AppOrigin::flatpak
                           ? QStringLiteral("Flatpak to remove: %1 (%2 installation)\n")
@@ -540,9 +549,16 @@ int uninstallCommand(const Invocation &in) {
         else
             uninstaller.interrupt();
     });
+    QString shownNote;
     QObject::connect(&uninstaller, &app::Uninstaller::progressChanged, [&] {
-        if (!uninstaller.progressText().isEmpty())
-            fail(0, uninstaller.progressText());
+        const auto &progress = uninstaller.progress();
+        if (!progress)
+            return;
+        fail(0, progress->line());
+        // The line on who holds the lock, once while the wait lasts.
+        if (!progress->note.isEmpty() && progress->note != shownNote)
+            fail(0, progress->note);
+        shownNote = progress->note;
     });
     uninstaller.uninstall(plan, std::move(files), in.keepFiles);
     awaitUninstaller(uninstaller, &app::Uninstaller::finished);
@@ -555,7 +571,7 @@ int uninstallCommand(const Invocation &in) {
         fail(0, report.message);
         return InterruptWatcher::exitStatus(watcher.firstSignal());
     }
-    return fail(exitFailure, report.message);
+    return failWithDetail(fail(exitFailure, report.message), report.detail);
 }
 
 int trashCommand(const Invocation &in) {

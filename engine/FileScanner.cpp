@@ -40,7 +40,9 @@ QFuture<GroupedResults> FileScanner::run(ScanProgressHandler progress, std::stop
         const QSet<QString> patterns = exclusions_.exclusions().result();
         const ExclusionMatcher exclusions(patterns);
         const ScanContext context{locations_, exclusions, relay, stop};
-        return scan(context);
+        // What a listed folder holds goes to the Trash with it: it is not
+        // offered again on its own, whichever order the walk met them in.
+        return withoutNestedItems(scan(context));
     });
 }
 

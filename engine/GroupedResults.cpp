@@ -178,6 +178,88 @@ std::vector<FileItem> uniqueItems(const GroupedResults &results, const std::func
     return items;
 }
 
+namespace {
+// Where an item stands towards the others of a list or batch.
+enum class Nesting : char { free, inFolder, belowLink };
+
+// The paths of a list's folders and of its other items, as views into the
+// items, which must not change while they are used.
+struct ListedPaths {
+    std::unordered_set<std::string_view> folders, others;
+    void add(const FileItem &item) { (item.isFolder ? folders : others).insert(item.pathKey()); }
+    // The nearest listed item above `path` decides: a folder carries what is
+    // in it; a link (or anything else that is no folder) does not carry what
+    // lies below its path.
+    Nesting of(std::string_view path) const {
+        for (auto slash = path.rfind('/'); slash != std::string_view::npos && slash > 0;
+             slash = path.rfind('/', slash - 1)) {
+            const std::string_view above = path.substr(0, slash);
+            if (folders.contains(above))
+                return Nesting::inFolder;
+            if (others.contains(above))
+                return Nesting::belowLink;
+        }
+        return Nesting::free;
+    }
+};
+} // namespace
+
+GroupedResults withoutNestedItems(GroupedResults results) {
+    std::vector<std::vector<char>> nested;
+    bool any = false;
+    {
+        ListedPaths listed;
+        for (const auto &[category, list] : results) {
+            for (const auto &item : list)
+                listed.add(item);
+        }
+        if (listed.folders.empty())
+            return results;
+        for (const auto &[category, list] : results) {
+            auto &marks = nested.emplace_back();
+            marks.reserve(list.size());
+            for (const auto &item : list) {
+                marks.push_back(listed.of(item.pathKey()) == Nesting::inFolder ? 1 : 0);
+                any = any || marks.back();
+            }
+        }
+    }
+    if (!any)
+        return results;
+    std::size_t listIndex = 0;
+    for (auto it = results.begin(); it != results.end(); ++listIndex) {
+        auto &list = it->second;
+        std::size_t i = 0;
+        const auto &marks = nested[listIndex];
+        std::erase_if(list, [&](const FileItem &) { return marks[i++] != 0; });
+        it = list.empty() ? results.erase(it) : std::next(it);
+    }
+    return results;
+}
+
+std::vector<FileItem> withoutNestedItems(std::vector<FileItem> items) {
+    std::vector<Nesting> nesting;
+    nesting.reserve(items.size());
+    {
+        ListedPaths listed;
+        for (const auto &item : items)
+            listed.add(item);
+        for (const auto &item : items)
+            nesting.push_back(listed.of(item.pathKey()));
+    }
+    if (std::all_of(nesting.begin(), nesting.end(), [](Nesting n) { return n == Nesting::free; }))
+        return items;
+    std::vector<FileItem> kept;
+    kept.reserve(items.size());
+    for (const Nesting wanted : {Nesting::belowLink, Nesting::free}) {
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            if (nesting[i] == wanted)
+                kept.push_back(std::move(items[i]));
+        }
+    }
+    return kept;
+}
+
 GroupedResults mergeNewItems(GroupedResults files, GroupedResults found) {
     // Which of the found items are new, decided on views of the paths; no
     // list changes while the views live, then the new items move over.
@@ -208,7 +290,7 @@ GroupedResults mergeNewItems(GroupedResults files, GroupedResults found) {
             list.push_back(std::move(source[i]));
         sortByName(list);
     }
-    return files;
+    return withoutNestedItems(std::move(files));
 }
 
 } // namespace engine

@@ -46,7 +46,18 @@ std::vector<FileItem> uniqueItems(GroupedResults results);
 std::vector<FileItem> uniqueItems(const GroupedResults &results, const std::function<bool(const FileItem &)> &chosen);
 
 // `files` with the items of `found` that it does not list yet, each path
-// once and each list in name order: a deep scan's additions.
+// once and each list in name order: a deep scan's additions. What lies
+// inside a listed folder is left out, whichever of the two lists it.
 GroupedResults mergeNewItems(GroupedResults files, GroupedResults found);
+
+// `results` without the items that lie inside a listed folder: a folder goes
+// to the Trash with all it holds, so what is in it is neither offered nor
+// counted on its own. A link is no folder: what lies below its path stays.
+// The lists keep their order; a list left empty goes.
+GroupedResults withoutNestedItems(GroupedResults results);
+// The same for a batch about to move, in its order, except that an item
+// below a link of the batch moves before the link: once the link has gone,
+// its path leads nowhere.
+std::vector<FileItem> withoutNestedItems(std::vector<FileItem> items);
 
 } // namespace engine

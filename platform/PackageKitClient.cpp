@@ -7,15 +7,19 @@
 #include <QDBusMessage>
 #include <QDBusObjectPath>
 #include <QDBusReply>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QLoggingCategory>
+#include <QThread>
 #include <QTimer>
 #include <QUuid>
 #include <QVariantMap>
 
+#include <algorithm>
 #include <atomic>
 
-Q_LOGGING_CATEGORY(lcPackageKit, "brushwick.packagekit")
+// Each status change is a debug line, shown with QT_LOGGING_RULES="brushwick.packagekit.debug=true".
+Q_LOGGING_CATEGORY(lcPackageKit, "brushwick.packagekit", QtInfoMsg)
 
 namespace platform {
 
@@ -32,7 +36,55 @@ constexpr uint kExitCancelled = 3;
 constexpr uint kErrorPackageNotInstalled = 7;
 constexpr uint kErrorPackageNotFound = 8;
 constexpr uint kErrorTransactionCancelled = 17;
+constexpr uint kErrorCannotGetLock = 26;
 constexpr uint kErrorNotAuthorized = 48;
+// PackageKit's figure for "no idea".
+constexpr uint kPercentUnknown = 101;
+// Error details are the daemon's words for a person: a screenful at most.
+constexpr qsizetype kMaxDetail = 4000;
+
+// PackageKit's transaction status (PkStatusEnum) as the stage a user is told.
+std::optional<RemovalStage> stageOf(uint status) {
+    switch (status) {
+    case 1: // wait
+        return RemovalStage::queued;
+    case 2:  // setup
+    case 3:  // running
+    case 4:  // query
+    case 5:  // info
+    case 13: // dep-resolve
+    case 15: // test-commit
+    case 17: // request
+    case 27: // loading-cache
+    case 28: // scan-applications
+    case 29: // generate-package-list
+    case 32: // scan-process-list
+    case 33: // check-executable-files
+    case 34: // check-libraries
+        return RemovalStage::resolving;
+    case 6:  // remove
+    case 16: // commit
+    case 37: // purge
+        return RemovalStage::removing;
+    case 11: // cleanup
+    case 18: // finished
+    case 26: // repackaging
+    case 35: // copy-files
+    case 36: // run-hook
+        return RemovalStage::finishing;
+    case 30: // waiting-for-lock
+        return RemovalStage::waitingForLock;
+    case 31: // waiting-for-auth
+        return RemovalStage::waitingForAuthorisation;
+    default: // unknown, downloads, refreshes: nothing a removal does
+        return std::nullopt;
+    }
+}
+
+// While it waits, PackageKit's figure is stale: none is shown.
+bool hasFigure(RemovalStage stage) {
+    return stage == RemovalStage::resolving || stage == RemovalStage::removing || stage == RemovalStage::finishing;
+}
 
 // One transaction: its signals are gathered until Finished, or the deadline.
 class Transaction : public QObject {
@@ -46,6 +98,7 @@ public:
         hook(kTransaction, QStringLiteral("Package"), SLOT(onPackage(QDBusMessage)));
         hook(kTransaction, QStringLiteral("Packages"), SLOT(onPackages(QDBusMessage)));
         hook(kTransaction, QStringLiteral("ErrorCode"), SLOT(onErrorCode(QDBusMessage)));
+        hook(kTransaction, QStringLiteral("ItemProgress"), SLOT(onItemProgress(QDBusMessage)));
         hook(kTransaction, QStringLiteral("Finished"), SLOT(onFinished(QDBusMessage)));
         hook(QStringLiteral("org.freedesktop.DBus.Properties"), QStringLiteral("PropertiesChanged"),
              SLOT(onProperties(QDBusMessage)));
@@ -104,7 +157,17 @@ private slots:
     void onErrorCode(const QDBusMessage &message) {
         const auto args = message.arguments();
         if (args.size() >= 2 && !error)
-            error = std::pair{args[0].toUInt(), args[1].toString()};
+            error = std::pair{args[0].toUInt(), args[1].toString().left(kMaxDetail)};
+    }
+    // One package's own status and figure: used where the transaction gives none.
+    void onItemProgress(const QDBusMessage &message) {
+        const auto args = message.arguments();
+        if (args.size() < 3)
+            return;
+        itemStage_ = stageOf(args[1].toUInt());
+        const uint percent = args[2].toUInt();
+        itemPercent_ = percent < kPercentUnknown ? int(percent) : -1;
+        report();
     }
     void onFinished(const QDBusMessage &message) {
         const auto args = message.arguments();
@@ -114,23 +177,56 @@ private slots:
     }
     void onProperties(const QDBusMessage &message) {
         const auto args = message.arguments();
-        if (!progress_ || args.size() < 2)
+        if (args.size() < 2 || args[0].toString() != kTransaction)
             return;
         const auto changed = qdbus_cast<QVariantMap>(args[1]);
-        if (const auto it = changed.find(QStringLiteral("Percentage")); it != changed.end()) {
-            // 101 means "unknown" to PackageKit.
-            const uint percent = it->toUInt();
-            if (percent <= 100)
-                progress_(int(percent));
+        qCDebug(lcPackageKit) << "transaction" << path_ << "status" << changed.value(QStringLiteral("Status"))
+                              << "percentage" << changed.value(QStringLiteral("Percentage"));
+        if (const auto it = changed.find(QStringLiteral("Status")); it != changed.end()) {
+            if (auto stage = stageOf(it->toUInt())) {
+                // Between its tries for the lock apt's backend loads its cache
+                // again: that is still the wait, not a new step.
+                if (stage_ == RemovalStage::waitingForLock && *stage == RemovalStage::resolving)
+                    stage = RemovalStage::waitingForLock;
+                // A figure belongs to the step it was given for: the next starts without one.
+                if (*stage != stage_)
+                    percent_ = -1;
+                stage_ = *stage;
+            }
         }
+        if (const auto it = changed.find(QStringLiteral("Percentage")); it != changed.end()) {
+            const uint percent = it->toUInt();
+            percent_ = percent < kPercentUnknown ? int(percent) : -1;
+        }
+        report();
     }
 
 private:
+    // Tells the caller where the transaction stands, once per change.
+    void report() {
+        if (!progress_)
+            return;
+        const RemovalStage stage = stage_ == RemovalStage::starting && itemStage_ ? *itemStage_ : stage_;
+        int percent = percent_ >= 0 ? percent_ : itemStage_ == stage ? itemPercent_ : -1;
+        if (!hasFigure(stage))
+            percent = -1;
+        const RemovalProgress now(stage, percent);
+        if (reported_ && *reported_ == now)
+            return;
+        reported_ = now;
+        progress_(now);
+    }
+
     QDBusConnection bus_;
     QString path_;
     RemovalBackend::Progress progress_;
     QEventLoop loop_;
     bool finished_ = false;
+    RemovalStage stage_ = RemovalStage::starting;
+    int percent_ = -1;
+    std::optional<RemovalStage> itemStage_;
+    int itemPercent_ = -1;
+    std::optional<RemovalProgress> reported_;
 };
 
 // A private connection per call: a worker thread must not share the
@@ -192,6 +288,8 @@ RemovalOutcome transact(const QString &busAddress, const QString &method, const 
             return failure(RemovalFailure::notAuthorized, details.trimmed());
         case kErrorTransactionCancelled:
             return failure(RemovalFailure::cancelled, details.trimmed());
+        case kErrorCannotGetLock:
+            return failure(RemovalFailure::locked, details.trimmed());
         case kErrorPackageNotInstalled:
         case kErrorPackageNotFound:
             return failure(RemovalFailure::notInstalled, details.trimmed());
@@ -213,8 +311,9 @@ QString packageNameOfId(const QString &packageId) {
     return packageId.section(QLatin1Char(';'), 0, 0);
 }
 
-PackageKitClient::PackageKitClient(std::chrono::milliseconds deadline, QString busAddress)
-    : deadline_(deadline), busAddress_(std::move(busAddress)) {}
+PackageKitClient::PackageKitClient(std::chrono::milliseconds deadline, QString busAddress,
+                                   std::chrono::milliseconds lockPatience)
+    : deadline_(deadline), busAddress_(std::move(busAddress)), lockPatience_(lockPatience) {}
 
 RemovalCheck PackageKitClient::check(const QString &name) const {
     RemovalCheck check;
@@ -249,9 +348,32 @@ RemovalCheck PackageKitClient::check(const QString &name) const {
 }
 
 RemovalOutcome PackageKitClient::remove(const RemovalCheck &check, const Progress &progress) const {
-    return transact(busAddress_, QStringLiteral("RemovePackages"),
-                    {QVariant::fromValue(quint64(0)), QStringList{check.handle}, false, false}, deadline_, progress,
-                    nullptr);
+    // A transaction refused for the lock removed nothing: while another
+    // package manager works, it is asked again, the wait told as one stage.
+    QDeadlineTimer deadline(deadline_);
+    QDeadlineTimer patience(std::min(lockPatience_, deadline_));
+    bool waited = false;
+    const Progress relay = [&](const RemovalProgress &now) {
+        if (!progress)
+            return;
+        // Each new try starts over from "starting" and loads the cache: still the wait.
+        if (waited && (now.stage == RemovalStage::starting || now.stage == RemovalStage::resolving ||
+                       now.stage == RemovalStage::queued || now.stage == RemovalStage::waitingForAuthorisation))
+            return progress(RemovalProgress(RemovalStage::waitingForLock, -1));
+        progress(now);
+    };
+    for (;;) {
+        const auto left = std::chrono::milliseconds(std::max<qint64>(deadline.remainingTime(), 1));
+        RemovalOutcome outcome =
+            transact(busAddress_, QStringLiteral("RemovePackages"),
+                     {QVariant::fromValue(quint64(0)), QStringList{check.handle}, false, false}, left, relay, nullptr);
+        if (outcome.failure != RemovalFailure::locked || patience.hasExpired() || deadline.hasExpired())
+            return outcome;
+        waited = true;
+        if (progress)
+            progress(RemovalProgress(RemovalStage::waitingForLock, -1));
+        QThread::sleep(2);
+    }
 }
 
 } // namespace platform

@@ -23,7 +23,11 @@ QString packageNameOfId(const QString &packageId);
 class PackageKitClient : public RemovalBackend {
 public:
     // `busAddress`: the bus to use instead of the system bus (tests).
-    explicit PackageKitClient(std::chrono::milliseconds deadline = std::chrono::minutes(10), QString busAddress = {});
+    // `lockPatience`: how long a removal is asked again while another package
+    // manager holds the lock (PackageKit's apt backend gives up after about
+    // ten seconds); never past `deadline`.
+    explicit PackageKitClient(std::chrono::milliseconds deadline = std::chrono::minutes(10), QString busAddress = {},
+                              std::chrono::milliseconds lockPatience = std::chrono::minutes(3));
 
     // Resolves the installed package `name` to its package id (the handle),
     // then simulates its removal, dependants allowed so that they are listed
@@ -35,6 +39,7 @@ public:
 private:
     std::chrono::milliseconds deadline_;
     QString busAddress_;
+    std::chrono::milliseconds lockPatience_;
 };
 
 } // namespace platform

@@ -18,6 +18,7 @@ enum class RemovalFailure {
     notAuthorized, // polkit refused, or the prompt was dismissed
     cancelled,     // the package system cancelled the removal
     timedOut,      // no answer before the deadline
+    locked,        // another package manager held the package database until the package system gave up
     unreadable,    // an answer that could not be read
     failed,        // the package system reported an error
 };
@@ -39,6 +40,8 @@ inline const char *failureName(RemovalFailure failure) {
         return "cancelled";
     case RemovalFailure::timedOut:
         return "timed out";
+    case RemovalFailure::locked:
+        return "locked";
     case RemovalFailure::unreadable:
         return "unreadable answer";
     case RemovalFailure::failed:
@@ -68,14 +71,38 @@ struct RemovalCheck {
     QString source;
 };
 
+// Where a removal stands, as the package system tells it.
+enum class RemovalStage {
+    starting,                // asked, nothing heard yet
+    queued,                  // behind the package system's other tasks
+    waitingForAuthorisation, // polkit is asking
+    waitingForLock,          // another package manager holds the package database
+    resolving,               // reading the package lists, working out what goes
+    removing,                // taking the files off the system
+    finishing,               // triggers, hooks, clean-up
+};
+
+// One report of a removal under way: its stage and, when the package system
+// gives one, a figure.
+struct RemovalProgress {
+    RemovalStage stage = RemovalStage::removing;
+    // 0 to 100, or -1 while the package system gives no figure.
+    int percent = -1;
+    RemovalProgress() = default;
+    // A bare figure (snapd, flatpak): the removal itself, under way.
+    RemovalProgress(int percent) : percent(percent) {}
+    RemovalProgress(RemovalStage stage, int percent) : stage(stage), percent(percent) {}
+    bool operator==(const RemovalProgress &) const = default;
+};
+
 // One package system's removal of an installed app. The calls block, so
 // they belong on a worker thread; `name` comes from our own catalogue (the
 // package database, the snap listing, the Flatpak installations), never from
 // typed text.
 class RemovalBackend {
 public:
-    // A percentage, or -1 while the package system gives no figure.
-    using Progress = std::function<void(int percent)>;
+    // Called on the worker thread whenever the stage or the figure changes.
+    using Progress = std::function<void(const RemovalProgress &progress)>;
     virtual ~RemovalBackend() = default;
 
     // Whether `name` is installed and what its removal would take.

@@ -128,37 +128,44 @@ void DetailAreaView::showState() {
         leaving = stack_->currentWidget()->grab();
     const PanelMotion leavingMotion = leavingMotion_;
 
-    QWidget *panel = std::visit(Overloaded{
-                                    [this](const State::Idle &) -> QWidget * {
-                                        // A batch cut short by a dead process was put back at start: said
-                                        // once, in the start panel's place; OK (a reset) clears it.
-                                        if (const auto &notice = vm_.trash().recoveryNotice()) {
-                                            error_->setNotice(*notice);
-                                            return error_;
-                                        }
-                                        return idle_;
-                                    },
-                                    [this](const State::Scanning &) -> QWidget * { return progress_; },
-                                    [this](const State::LeftoverScanning &) -> QWidget * { return progress_; },
-                                    [this](const State::Scanned &) -> QWidget * { return scanResults_; },
-                                    [this](const State::LeftoverScanned &) -> QWidget * { return leftoverResults_; },
-                                    [this](const State::Trashing &) -> QWidget * { return trashing_; },
-                                    [this](const State::Trashed &trashed) -> QWidget * {
-                                        const int batches = int(vm_.trash().history().size());
-                                        trashed_->setCounts(trashed.count, batches, trashed.folders);
-                                        const bool removing = uninstaller_ && uninstaller_->isRemoving();
-                                        trashed_->setNote(removing ? uninstaller_->progressText() : uninstallNote_);
-                                        trashed_->setUndoEnabled(!uninstaller_ || !uninstaller_->isBusy());
-                                        trashed_->setNotice(vm_.trash().journalNotice().value_or(QString()));
-                                        return trashed_;
-                                    },
-                                    [this](const State::Error &error) -> QWidget * {
-                                        error_->setNotes(vm_.resultNotes());
-                                        error_->setMessage(error.message);
-                                        return error_;
-                                    },
-                                },
-                                state.value);
+    QWidget *panel =
+        std::visit(Overloaded{
+                       [this](const State::Idle &) -> QWidget * {
+                           // A batch cut short by a dead process was put back at start: said
+                           // once, in the start panel's place; OK (a reset) clears it.
+                           if (const auto &notice = vm_.trash().recoveryNotice()) {
+                               error_->setNotice(*notice);
+                               return error_;
+                           }
+                           return idle_;
+                       },
+                       [this](const State::Scanning &) -> QWidget * { return progress_; },
+                       [this](const State::LeftoverScanning &) -> QWidget * { return progress_; },
+                       [this](const State::Scanned &) -> QWidget * { return scanResults_; },
+                       [this](const State::LeftoverScanned &) -> QWidget * { return leftoverResults_; },
+                       [this](const State::Trashing &) -> QWidget * { return trashing_; },
+                       [this](const State::Trashed &trashed) -> QWidget * {
+                           trashed_->setCounts(trashed.count, int(vm_.trash().history().size()), trashed.folders);
+                           const auto removal = uninstaller_ ? uninstaller_->progress() : std::nullopt;
+                           trashed_->setNote(removal ? QString() : uninstallNote_);
+                           trashed_->setRemoval(removal);
+                           trashed_->setUndoEnabled(!uninstaller_ || !uninstaller_->isBusy());
+                           trashed_->setNotice(vm_.trash().journalNotice().value_or(QString()));
+                           return trashed_;
+                       },
+                       [this](const State::Error &error) -> QWidget * {
+                           error_->setNotes(vm_.resultNotes());
+                           // An uninstall's failure reads as a sentence, the package
+                           // system's own words below it.
+                           const auto report = uninstaller_ ? uninstaller_->lastReport() : std::nullopt;
+                           if (report && report->failedAfterMove && report->message == error.message)
+                               error_->setFailure(report->message, report->detail);
+                           else
+                               error_->setMessage(error.message);
+                           return error_;
+                       },
+                   },
+                   state.value);
     showProgress();
     // A results panel starts afresh each time its state begins.
     if (kind != shownKind_ && (panel == scanResults_ || panel == leftoverResults_))

@@ -64,6 +64,17 @@ ErrorPanelView::ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> a
     styleText(notes_, RetroColor::text, retroFont10());
     layout->addWidget(notes_);
 
+    detail_ = new QLabel;
+    detail_->setObjectName(QStringLiteral("errorDetail"));
+    detail_->setTextFormat(Qt::PlainText);
+    detail_->setWordWrap(true);
+    detail_->setAlignment(Qt::AlignCenter);
+    detail_->setContentsMargins(48, 0, 48, 0);
+    detail_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    styleText(detail_, RetroColor::dim, retroFont10());
+    detail_->hide();
+    layout->addWidget(detail_);
+
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
     buttons->addStretch(1);
@@ -105,8 +116,16 @@ void ErrorPanelView::setNotes(const QStringList &notes) {
     notes_->setVisible(noFiles_ && !notes.isEmpty());
 }
 
+void ErrorPanelView::setFailure(const QString &sentence, const QString &detail) {
+    setMessage(sentence);
+    headline_->setText(sentence);
+    detail_->setText(detail);
+    detail_->setVisible(!detail.isEmpty());
+}
+
 void ErrorPanelView::setNotice(const QString &notice) {
     noFiles_ = false;
+    detail_->hide();
     notes_->setVisible(false);
     badge_->setSymbol(QStringLiteral("arrow.uturn.backward"));
     badge_->setColor(RetroColor::text);
@@ -122,6 +141,7 @@ void ErrorPanelView::setNotice(const QString &notice) {
 }
 
 void ErrorPanelView::setMessage(const QString &message) {
+    detail_->hide();
     noFiles_ = isNoFilesMessage(message);
     if (noFiles_) {
         badge_->setSymbol(QStringLiteral("magnifyingglass"));

@@ -26,6 +26,10 @@ public:
     ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> accessSettings, QWidget *parent = nullptr);
 
     void setMessage(const QString &message);
+    // A failure told as a sentence (an uninstall's), not in capitals, with
+    // the words of the system that failed below it as given; an empty
+    // `detail` leaves that line out.
+    void setFailure(const QString &sentence, const QString &detail);
     // A notice rather than an error (a batch put back at start): the text is
     // shown as written, under a headline of its own.
     void setNotice(const QString &notice);
@@ -45,6 +49,7 @@ private:
     ElidedLabel *appName_;
     QLabel *explanation_;
     QLabel *notes_;
+    QLabel *detail_;
     RetroButton *accessButton_;
     RetroButton *ok_;
     std::optional<QUrl> accessSettings_;

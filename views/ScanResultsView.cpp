@@ -7,6 +7,7 @@
 #include "platform/ByteCountFormatter.h"
 #include "style/Theme.h"
 #include "views/AppIconLoader.h"
+#include "views/BusyIndicatorView.h"
 #include "views/ElidedLabel.h"
 #include "views/HeaderButtonRow.h"
 #include "views/RetroButton.h"
@@ -70,6 +71,29 @@ ScanResultsView::ScanResultsView(app::MainViewModel &viewModel, app::Uninstaller
     line->addWidget(version_);
     line->addWidget(identifier_, 1);
     texts->addLayout(line);
+    busyLine_ = new QWidget;
+    busyLine_->setObjectName(QStringLiteral("uninstallBusy"));
+    auto *busy = new QHBoxLayout(busyLine_);
+    busy->setContentsMargins(0, 4, 0, 0);
+    busy->setSpacing(6);
+    busy->addWidget(new BusyIndicatorView(14), 0, Qt::AlignTop);
+    auto *busyTexts = new QVBoxLayout;
+    busyTexts->setSpacing(1);
+    busyText_ = new QLabel;
+    busyText_->setObjectName(QStringLiteral("uninstallBusyText"));
+    busyText_->setTextFormat(Qt::PlainText);
+    busyText_->setWordWrap(true);
+    styleText(busyText_, RetroColor::text, retroFont10());
+    busyNote_ = new QLabel;
+    busyNote_->setObjectName(QStringLiteral("uninstallBusyNote"));
+    busyNote_->setTextFormat(Qt::PlainText);
+    busyNote_->setWordWrap(true);
+    styleText(busyNote_, RetroColor::dim, retroFont10());
+    busyTexts->addWidget(busyText_);
+    busyTexts->addWidget(busyNote_);
+    busy->addLayout(busyTexts, 1);
+    busyLine_->hide();
+    texts->addWidget(busyLine_);
     row->addLayout(texts, 1);
     auto *buttons = new HeaderButtonRow(header, kReservedBesideButtons);
     buttons->addButton(tr("DEEP SCAN"), QStringLiteral("magnifyingglass.circle"), "deepScanButton", deepScan);
@@ -85,6 +109,7 @@ ScanResultsView::ScanResultsView(app::MainViewModel &viewModel, app::Uninstaller
                 confirmUninstall();
         });
         connect(uninstaller_, &app::Uninstaller::busyChanged, this, &ScanResultsView::updateHeader);
+        connect(uninstaller_, &app::Uninstaller::progressChanged, this, &ScanResultsView::updateBusyLine);
         connect(uninstaller_, &app::Uninstaller::finished, this, &ScanResultsView::uninstallFinished);
     }
     updateHeader();
@@ -138,6 +163,8 @@ void ScanResultsView::confirmUninstall() {
                             QMessageBox::Ok, this);
         box->setObjectName(QStringLiteral("uninstallRefused"));
         box->setInformativeText(plan->refusal ? *plan->refusal : plan->error.value_or(QString()));
+        if (!plan->refusal && !plan->errorDetail.isEmpty())
+            box->setDetailedText(plan->errorDetail);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->open();
         return;
@@ -183,8 +210,26 @@ void ScanResultsView::uninstallFinished() {
     auto *box = new QMessageBox(report->removed ? QMessageBox::Information : QMessageBox::Warning, tr("Uninstall"),
                                 report->message, QMessageBox::Ok, this);
     box->setObjectName(QStringLiteral("uninstallOutcome"));
+    box->setInformativeText(report->detail);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void ScanResultsView::updateBusyLine() {
+    const auto *scanned = vm_.state().as<app::State::Scanned>();
+    QString text, note;
+    if (scanned && awaitingPlan_) {
+        text =
+            tr("Asking the package manager what uninstalling %1 takes...").arg(engine::visibleName(scanned->app.name));
+    } else if (scanned && uninstaller_ && uninstaller_->progress()) {
+        // A removal with no files to move stays on the results: it tells its progress here.
+        text = uninstaller_->progress()->line();
+        note = uninstaller_->progress()->note;
+    }
+    busyText_->setText(text);
+    busyNote_->setText(note);
+    busyNote_->setVisible(!note.isEmpty());
+    busyLine_->setVisible(!text.isEmpty());
 }
 
 QString ScanResultsView::proposedFileName() const {
@@ -210,6 +255,7 @@ void ScanResultsView::updateHeader() {
     uninstall_->setEnabled(removable && !uninstaller_->isBusy() && !awaitingPlan_);
     uninstallButton_->setVisible(removable);
     uninstallButton_->setEnabled(uninstall_->isEnabled());
+    updateBusyLine();
     if (!scanned)
         return;
     const engine::AppInfo &app = scanned->app;

@@ -42,6 +42,9 @@ private:
     void uninstallFinished();
 
     bool canUninstall(const engine::AppInfo &app) const;
+    // The header's line of work under way: the check before the
+    // confirmation, or a removal that moved no files.
+    void updateBusyLine();
 
     app::Uninstaller *uninstaller_;
     AppIconLoader *iconLoader_ = nullptr;
@@ -53,6 +56,9 @@ private:
     ElidedLabel *name_;
     ElidedLabel *version_;
     ElidedLabel *identifier_;
+    QWidget *busyLine_;
+    QLabel *busyText_;
+    QLabel *busyNote_;
 };
 
 } // namespace views

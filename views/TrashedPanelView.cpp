@@ -3,7 +3,9 @@
 
 #include "platform/CountText.h"
 #include "style/Theme.h"
+#include "views/BusyIndicatorView.h"
 #include "views/RetroButton.h"
+#include "views/RetroProgressBar.h"
 #include "views/SymbolView.h"
 
 #include <QHBoxLayout>
@@ -42,6 +44,33 @@ TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<v
     note_->hide();
     // Full width: a wrapped label given an alignment in the layout keeps one line's height.
     layout->addWidget(note_);
+
+    removal_ = new QWidget;
+    removal_->setObjectName(QStringLiteral("removalProgress"));
+    auto *removal = new QVBoxLayout(removal_);
+    removal->setContentsMargins(48, 0, 48, 0);
+    removal->setSpacing(6);
+    removalSpinner_ = new BusyIndicatorView(20);
+    removalSpinner_->setObjectName(QStringLiteral("removalSpinner"));
+    removal->addWidget(removalSpinner_, 0, Qt::AlignHCenter);
+    removalBar_ = new RetroProgressBar(0, 200, 16, 20);
+    removalBar_->setObjectName(QStringLiteral("removalBar"));
+    removal->addWidget(removalBar_, 0, Qt::AlignHCenter);
+    const auto wrapped = [](const char *name, RetroColor color, const QFont &font) {
+        auto *label = new QLabel;
+        label->setObjectName(QString::fromLatin1(name));
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(Qt::AlignHCenter);
+        styleText(label, color, font);
+        return label;
+    };
+    removalStatus_ = wrapped("removalStatus", RetroColor::text, retroFont11());
+    removal->addWidget(removalStatus_);
+    removalNote_ = wrapped("removalNote", RetroColor::dim, retroFont10());
+    removal->addWidget(removalNote_);
+    removal_->hide();
+    layout->addWidget(removal_);
 
     auto *buttons = new QHBoxLayout;
     buttons->setSpacing(12);
@@ -97,6 +126,20 @@ QString TrashedPanelView::moreUndoableText(int undoBatches) {
 void TrashedPanelView::setNote(const QString &note) {
     note_->setText(note);
     note_->setVisible(!note.isEmpty());
+}
+
+void TrashedPanelView::setRemoval(const std::optional<app::UninstallProgress> &removal) {
+    removal_->setVisible(removal.has_value());
+    if (!removal)
+        return;
+    const bool figure = removal->percent >= 0;
+    removalBar_->setVisible(figure);
+    removalSpinner_->setVisible(!figure);
+    if (figure)
+        removalBar_->setProgress(removal->percent / 100.0);
+    removalStatus_->setText(removal->status + QStringLiteral("..."));
+    removalNote_->setText(removal->note);
+    removalNote_->setVisible(!removal->note.isEmpty());
 }
 
 void TrashedPanelView::setUndoEnabled(bool enabled) {

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/Uninstaller.h"
 #include "views/LayoutWords.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 
 class QLabel;
 
 namespace views {
+
+class BusyIndicatorView;
+class RetroProgressBar;
 
 // After a batch moved: the count, UNDO and DONE, and how many more batches
 // can still be undone.
@@ -25,6 +30,10 @@ public:
     // way; hidden when empty. UNDO waits while a removal runs.
     void setNote(const QString &note);
     void setUndoEnabled(bool enabled);
+    // The removal that follows the batch, while it runs: its status, a bar
+    // where the package system gives a figure and a spinner where it gives
+    // none, and a line where the stage needs one; nothing hides it.
+    void setRemoval(const std::optional<app::UninstallProgress> &removal);
 
     // "1 FILE MOVED TO TRASH", "2 FILES MOVED TO TRASH".
     static QString headline(int count);
@@ -41,6 +50,11 @@ private:
     QLabel *more_;
     QLabel *notice_;
     QLabel *note_;
+    QWidget *removal_;
+    BusyIndicatorView *removalSpinner_;
+    RetroProgressBar *removalBar_;
+    QLabel *removalStatus_;
+    QLabel *removalNote_;
     QWidget *undo_;
 };
 

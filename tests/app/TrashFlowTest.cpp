@@ -162,14 +162,15 @@ TEST_F(TrashFlowTest, NestedAndRepeatedPathsTravelWithTheirFolder) {
     const auto bytesBefore = stats.totalBytesRecovered();
     trash(files);
     ASSERT_TRUE(vm.state().is<State::Trashed>()) << vm.state().value.index();
-    EXPECT_EQ(vm.state().as<State::Trashed>()->count, 3);
+    // What the folder holds goes with it: the count is what the Trash receives.
+    EXPECT_EQ(vm.state().as<State::Trashed>()->count, 1);
     EXPECT_FALSE(fs::exists(folder));
     EXPECT_EQ(stats.totalBytesRecovered(), bytesBefore + 16);
     undo();
     EXPECT_TRUE(fs::exists(inner));
     EXPECT_TRUE(fs::exists(deeper));
-    // The undo counts what the move counted, the items inside the folder too.
-    EXPECT_EQ(vm.trash().lastUndoReport().restored, 3u);
+    // The undo counts what the move counted.
+    EXPECT_EQ(vm.trash().lastUndoReport().restored, 1u);
 }
 
 // Without Full Disk Access nothing moves: the batch fails whole, with the

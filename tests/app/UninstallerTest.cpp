@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace fs = std::filesystem;
@@ -34,6 +35,35 @@ template <class Signal> bool awaitUninstaller(app::Uninstaller &uninstaller, Sig
     QObject::disconnect(connection);
     return done;
 }
+
+// Every state a removal reported, in order, each change once.
+struct ProgressLog {
+    std::vector<app::UninstallProgress> seen;
+    explicit ProgressLog(app::Uninstaller &uninstaller) {
+        QObject::connect(&uninstaller, &app::Uninstaller::progressChanged, &uninstaller, [this, &uninstaller] {
+            if (const auto &now = uninstaller.progress())
+                seen.push_back(*now);
+        });
+    }
+    bool saw(platform::RemovalStage stage) const {
+        return std::any_of(seen.begin(), seen.end(), [&](const auto &p) { return p.stage == stage; });
+    }
+    // The stages in the order they came, repeats folded.
+    std::vector<platform::RemovalStage> stages() const {
+        std::vector<platform::RemovalStage> order;
+        for (const auto &p : seen) {
+            if (order.empty() || order.back() != p.stage)
+                order.push_back(p.stage);
+        }
+        return order;
+    }
+    std::string text() const {
+        std::string all;
+        for (const auto &p : seen)
+            all += p.line().toStdString() + "\n";
+        return all;
+    }
+};
 
 void write(const fs::path &path, const std::string &text) {
     fs::create_directories(path.parent_path());
@@ -100,11 +130,33 @@ TEST_F(UninstallerTest, RemovesThePackageAndTrashesItsFilesThenUndoBringsTheFile
     EXPECT_EQ(plan.packages, QStringList{QString::fromStdString(kApp)});
     EXPECT_TRUE(fixtures::PackageKitSystem::isInstalled(kApp)) << "a simulation removes nothing";
 
+    ProgressLog log(uninstaller);
     uninstaller.uninstall(plan, files);
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
     const auto report = *uninstaller.lastReport();
     EXPECT_TRUE(report.removed) << report.message.toStdString();
     EXPECT_EQ(report.trashedCount, 2);
+    // PackageKit's own stages, in its order; a figure only where it gave one.
+    // PackageKit sends its properties in batches, so a removal as quick as
+    // this one may go from resolving straight to finishing.
+    using platform::RemovalStage;
+    const auto stages = log.stages();
+    ASSERT_FALSE(stages.empty());
+    EXPECT_EQ(stages.front(), RemovalStage::starting);
+    EXPECT_EQ(stages.back(), RemovalStage::finishing) << log.text();
+    const auto resolving = std::find(stages.begin(), stages.end(), RemovalStage::resolving);
+    EXPECT_NE(resolving, stages.end()) << log.text();
+    const auto past = std::find_if(stages.begin(), stages.end(), [](RemovalStage stage) {
+        return stage == RemovalStage::removing || stage == RemovalStage::finishing;
+    });
+    EXPECT_EQ(std::find(past, stages.end(), RemovalStage::resolving), stages.end()) << log.text();
+    for (const auto &p : log.seen) {
+        const bool waits = p.stage == RemovalStage::starting || p.stage == RemovalStage::queued ||
+                           p.stage == RemovalStage::waitingForAuthorisation;
+        EXPECT_TRUE(waits ? p.percent == -1 : p.percent >= -1 && p.percent <= 100) << p.line().toStdString();
+        EXPECT_FALSE(p.status.isEmpty());
+    }
+    EXPECT_FALSE(uninstaller.progress()) << "no progress once finished";
     EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(kApp));
     EXPECT_FALSE(fs::exists(home.settings));
     EXPECT_FALSE(fs::exists(home.cache));
@@ -174,6 +226,74 @@ TEST_F(UninstallerTest, APackageRemovedBehindOurBackPutsTheFilesBackWithAClearMe
     EXPECT_TRUE(fs::exists(home.settings / "settings.ini"));
     EXPECT_TRUE(fs::exists(home.cache / "thumbs"));
     ASSERT_TRUE(vm.state().is<app::State::Error>());
+}
+
+// Another package manager holds dpkg's lock while the removal starts. It
+// says so, with no figure, and goes on once the lock is free (PackageKit is
+// asked again after it gives up); held past the removal's patience, the
+// error is a sentence with PackageKit's words below, and the files come back.
+TEST_F(UninstallerTest, ALockHeldByAnotherPackageManagerIsWaitedForAndSaidPlainly) {
+    using platform::RemovalStage;
+    for (const bool releaseWhileWaiting : {true, false}) {
+        SCOPED_TRACE(releaseWhileWaiting ? "released while PackageKit waits" : "held until PackageKit gives up");
+        if (!fixtures::PackageKitSystem::isInstalled(kApp))
+            ASSERT_EQ(system_->install(fixtures::PackageKitSystem::appPackage(kApp)), "");
+        Home home;
+        app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(home.home));
+        const auto *scanned = scanApp(vm);
+        ASSERT_TRUE(scanned);
+        const auto files = *scanned->files;
+        app::Uninstaller uninstaller(vm.trash());
+        vm.follow(uninstaller);
+        // Held for good, the removal gives up with PackageKit's first refusal.
+        if (!releaseWhileWaiting)
+            uninstaller.useLockPatience(std::chrono::milliseconds(0));
+        uninstaller.plan(scanned->app);
+        ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
+        const auto plan = *uninstaller.lastPlan();
+        ASSERT_TRUE(plan.canProceed()) << plan.error.value_or(QString()).toStdString();
+
+        ASSERT_EQ(system_->holdDpkgLock(), "");
+        ProgressLog log(uninstaller);
+        uninstaller.uninstall(plan, files);
+        ASSERT_TRUE(fixtures::waitUntil([&] { return log.saw(RemovalStage::waitingForLock); }, 120000)) << log.text();
+        const auto waiting = uninstaller.progress();
+        ASSERT_TRUE(waiting);
+        EXPECT_EQ(waiting->status, QStringLiteral("Waiting for the package manager lock"));
+        EXPECT_TRUE(waiting->note.startsWith(QStringLiteral("Another package manager"))) << waiting->note.toStdString();
+        EXPECT_EQ(waiting->percent, -1) << "no figure while it waits";
+        if (releaseWhileWaiting)
+            system_->releaseDpkgLock();
+        ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
+        system_->releaseDpkgLock();
+        const auto report = *uninstaller.lastReport();
+        for (const auto &p : log.seen) {
+            if (p.stage == RemovalStage::waitingForLock || p.stage == RemovalStage::starting)
+                EXPECT_EQ(p.percent, -1) << p.line().toStdString();
+        }
+        if (releaseWhileWaiting) {
+            EXPECT_TRUE(report.removed) << report.message.toStdString() << "\n" << report.detail.toStdString();
+            const auto stages = log.stages();
+            const auto lock = std::find(stages.begin(), stages.end(), RemovalStage::waitingForLock);
+            EXPECT_EQ(stages.front(), RemovalStage::starting);
+            EXPECT_EQ(stages.back(), RemovalStage::finishing) << log.text();
+            EXPECT_NE(lock, stages.end());
+            EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(kApp));
+            continue;
+        }
+        EXPECT_FALSE(report.removed);
+        EXPECT_EQ(report.failure, platform::RemovalFailure::locked) << report.message.toStdString();
+        EXPECT_TRUE(report.message.startsWith(QStringLiteral("The package %1 was not removed. Another package manager")
+                                                  .arg(QString::fromStdString(kApp))))
+            << report.message.toStdString();
+        EXPECT_NE(report.message, report.message.toUpper());
+        EXPECT_TRUE(report.detail.contains(QStringLiteral("lock"), Qt::CaseInsensitive)) << report.detail.toStdString();
+        EXPECT_FALSE(report.message.contains(report.detail)) << "PackageKit's words go below, not into the sentence";
+        EXPECT_TRUE(report.filesPutBack);
+        EXPECT_TRUE(fs::exists(home.settings / "settings.ini"));
+        EXPECT_TRUE(fixtures::PackageKitSystem::isInstalled(kApp));
+        ASSERT_TRUE(vm.state().is<app::State::Error>());
+    }
 }
 
 } // namespace

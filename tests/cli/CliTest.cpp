@@ -1039,8 +1039,10 @@ TEST_F(CliTest, LeftoverTotalsCountNestedItemsOnce) {
     builder.file("Library/Application Support/com.gone.tool.data/com.gone.tool.db", 4000);
     const auto run = cli({"leftovers"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    EXPECT_TRUE(run.out.contains("com.gone.tool.data/com.gone.tool.db")) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains("Total: 3 items, 4 KB")) << run.out.toStdString();
+    // The folder is listed; what it holds goes with it and is not listed again.
+    EXPECT_TRUE(run.out.contains("com.gone.tool.data\n")) << run.out.toStdString();
+    EXPECT_FALSE(run.out.contains("com.gone.tool.data/com.gone.tool.db")) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains("Total: 2 items, 4 KB")) << run.out.toStdString();
 }
 
 // A file name is bytes anyone could choose: on a terminal its control

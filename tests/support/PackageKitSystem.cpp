@@ -192,6 +192,7 @@ PackageKitSystem::PackageKitSystem() {
 }
 
 PackageKitSystem::~PackageKitSystem() {
+    releaseDpkgLock();
     // One dpkg call for all, so that dependants go before what they depend on.
     QStringList names;
     for (const auto &name : installed_) {
@@ -226,7 +227,7 @@ TestPackage PackageKitSystem::appPackage(const std::string &name) {
              {"/usr/bin/" + name, "#!/bin/sh\necho fixture\n", true}}};
 }
 
-std::string PackageKitSystem::install(const TestPackage &package) {
+fs::path PackageKitSystem::build(const TestPackage &package, std::string &error) {
     const fs::path root = scratch_ / package.name;
     fs::create_directories(root / "DEBIAN");
     std::string control = "Package: " + package.name +
@@ -241,17 +242,75 @@ std::string PackageKitSystem::install(const TestPackage &package) {
         std::ofstream(onDisk) << file.content;
         ::chmod(onDisk.c_str(), file.executable ? 0755 : 0644);
     }
+    if (!package.preinst.empty()) {
+        std::ofstream(root / "DEBIAN/preinst") << package.preinst;
+        ::chmod((root / "DEBIAN/preinst").c_str(), 0755);
+    }
     const fs::path deb = scratch_ / (package.name + ".deb");
     const auto built = run(QString::fromLatin1(kDpkgDeb),
                            {QStringLiteral("--root-owner-group"), QStringLiteral("--build"),
                             QString::fromStdString(root.native()), QString::fromStdString(deb.native())});
-    if (built.exit != 0)
-        return "dpkg-deb: " + built.output.toStdString();
+    if (built.exit != 0) {
+        error = "dpkg-deb: " + built.output.toStdString();
+        return {};
+    }
     installed_.push_back(package.name);
+    return deb;
+}
+
+std::string PackageKitSystem::install(const TestPackage &package) {
+    std::string error;
+    const fs::path deb = build(package, error);
+    if (deb.empty())
+        return error;
     const auto done = runDpkg({QStringLiteral("-i"), QString::fromStdString(deb.native())});
     if (done.exit != 0)
         return "dpkg -i: " + done.output.toStdString();
     return {};
+}
+
+std::string PackageKitSystem::holdDpkgLock() {
+    if (lockHolder_)
+        return "the lock is held already";
+    const fs::path holding = scratch_ / "lock-holding";
+    const fs::path release = scratch_ / "lock-release";
+    std::error_code ignored;
+    fs::remove(holding, ignored);
+    fs::remove(release, ignored);
+    // Waits for the test's word, two minutes at most: a test that dies
+    // leaves dpkg to finish by itself.
+    const std::string script = "#!/bin/sh\ntouch '" + holding.native() + "'\ni=0\nwhile [ ! -e '" + release.native() +
+                               "' ] && [ $i -lt 1200 ]; do sleep 0.1; i=$((i+1)); done\nexit 0\n";
+    std::string error;
+    const fs::path deb = build({"brushwick-test-fixture-lock", "", {}, script}, error);
+    if (deb.empty())
+        return error;
+    QDeadlineTimer deadline(120000);
+    while (!deadline.hasExpired()) {
+        lockHolder_ = std::make_unique<QProcess>();
+        lockHolder_->setProcessChannelMode(QProcess::MergedChannels);
+        lockHolder_->start(QStringLiteral("/usr/bin/dpkg"), {QStringLiteral("-i"), QString::fromStdString(deb)});
+        // dpkg refuses at once while another package manager (another test
+        // run, an apt of the machine's) has the lock: it is asked again.
+        waitFor([&] { return fs::exists(holding) || lockHolder_->waitForFinished(100); }, 60000);
+        if (fs::exists(holding))
+            return {};
+        lockHolder_->waitForFinished(5000);
+        error = "dpkg -i: " + QString::fromLocal8Bit(lockHolder_->readAll()).toStdString();
+        lockHolder_.reset();
+        QThread::msleep(500);
+    }
+    return error.empty() ? "dpkg did not take its lock in two minutes" : error;
+}
+
+void PackageKitSystem::releaseDpkgLock() {
+    if (!lockHolder_)
+        return;
+    std::ofstream(scratch_ / "lock-release") << "go\n";
+    if (!lockHolder_->waitForFinished(60000))
+        lockHolder_->kill();
+    lockHolder_->waitForFinished(5000);
+    lockHolder_.reset();
 }
 
 bool PackageKitSystem::purge(const std::string &name) {

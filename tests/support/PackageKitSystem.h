@@ -3,6 +3,7 @@
 #include "engine/Locations.h"
 
 #include <QLockFile>
+#include <QProcess>
 
 #include <filesystem>
 #include <memory>
@@ -23,6 +24,8 @@ struct TestPackage {
         bool executable = false;
     };
     std::vector<File> files;
+    // The pre-installation script, when it needs one.
+    std::string preinst;
 };
 
 // The machine's real package stack for a test: a system D-Bus daemon and
@@ -46,6 +49,13 @@ public:
 
     // Builds and installs `package`; empty on success, else dpkg's message.
     std::string install(const TestPackage &package);
+    // Another package manager at work: dpkg installs a package whose
+    // pre-installation script waits, so dpkg holds its locks (lock-frontend
+    // and lock, the ones apt and PackageKit take) until releaseDpkgLock(),
+    // at most two minutes. Empty once the lock is held, else why not.
+    std::string holdDpkgLock();
+    // Lets that dpkg finish; it has let go of the lock on return.
+    void releaseDpkgLock();
     // Removes `name` behind Brushwick's back (dpkg --purge).
     bool purge(const std::string &name);
     static bool isInstalled(const std::string &name);
@@ -63,6 +73,10 @@ private:
     bool packageKitWasRunning_ = false;
     std::vector<std::string> installed_;
     std::filesystem::path scratch_;
+    std::unique_ptr<QProcess> lockHolder_;
+
+    // The .deb of `package`, built in the scratch folder; empty on failure, with `error` set.
+    std::filesystem::path build(const TestPackage &package, std::string &error);
 };
 
 } // namespace fixtures

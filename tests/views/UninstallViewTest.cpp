@@ -9,8 +9,12 @@
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/PackageKitSystem.h"
 #include "tests/support/TestHome.h"
+#include "views/BusyIndicatorView.h"
 #include "views/DetailAreaView.h"
+#include "views/ErrorPanelView.h"
+#include "views/RetroProgressBar.h"
 #include "views/ScanResultsView.h"
+#include "views/TrashedPanelView.h"
 
 #include <gtest/gtest.h>
 
@@ -72,9 +76,19 @@ TEST(UninstallView, OnlyAPackagesAppOffersUninstallAndAMissingBusIsSaidPlainly) 
     view.present();
     EXPECT_TRUE(button->isVisible());
     EXPECT_EQ(button->text(), QStringLiteral("UNINSTALL"));
+    auto *busy = view.findChild<QWidget *>(QStringLiteral("uninstallBusy"));
+    ASSERT_TRUE(busy);
+    EXPECT_FALSE(busy->isVisible());
     action->trigger();
+    // While the package manager is asked: a spinner and what it waits for, not only a greyed button.
+    EXPECT_TRUE(busy->isVisible());
+    EXPECT_TRUE(busy->findChild<views::BusyIndicatorView *>()->isSpinning());
+    EXPECT_EQ(busy->findChild<QLabel *>(QStringLiteral("uninstallBusyText"))->text(),
+              QStringLiteral("Asking the package manager what uninstalling Vim takes..."));
+    EXPECT_FALSE(action->isEnabled());
     auto *refused = awaitChild<QMessageBox>(view, "uninstallRefused");
     ASSERT_TRUE(refused);
+    EXPECT_FALSE(busy->isVisible());
     EXPECT_TRUE(refused->informativeText().contains(QStringLiteral("system message bus")))
         << refused->informativeText().toStdString();
     EXPECT_TRUE(fs::exists(sys.config() / "vim/vimrc"));
@@ -111,11 +125,26 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     ASSERT_TRUE(confirmation);
     EXPECT_TRUE(confirmation->informativeText().contains(QString::fromStdString(name)));
     EXPECT_TRUE(confirmation->informativeText().contains(QStringLiteral("removing the package cannot be undone")));
+    // What the trashed panel says while PackageKit works, each time it reports.
+    QStringList shown;
+    QObject::connect(&uninstaller, &app::Uninstaller::progressChanged, &area, [&] {
+        auto *status = area.findChild<QLabel *>(QStringLiteral("removalStatus"));
+        if (uninstaller.progress() && area.currentPanel()->objectName() == QStringLiteral("trashedPanel") &&
+            status->isVisible())
+            shown.push_back(status->text());
+    });
     confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmUninstall"))->click();
 
     ASSERT_TRUE(fixtures::waitUntil([&] { return !uninstaller.isBusy() && uninstaller.lastReport(); }, 180000));
     EXPECT_TRUE(uninstaller.lastReport()->removed) << uninstaller.lastReport()->message.toStdString();
     EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(name));
+    // PackageKit's stages follow; which of them it sends depends on its pace.
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(shown.front(),
+              QStringLiteral("Starting the removal of the package %1...").arg(QString::fromStdString(name)))
+        << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_GT(shown.size(), 1) << shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(area.findChild<QWidget *>(QStringLiteral("removalProgress"))->isVisible()) << "gone once removed";
     auto *note = area.findChild<QLabel *>(QStringLiteral("trashedNote"));
     ASSERT_TRUE(note);
     EXPECT_TRUE(fixtures::waitUntil([&] { return note->isVisible(); }));
@@ -181,4 +210,129 @@ TEST(UninstallView, AFlatpakAppIsConfirmedByItsRefAndRemovedWithItsData) {
     vm.undoLastTrash();
     ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.trash().isBusy() && vm.trash().history().empty(); }));
     EXPECT_TRUE(fs::exists(system.dataFolder() / "config/settings.ini"));
+}
+
+// The trashed panel during a removal: a bar where the package system gives a
+// figure, a spinner where it gives none, and the line on who holds the lock.
+TEST(UninstallView, TheRemovalShowsItsStageWithABarOnlyWhereThereIsAFigure) {
+    using platform::RemovalStage;
+    struct Row {
+        RemovalStage stage;
+        const char *status;
+        const char *note;
+        int percent;
+    };
+    const Row rows[] = {
+        {RemovalStage::starting, "Starting the removal of the package bwtoy", "", -1},
+        {RemovalStage::waitingForLock, "Waiting for the package manager lock",
+         "Another package manager (apt, dpkg or a software centre) is using it.", -1},
+        {RemovalStage::removing, "Removing the package bwtoy", "", 40},
+        {RemovalStage::removing, "Removing the package bwtoy", "", -1},
+    };
+    views::TrashedPanelView panel([] {}, [] {});
+    panel.show();
+    auto *removal = panel.findChild<QWidget *>(QStringLiteral("removalProgress"));
+    auto *bar = panel.findChild<views::RetroProgressBar *>(QStringLiteral("removalBar"));
+    auto *spinner = panel.findChild<views::BusyIndicatorView *>(QStringLiteral("removalSpinner"));
+    auto *status = panel.findChild<QLabel *>(QStringLiteral("removalStatus"));
+    auto *note = panel.findChild<QLabel *>(QStringLiteral("removalNote"));
+    ASSERT_TRUE(removal && bar && spinner && status && note);
+    EXPECT_FALSE(removal->isVisible());
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.status);
+        app::UninstallProgress progress{row.stage, QString::fromLatin1(row.status), QString::fromLatin1(row.note),
+                                        row.percent};
+        panel.setRemoval(progress);
+        EXPECT_TRUE(removal->isVisible());
+        EXPECT_EQ(status->text(), QString::fromLatin1(row.status) + QStringLiteral("..."));
+        EXPECT_EQ(bar->isVisible(), row.percent >= 0);
+        EXPECT_EQ(spinner->isSpinning(), row.percent < 0);
+        if (row.percent >= 0)
+            EXPECT_EQ(bar->percentText(), QStringLiteral("%1%").arg(row.percent));
+        EXPECT_EQ(note->isVisible(), *row.note != 0);
+        EXPECT_EQ(note->text(), QString::fromLatin1(row.note));
+    }
+    panel.setRemoval(std::nullopt);
+    EXPECT_FALSE(removal->isVisible());
+}
+
+// An uninstall's failure is a sentence, with the package system's own words
+// below; every other error keeps the panel's capitals and has no such line.
+TEST(UninstallView, AFailureIsASentenceWithThePackageSystemsWordsBelow) {
+    views::ErrorPanelView panel([] {}, std::nullopt);
+    panel.show();
+    auto *headline = panel.findChild<QLabel *>(QStringLiteral("errorHeadline"));
+    auto *detail = panel.findChild<QLabel *>(QStringLiteral("errorDetail"));
+    ASSERT_TRUE(headline && detail);
+    const QString sentence = QStringLiteral("The package bwtoy was not removed. Another package manager kept the "
+                                            "package database locked. The files were put back.");
+    const QString words = QStringLiteral("E: Could not get lock /var/lib/dpkg/lock-frontend. It is held by process "
+                                         "4242 (apt-get)");
+    struct Row {
+        QString message, detail;
+        bool failure;
+        QString headline;
+    };
+    const Row rows[] = {
+        {sentence, words, true, sentence},
+        {sentence, QString(), true, sentence},
+        {QStringLiteral("Delete was unsuccessful. Some files could not be moved."), QString(), false,
+         QStringLiteral("DELETE WAS UNSUCCESSFUL. SOME FILES COULD NOT BE MOVED.")},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.message.toStdString() + " / " + row.detail.toStdString());
+        if (row.failure)
+            panel.setFailure(row.message, row.detail);
+        else
+            panel.setMessage(row.message);
+        EXPECT_EQ(headline->text(), row.headline);
+        EXPECT_EQ(detail->isVisible(), !row.detail.isEmpty());
+        EXPECT_EQ(detail->text().isEmpty() || !detail->isVisible(), row.detail.isEmpty());
+        if (!row.detail.isEmpty())
+            EXPECT_EQ(detail->text(), row.detail);
+    }
+}
+
+// The real package stack: the package goes behind Brushwick's back between
+// the check and the removal; the error panel tells it in a sentence.
+TEST(UninstallView, AFailedRemovalIsToldInASentenceOnTheErrorPanel) {
+    if (const auto why = fixtures::PackageKitSystem::whyUnavailable())
+        GTEST_SKIP() << *why;
+    const std::string name = "brushwick-test-fixture-app";
+    fixtures::PackageKitSystem system;
+    ASSERT_EQ(system.startError(), "");
+    ASSERT_EQ(system.install(fixtures::PackageKitSystem::appPackage(name)), "");
+    fixtures::TempDir tmp;
+    const fs::path settings = tmp.path() / "home/.config" / name / "settings.ini";
+    fs::create_directories(settings.parent_path());
+    std::ofstream(settings) << "x\n";
+    app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(tmp.path() / "home"));
+    app::Uninstaller uninstaller(vm.trash());
+    vm.follow(uninstaller);
+    auto stats = app::AppStats::load();
+    views::DetailAreaView area(vm, *stats, QString(), std::nullopt, &uninstaller);
+    area.show();
+    vm.refreshInstalledApps();
+    ASSERT_TRUE(scanByName(
+        vm, [&](const auto &app) { return engine::linuxFacts(app) && engine::linuxFacts(app)->packageName == name; }));
+    area.findChild<QAction *>(QStringLiteral("uninstall"))->trigger();
+    auto *confirmation = awaitChild<QMessageBox>(area, "uninstallConfirmation");
+    ASSERT_TRUE(confirmation);
+    ASSERT_TRUE(system.purge(name));
+    confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmUninstall"))->click();
+
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !uninstaller.isBusy() && uninstaller.lastReport(); }, 180000));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return vm.state().is<State::Error>(); }));
+    const auto report = *uninstaller.lastReport();
+    EXPECT_FALSE(report.removed);
+    auto *headline = area.findChild<QLabel *>(QStringLiteral("errorHeadline"));
+    ASSERT_TRUE(headline);
+    EXPECT_TRUE(headline->isVisible());
+    EXPECT_EQ(headline->text(), report.message);
+    EXPECT_TRUE(headline->text().startsWith(
+        QStringLiteral("The package %1 was not removed.").arg(QString::fromStdString(name))))
+        << headline->text().toStdString();
+    auto *detail = area.findChild<QLabel *>(QStringLiteral("errorDetail"));
+    EXPECT_EQ(detail->isVisible(), !report.detail.isEmpty());
+    EXPECT_TRUE(fs::exists(settings));
 }
