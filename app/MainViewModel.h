@@ -7,6 +7,7 @@
 #include "engine/AppInfo.h"
 #include "engine/GroupedResults.h"
 #include "engine/Locations.h"
+#include "engine/RemovalFindings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -86,6 +87,10 @@ public:
     // application (a package, Flatpak or snap), which leftover rules were off
     // and why. Set when a scan starts; empty in the macOS layout.
     const QStringList &resultNotes() const { return resultNotes_; }
+    // What the removal watcher found and the user has not reviewed or
+    // dismissed yet (the start panel lists them). Read from Brushwick's data
+    // folder when the app list is refreshed.
+    const std::vector<engine::RemovalFinding> &removalFindings() const { return removalFindings_; }
 
     void setSearchQuery(const QString &query);
     void setShowExclusions(bool show);
@@ -100,6 +105,12 @@ public:
     void openAppBundle(const std::filesystem::path &url);
     void startDeepScan();
     void startLeftoverScan();
+    // The leftover scan limited to what a removed app left, as the removal
+    // watcher found it; the finding is then forgotten (it has been reviewed).
+    // False, changing nothing, when no such finding is kept.
+    bool reviewRemovalFinding(const QUuid &id);
+    void dismissRemovalFinding(const QUuid &id);
+    void refreshRemovalFindings();
     void cancelScan();
     void reset();
     void refreshInstalledApps();
@@ -129,6 +140,7 @@ public:
 signals:
     void stateChanged();
     void installedAppsChanged();
+    void removalFindingsChanged();
     void pickedAppChanged();
     void searchQueryChanged();
     void showExclusionsChanged();
@@ -151,6 +163,7 @@ private:
     void setCurrentOperationDetail(std::optional<QString> detail);
     void setScanProgress(double progress);
     void setResultNotes(QStringList notes);
+    void runLeftoverScan(const std::optional<engine::RemovalFinding> &finding);
 
     void startRelatedFileScan(const engine::AppInfo &app);
     std::shared_ptr<ScanTask> replaceScanTask();
@@ -174,6 +187,7 @@ private:
     std::shared_ptr<ScanTask> currentScanTask_;
     AppStats &stats_;
     QStringList resultNotes_;
+    std::vector<engine::RemovalFinding> removalFindings_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashController> ownTrash_; // only when none was given
     TrashController &trash_;

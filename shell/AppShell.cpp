@@ -2,6 +2,7 @@
 #include "shell/AppShell.h"
 
 #include "app/MainViewModel.h"
+#include "app/RemovalWatchSetting.h"
 #include "app/UpdateChecker.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/HomeLayout.h"
@@ -40,7 +41,9 @@ namespace shell {
 using namespace style;
 
 AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options)
-    : vm_(viewModel), settings_(settings), colorScheme_(new SystemColorScheme(this)), watchPortal_(options.watchPortal),
+    : vm_(viewModel), settings_(settings),
+      removalWatch_(options.removalWatch ? *options.removalWatch : app::RemovalWatchSetting::forRunningProgram()),
+      colorScheme_(new SystemColorScheme(this)), watchPortal_(options.watchPortal),
       showOnboarding_(!settings.value(QLatin1String(kHasLaunchedKey), false).toBool()),
       exclusions_(options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared()),
       updates_(new app::UpdateChecker(
@@ -181,7 +184,11 @@ void AppShell::showPreferences() {
                  [](bool all) {
                      engine::storeLeftoverRulesChoice(all ? engine::LeftoverRulesChoice::all
                                                           : engine::LeftoverRulesChoice::automatic);
-                 }},
+                 },
+             .removalWatch = vm_.locations().isLinuxLayout()
+                                 ? std::function<bool()>([this] { return removalWatch_.isEnabled(); })
+                                 : std::function<bool()>(),
+             .setRemovalWatch = [this](bool on) { return on ? removalWatch_.enable() : removalWatch_.disable(); }},
             exclusions_, window_.get());
         preferences_->setAttribute(Qt::WA_DeleteOnClose);
         views::placeOver(preferences_, window_.get());
@@ -189,6 +196,14 @@ void AppShell::showPreferences() {
     preferences_->show();
     preferences_->raise();
     preferences_->activateWindow();
+}
+
+bool AppShell::reviewRemovalFinding(const QUuid &id) {
+    // The finding is read from our own data folder: the id is all that came from outside.
+    const bool kept = vm_.reviewRemovalFinding(id);
+    window_->raise();
+    window_->activateWindow();
+    return kept;
 }
 
 views::PreferencesView *AppShell::preferences() const {

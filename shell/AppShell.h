@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/RemovalWatchSetting.h"
 #include "views/ContentView.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QUuid>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -48,6 +51,8 @@ public:
         QUrl manifestUrl;
         // The exclusion store the editors change; the shared one when null.
         engine::ExclusionStorage *exclusions = nullptr;
+        // The removal watcher's switch; the one beside the running program when absent.
+        std::optional<app::RemovalWatchSetting> removalWatch;
     };
 
     AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options);
@@ -66,6 +71,9 @@ public:
     bool isCheckingForUpdates() const;
     // Opens the settings window, or brings it to the front.
     void showPreferences();
+    // Opens the window on what a removed app left (the removal watcher's
+    // "Review"); false when that finding is no longer kept.
+    bool reviewRemovalFinding(const QUuid &id);
 
     // The windows and sheets while they are open (tests look at them).
     views::PreferencesView *preferences() const;
@@ -101,6 +109,7 @@ private:
 
     app::MainViewModel &vm_;
     QSettings &settings_;
+    app::RemovalWatchSetting removalWatch_;
     std::unique_ptr<MainWindow> window_;
     MainMenu *menu_ = nullptr;
     SystemColorScheme *colorScheme_;

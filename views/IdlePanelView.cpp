@@ -2,6 +2,7 @@
 #include "views/IdlePanelView.h"
 
 #include "style/Theme.h"
+#include "views/RemovalFindingsView.h"
 #include "views/RetroButton.h"
 #include "views/StatisticsCardView.h"
 
@@ -98,6 +99,8 @@ IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onD
     notesLayout->addStretch(1);
     notesBlock_->hide();
     layout->addWidget(notesBlock_, 0, Qt::AlignHCenter);
+    removalFindings_ = new RemovalFindingsView;
+    layout->addWidget(removalFindings_, 0, Qt::AlignHCenter);
 
     layout->addSpacing(40);
     layout->addWidget(new StatisticsCardView(stats), 0, Qt::AlignHCenter);

@@ -14,6 +14,7 @@ class QLabel;
 
 namespace views {
 
+class RemovalFindingsView;
 class RetroButton;
 class StatisticsCardView;
 
@@ -29,11 +30,14 @@ public:
     DropZoneView *dropZone() const { return dropZone_; }
     // The notes of a leftover scan that found nothing; none hides the block.
     void setLeftoverNotes(const QStringList &notes);
+    // Where the removal watcher's findings are listed (under the leftover scan).
+    RemovalFindingsView *removalFindings() const { return removalFindings_; }
 
 private:
     DropZoneView *dropZone_;
     QWidget *notesBlock_;
     QLabel *notes_;
+    RemovalFindingsView *removalFindings_;
 };
 
 } // namespace views
