@@ -62,6 +62,9 @@ int main(int argc, char **argv) {
         bus.registerObject(QLatin1String(app::RemovalWatchSetting::kObjectPath), &quit,
                            QDBusConnection::ExportScriptableSlots);
         bus.registerService(QLatin1String(app::RemovalWatchSetting::kBusName));
+        // The bus goes when the session ends: so does the watcher.
+        bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),
+                    QStringLiteral("Disconnected"), &quit, SLOT(Quit()));
     } else {
         std::fputs("brushwick-watch: no session bus; findings are kept for the window\n", stderr);
     }
