@@ -261,21 +261,20 @@ void MainViewModel::runLeftoverScan(const std::optional<engine::RemovalFinding> 
     setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
     auto scan = finding ? scanner_->scanLeftoversOf(*finding, progressHandler(task), task->token())
                         : scanner_->scanLeftovers(progressHandler(task), task->token());
-    platform::whenFinished(scan, this,
-                           [this, task](engine::GroupedResults result) {
-                               if (task->isCancelled())
-                                   return;
-                               setCurrentOperationDetail(std::nullopt);
-                               setScanProgress(1);
-                               // Which removed packages the items are named after, with their dates.
-                               const auto named = engine::leftoverResultNotes(locations_, result);
-                               if (!named.isEmpty())
-                                   setResultNotes(resultNotes_ + named);
-                               if (!result.empty())
-                                   setState(State{State::LeftoverScanned{SharedResults(std::move(result))}});
-                               else
-                                   setState(State{State::Idle{}});
-                           });
+    platform::whenFinished(scan, this, [this, task](engine::GroupedResults result) {
+        if (task->isCancelled())
+            return;
+        setCurrentOperationDetail(std::nullopt);
+        setScanProgress(1);
+        // Which removed packages the items are named after, with their dates.
+        const auto named = engine::leftoverResultNotes(locations_, result);
+        if (!named.isEmpty())
+            setResultNotes(resultNotes_ + named);
+        if (!result.empty())
+            setState(State{State::LeftoverScanned{SharedResults(std::move(result))}});
+        else
+            setState(State{State::Idle{}});
+    });
 }
 
 void MainViewModel::cancelScan() {

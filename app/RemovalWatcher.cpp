@@ -5,6 +5,7 @@
 #include "engine/Exclusions.h"
 #include "platform/DesktopNotifications.h"
 #include "platform/FolderWatch.h"
+#include "platform/FreedMemory.h"
 #include "platform/Logging.h"
 #include "platform/QueuedContinuation.h"
 
@@ -78,6 +79,8 @@ void RemovalWatcher::look() {
         result.check = engine::checkForRemovals(context);
         // The folders again: one may have been made, removed or replaced by a link.
         result.folders = engine::removalWatchFolders(locations_);
+        // The catalogue is gone again: an idle watcher stays small for the whole session.
+        platform::releaseFreedMemory();
         return result;
     });
     platform::whenFinished(future, this,

@@ -24,9 +24,9 @@ struct WatchedFolder {
 std::vector<WatchedFolder> removalWatchFolders(const Locations &locations);
 
 struct RemovalCheck {
-    bool firstLook = false;                // nothing was recorded before: nothing can be gone
-    std::vector<RememberedApp> gone;       // listed last time, not now
-    std::vector<RemovalFinding> findings;  // the gone apps that left something, stored
+    bool firstLook = false;               // nothing was recorded before: nothing can be gone
+    std::vector<RememberedApp> gone;      // listed last time, not now
+    std::vector<RemovalFinding> findings; // the gone apps that left something, stored
 };
 
 // One look after a change: which listed apps are gone since the last look,

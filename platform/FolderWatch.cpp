@@ -15,8 +15,8 @@
 namespace platform {
 
 namespace {
-constexpr std::uint32_t kMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE |
-                                IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
+constexpr std::uint32_t kMask = IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_CLOSE_WRITE | IN_DELETE_SELF |
+                                IN_MOVE_SELF | IN_ONLYDIR | IN_DONT_FOLLOW;
 }
 
 FolderWatch::FolderWatch(QObject *parent) : QObject(parent) {
@@ -93,10 +93,10 @@ void FolderWatch::readEvents() {
                 relevant = true;
                 continue;
             }
-            const std::string name = event->len > 0 ? std::string(event->name, ::strnlen(event->name, event->len))
-                                                    : std::string();
-            relevant = watch->names.empty() ||
-                       std::find(watch->names.begin(), watch->names.end(), name) != watch->names.end();
+            const std::string name =
+                event->len > 0 ? std::string(event->name, ::strnlen(event->name, event->len)) : std::string();
+            relevant =
+                watch->names.empty() || std::find(watch->names.begin(), watch->names.end(), name) != watch->names.end();
         }
     }
     if (relevant)

@@ -28,8 +28,12 @@ void RemovalFindingsView::setActions(Action review, Action dismiss) {
 
 void RemovalFindingsView::setFindings(const std::vector<std::pair<QUuid, QString>> &findings) {
     while (QLayoutItem *item = rows_->takeAt(0)) {
-        if (QWidget *row = item->widget())
+        // Out of the panel at once; deleted once the click that got here has returned.
+        if (QWidget *row = item->widget()) {
+            row->hide();
+            row->setParent(nullptr);
             row->deleteLater();
+        }
         delete item;
     }
     // The newest first: it is the removal the user just made.
@@ -46,8 +50,8 @@ void RemovalFindingsView::setFindings(const std::vector<std::pair<QUuid, QString
         text->setTextFormat(Qt::PlainText);
         styleText(text, RetroColor::text, retroFont10());
         line->addWidget(text, 1);
-        auto *reviewButton =
-            new RetroButton(tr("REVIEW"), QString(), RetroButton::Kind::filled, RetroButton::Size::small, retroFont10());
+        auto *reviewButton = new RetroButton(tr("REVIEW"), QString(), RetroButton::Kind::filled,
+                                             RetroButton::Size::small, retroFont10());
         reviewButton->setObjectName(QStringLiteral("reviewRemovalFinding"));
         connect(reviewButton, &QAbstractButton::clicked, this, [this, id] {
             if (review_)

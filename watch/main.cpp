@@ -63,8 +63,8 @@ int main(int argc, char **argv) {
                            QDBusConnection::ExportScriptableSlots);
         bus.registerService(QLatin1String(app::RemovalWatchSetting::kBusName));
         // The bus goes when the session ends: so does the watcher.
-        bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"), QStringLiteral("org.freedesktop.DBus.Local"),
-                    QStringLiteral("Disconnected"), &quit, SLOT(Quit()));
+        bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
+                    QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), &quit, SLOT(Quit()));
     } else {
         std::fputs("brushwick-watch: no session bus; findings are kept for the window\n", stderr);
     }

@@ -66,10 +66,9 @@ NotificationServer::NotificationServer(const std::filesystem::path &folder, bool
 
     // A display of its own: Xvfb picks a free number and says which.
     xvfb_ = std::make_unique<QProcess>();
-    xvfb_->start(QString::fromLatin1(kXvfb), {QStringLiteral("-displayfd"), QStringLiteral("1"),
-                                              QStringLiteral("-screen"), QStringLiteral("0"),
-                                              QStringLiteral("800x600x24"), QStringLiteral("-nolisten"),
-                                              QStringLiteral("tcp")});
+    xvfb_->start(QString::fromLatin1(kXvfb),
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     const QString number = firstLine(*xvfb_, kStartMs);
     if (number.isEmpty()) {
         startError_ = "Xvfb did not start: " + xvfb_->readAllStandardError().toStdString();
@@ -178,11 +177,8 @@ QStringList NotificationServer::closedSummaries() const {
     const auto document = QJsonDocument::fromJson(dunstctl({QStringLiteral("history")}).toUtf8());
     for (const auto &group : document.object().value(QStringLiteral("data")).toArray()) {
         for (const auto &notice : group.toArray()) {
-            summaries.append(notice.toObject()
-                                 .value(QStringLiteral("summary"))
-                                 .toObject()
-                                 .value(QStringLiteral("data"))
-                                 .toString());
+            summaries.append(
+                notice.toObject().value(QStringLiteral("summary")).toObject().value(QStringLiteral("data")).toString());
         }
     }
     return summaries;

@@ -63,9 +63,9 @@ struct UserApp {
 bool watchesFor(const std::vector<engine::WatchedFolder> &folders, const fs::path &folder, const std::string &name) {
     return std::any_of(folders.begin(), folders.end(), [&](const engine::WatchedFolder &watched) {
         return watched.folder == folder &&
-               (watched.names.empty() ? name.empty()
-                                      : std::find(watched.names.begin(), watched.names.end(), name) !=
-                                            watched.names.end());
+               (watched.names.empty()
+                    ? name.empty()
+                    : std::find(watched.names.begin(), watched.names.end(), name) != watched.names.end());
     });
 }
 
@@ -115,9 +115,8 @@ INSTANTIATE_TEST_SUITE_P(
                       app.remove();
                   },
                   true},
-        QuietCase{"ItLeftNothing", [](fixtures::LinuxSystem &, const UserApp &app,
-                                      engine::ExclusionStorage &) { app.remove(); },
-                  true},
+        QuietCase{"ItLeftNothing",
+                  [](fixtures::LinuxSystem &, const UserApp &app, engine::ExclusionStorage &) { app.remove(); }, true},
         QuietCase{"AnotherAppIsAdded",
                   [](fixtures::LinuxSystem &system, const UserApp &, engine::ExclusionStorage &) {
                       writeFile(system.config() / "inkwell" / "settings.ini", 4000);
@@ -178,8 +177,8 @@ TEST(RemovalWatchHostileTest, AHugeOrBrokenStatusFileAndALinkedFolderChangeNothi
     // 40 MB of stanzas, control bytes and lines without end.
     {
         std::ofstream status(system.root() / "var/lib/dpkg/status-new", std::ios::binary);
-        const std::string junk = "Package: \x01\xff\xfe inkwell\nStatus: install ok installed\n" + std::string(4000, ':') +
-                                 "\n\n";
+        const std::string junk =
+            "Package: \x01\xff\xfe inkwell\nStatus: install ok installed\n" + std::string(4000, ':') + "\n\n";
         for (std::size_t written = 0; written < 40'000'000; written += junk.size())
             status << junk;
     }

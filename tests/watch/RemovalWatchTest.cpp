@@ -3,10 +3,10 @@
 // test's own, packages installed and removed by the real dpkg into a
 // system below the test's folder, and a Flatpak user installation built
 // offline and uninstalled by the real flatpak program.
+#include "engine/RemovalWatch.h"
 #include "app/MainViewModel.h"
 #include "app/RemovalWatcher.h"
 #include "engine/ExclusionStorage.h"
-#include "engine/RemovalWatch.h"
 #include "platform/ByteCountFormatter.h"
 #include "platform/DesktopNotifications.h"
 #include "tests/support/DpkgRoot.h"
@@ -64,9 +64,8 @@ struct Watch {
               options.settle = std::chrono::milliseconds(300);
               return options;
           }()) {
-        QObject::connect(&watcher, &app::RemovalWatcher::checked, [this](const engine::RemovalCheck &check) {
-            checks.push_back(check);
-        });
+        QObject::connect(&watcher, &app::RemovalWatcher::checked,
+                         [this](const engine::RemovalCheck &check) { checks.push_back(check); });
         QObject::connect(&watcher, &app::RemovalWatcher::noticeShown,
                          [this](const QUuid &id, quint32) { shown.push_back(id); });
         QObject::connect(&watcher, &app::RemovalWatcher::noticeFailed,
