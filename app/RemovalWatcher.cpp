@@ -154,3 +154,6 @@ void RemovalWatcher::onAction(quint32 notice, const QString &key) {
 }
 
 } // namespace app
+
+// The meta-object code in this object alone: the removal watcher links only what it uses.
+#include "moc_RemovalWatcher.cpp"

@@ -61,3 +61,6 @@ void DesktopNotifications::onClosed(uint id, uint reason) {
 }
 
 } // namespace platform
+
+// The meta-object code in this object alone: the removal watcher links only what it uses.
+#include "moc_DesktopNotifications.cpp"

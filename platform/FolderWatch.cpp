@@ -104,3 +104,6 @@ void FolderWatch::readEvents() {
 }
 
 } // namespace platform
+
+// The meta-object code in this object alone: the removal watcher links only what it uses.
+#include "moc_FolderWatch.cpp"

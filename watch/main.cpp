@@ -33,6 +33,8 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Brushwick"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brushwick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
+    // --system-root DIR: the package and sandbox folders below DIR (benchmarks and tests).
+    std::filesystem::path systemRoot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
             std::puts("Usage: brushwick-watch\n"
@@ -40,10 +42,15 @@ int main(int argc, char **argv) {
                       "Turn it on or off with `brushwick-cli watch --enable` or `--disable`.");
             return 0;
         }
+        if (std::strcmp(argv[i], "--system-root") == 0 && i + 1 < argc && argv[i + 1][0] == '/') {
+            systemRoot = argv[++i];
+            continue;
+        }
         std::fprintf(stderr, "brushwick-watch: unknown option '%s'\n", argv[i]);
         return 2;
     }
-    const auto locations = engine::Locations::fromEnvironment(engine::LayoutChoice::linuxDesktop);
+    const auto locations = systemRoot.empty() ? engine::Locations::fromEnvironment(engine::LayoutChoice::linuxDesktop)
+                                              : engine::Locations::linuxFromEnvironment(systemRoot);
     const auto data = engine::brushwickDataFolder(locations);
     if (data.empty()) {
         std::fputs("brushwick-watch: only the Linux layout is watched\n", stderr);

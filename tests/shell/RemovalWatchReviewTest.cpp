@@ -54,9 +54,9 @@ protected:
         ASSERT_EQ(check.findings.size(), 2u);
         finding = check.findings.front().app.identifier == QStringLiteral("inkwell") ? check.findings.front()
                                                                                      : check.findings.back();
-        engine::forgetRemovalFinding(engine::brushwickDataFolder(locations),
-                                     check.findings.front().id == finding.id ? check.findings.back().id
-                                                                             : check.findings.front().id);
+        engine::forgetRemovalFinding(engine::brushwickDataFolder(locations), check.findings.front().id == finding.id
+                                                                                 ? check.findings.back().id
+                                                                                 : check.findings.front().id);
     }
     void TearDown() override { shell.reset(); }
 

@@ -52,7 +52,8 @@ TEST_F(RemovalWatchSwitchTest, EnableWritesTheEntryAndStartsTheWatcherDisableUnd
     QFile file(QString::fromStdString(entry().native()));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(file.readAll());
-    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"%1\"\n").arg(QStringLiteral(BRUSHWICK_WATCH_BUILT)))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\nExec=\"%1\"\n").arg(QStringLiteral(BRUSHWICK_WATCH_BUILT))))
+        << text.toStdString();
     EXPECT_TRUE(text.startsWith(QStringLiteral("[Desktop Entry]\nType=Application\n")));
     ASSERT_TRUE(fixtures::waitUntil([&] { return watcherRuns(); }, kWaitMs));
     EXPECT_EQ(cli({QStringLiteral("watch")}).out, QStringLiteral("The removal watcher is on.\n"));
@@ -86,12 +87,11 @@ TEST_F(RemovalWatchSwitchTest, TheWatcherEndsWithItsSession) {
 }
 
 TEST(RemovalWatchSwitchUsageTest, UsageErrorsAreRefused) {
-    for (const QStringList &args : {QStringList{QStringLiteral("watch"), QStringLiteral("--enable"),
-                                                QStringLiteral("--disable")},
-                                    QStringList{QStringLiteral("watch"), QStringLiteral("now")},
-                                    QStringList{QStringLiteral("watch"), QStringLiteral("--json")}}) {
-        const fixtures::ProgramText run =
-            fixtures::runProgram(QStringLiteral(BRUSHWICK_CLI_BUILT), args, {});
+    for (const QStringList &args :
+         {QStringList{QStringLiteral("watch"), QStringLiteral("--enable"), QStringLiteral("--disable")},
+          QStringList{QStringLiteral("watch"), QStringLiteral("now")},
+          QStringList{QStringLiteral("watch"), QStringLiteral("--json")}}) {
+        const fixtures::ProgramText run = fixtures::runProgram(QStringLiteral(BRUSHWICK_CLI_BUILT), args, {});
         EXPECT_EQ(run.exitCode, 2) << args.join(u' ').toStdString();
     }
 }
