@@ -28,6 +28,8 @@ packages=(
   dbus polkitd packagekit packagekit-tools dpkg-dev
   # Uninstalling a Flatpak app: the tests build a user installation offline.
   flatpak
+  # The removal watcher's notices: the tests run dunst on a bus and display of their own.
+  dunst
 )
 for option in "$@"; do
   case "$option" in
