@@ -98,11 +98,12 @@ int countFindings(const fs::path &file) {
 
 fixtures::TestPackage benchPackage(int i) {
     const std::string name = "bwbench-app" + std::to_string(i);
-    return {name,
-            "",
-            {{"/usr/share/applications/" + name + ".desktop",
-              "[Desktop Entry]\nType=Application\nName=Bench App " + std::to_string(i) + "\nExec=" + name + "\n", false},
-             {"/usr/bin/" + name, "#!/bin/sh\n", true}}};
+    return {
+        name,
+        "",
+        {{"/usr/share/applications/" + name + ".desktop",
+          "[Desktop Entry]\nType=Application\nName=Bench App " + std::to_string(i) + "\nExec=" + name + "\n", false},
+         {"/usr/bin/" + name, "#!/bin/sh\n", true}}};
 }
 
 } // namespace
