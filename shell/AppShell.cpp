@@ -8,6 +8,7 @@
 #include "engine/HomeLayout.h"
 #include "engine/Layout.h"
 #include "engine/LeftoverRulesSetting.h"
+#include "engine/RemovalWatch.h"
 #include "platform/LoginItem.h"
 #include "shell/ApplicationFolderWatcher.h"
 #include "shell/BrushwickIcon.h"
@@ -83,6 +84,12 @@ void AppShell::start() {
     if (!folderWatcher_) {
         folderWatcher_ = new ApplicationFolderWatcher(vm_.locations().applicationFolders, this);
         connect(folderWatcher_, &ApplicationFolderWatcher::changed, &vm_, &app::MainViewModel::refreshInstalledApps);
+    }
+    // What the removal watcher finds while the window is open shows in the start panel at once.
+    if (const auto data = engine::brushwickDataFolder(vm_.locations()); !findingsWatcher_ && !data.empty()) {
+        findingsWatcher_ = new ApplicationFolderWatcher({data}, this);
+        connect(findingsWatcher_, &ApplicationFolderWatcher::changed, &vm_,
+                &app::MainViewModel::refreshRemovalFindings);
     }
     if (!observingFrames_) {
         qApp->installEventFilter(this);

@@ -114,6 +114,7 @@ private:
     MainMenu *menu_ = nullptr;
     SystemColorScheme *colorScheme_;
     ApplicationFolderWatcher *folderWatcher_ = nullptr;
+    ApplicationFolderWatcher *findingsWatcher_ = nullptr;
     bool watchPortal_;
     bool showOnboarding_;
     bool showAbout_ = false;

@@ -114,6 +114,15 @@ TEST_F(RemovalWatchReviewTest, TheStartPanelListsTheFindingAndReviewShowsExactly
     EXPECT_TRUE(shell.window().findChildren<QWidget *>(QStringLiteral("removalFinding")).isEmpty());
 }
 
+TEST_F(RemovalWatchReviewTest, AFindingMadeWhileTheWindowIsOpenShowsAtOnce) {
+    engine::forgetRemovalFinding(engine::brushwickDataFolder(locations), finding.id);
+    auto &shell = startShell();
+    EXPECT_TRUE(shell.window().findChildren<QWidget *>(QStringLiteral("removalFinding")).isEmpty());
+    ASSERT_TRUE(engine::addRemovalFinding(engine::brushwickDataFolder(locations), finding));
+    EXPECT_TRUE(fixtures::waitUntil(
+        [&] { return shell.window().findChildren<QWidget *>(QStringLiteral("removalFinding")).size() == 1; }));
+}
+
 TEST_F(RemovalWatchReviewTest, TheNoticesReviewOpensTheWindowOnThatFindingOnce) {
     auto &shell = startShell();
     EXPECT_TRUE(shell.reviewRemovalFinding(finding.id));

@@ -49,12 +49,26 @@ std::optional<std::string> NotificationServer::whyUnavailable() {
 NotificationServer::NotificationServer(const std::filesystem::path &folder, bool withServer) {
     const QString dir = QString::fromStdString(folder.native());
     folder_ = dir;
-    // The bus: its own socket, so that it meets no other test's.
+    // The bus: its own socket, so that it meets no other test's, and no
+    // services to start on demand: the session's dunst would otherwise
+    // answer on a bus meant to have no notification server.
+    const QString busConfig = dir + QStringLiteral("/bus.conf");
+    QFile busFile(busConfig);
+    if (!busFile.open(QIODevice::WriteOnly) ||
+        busFile.write(QStringLiteral("<busconfig><type>session</type><listen>unix:path=%1/bus</listen>"
+                                     "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+                                     "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n")
+                          .arg(dir)
+                          .toUtf8()) < 0) {
+        startError_ = "cannot write the bus configuration";
+        return;
+    }
+    busFile.close();
     dbus_ = std::make_unique<QProcess>();
     dbus_->setProcessChannelMode(QProcess::SeparateChannels);
     dbus_->start(QString::fromLatin1(kDbusDaemon),
-                 {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
-                  QStringLiteral("--address=unix:path=%1/bus").arg(dir), QStringLiteral("--print-address=1")});
+                 {QStringLiteral("--config-file=%1").arg(busConfig), QStringLiteral("--nofork"),
+                  QStringLiteral("--nopidfile"), QStringLiteral("--print-address=1")});
     address_ = firstLine(*dbus_, kStartMs);
     if (address_.isEmpty()) {
         startError_ = "dbus-daemon did not start: " + dbus_->readAllStandardError().toStdString();
