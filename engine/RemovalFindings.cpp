@@ -66,22 +66,9 @@ std::optional<RemovalFinding> fromJson(const QJsonObject &object) {
 }
 
 std::vector<RemovalFinding> readFile(const std::filesystem::path &file) {
-    std::vector<RemovalFinding> findings;
     const auto bytes = platform::readFileBytes(file, kMaxFileBytes);
-    if (!bytes)
-        return findings;
-    for (const auto &value : QJsonDocument::fromJson(*bytes).object().value(QStringLiteral("findings")).toArray()) {
-        auto finding = fromJson(value.toObject());
-        const bool twin = finding && std::any_of(findings.begin(), findings.end(),
-                                                 [&](const RemovalFinding &other) { return other.id == finding->id; });
-        if (finding && !twin)
-            findings.push_back(std::move(*finding));
-    }
-    if (findings.size() > kMaxRemovalFindings)
-        findings.erase(findings.begin(), findings.end() - std::ptrdiff_t(kMaxRemovalFindings));
-    return findings;
+    return bytes ? parseRemovalFindings(*bytes) : std::vector<RemovalFinding>{};
 }
-
 // `change` edits the list; it is written back when it answers true.
 bool update(const std::filesystem::path &brushwickData,
             const std::function<bool(std::vector<RemovalFinding> &)> &change) {
@@ -104,6 +91,20 @@ bool update(const std::filesystem::path &brushwickData,
 }
 
 } // namespace
+
+std::vector<RemovalFinding> parseRemovalFindings(const QByteArray &bytes) {
+    std::vector<RemovalFinding> findings;
+    for (const auto &value : QJsonDocument::fromJson(bytes).object().value(QStringLiteral("findings")).toArray()) {
+        auto finding = fromJson(value.toObject());
+        const bool twin = finding && std::any_of(findings.begin(), findings.end(),
+                                                 [&](const RemovalFinding &other) { return other.id == finding->id; });
+        if (finding && !twin)
+            findings.push_back(std::move(*finding));
+    }
+    if (findings.size() > kMaxRemovalFindings)
+        findings.erase(findings.begin(), findings.end() - std::ptrdiff_t(kMaxRemovalFindings));
+    return findings;
+}
 
 std::filesystem::path removalFindingsFile(const std::filesystem::path &brushwickData) {
     return brushwickData / "removal-findings.json";

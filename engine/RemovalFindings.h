@@ -28,6 +28,9 @@ struct RemovalFinding {
 
 std::filesystem::path removalFindingsFile(const std::filesystem::path &brushwickData);
 
+// The findings a record's bytes hold (the file's reader, for any bytes).
+std::vector<RemovalFinding> parseRemovalFindings(const QByteArray &bytes);
+
 // Newest last; nothing when the file is missing or damaged (a damaged entry
 // is skipped). At most kMaxRemovalFindings are kept.
 std::vector<RemovalFinding> readRemovalFindings(const std::filesystem::path &brushwickData);
