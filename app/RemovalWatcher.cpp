@@ -27,9 +27,13 @@ RemovalWatcher::RemovalWatcher(engine::Locations locations, Options options, QOb
     settle_.setSingleShot(true);
     connect(&settle_, &QTimer::timeout, this, &RemovalWatcher::look);
     connect(watch_, &platform::FolderWatch::changed, this, &RemovalWatcher::onChange);
-    if (options_.notifications)
+    if (options_.notifications) {
         connect(options_.notifications, &platform::DesktopNotifications::actionInvoked, this,
                 &RemovalWatcher::onAction);
+        // A notice that expired or was closed keeps its finding for the window; only its id goes.
+        connect(options_.notifications, &platform::DesktopNotifications::closed, this,
+                [this](quint32 notice, quint32) { findingOfNotice_.remove(notice); });
+    }
 }
 
 RemovalWatcher::~RemovalWatcher() {

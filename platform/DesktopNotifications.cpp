@@ -16,10 +16,11 @@ constexpr int kTimeoutMs = 5000;
 } // namespace
 
 DesktopNotifications::DesktopNotifications(QDBusConnection bus, QObject *parent) : QObject(parent), bus_(bus) {
-    // Signals from whichever process owns the name; ids tell ours apart.
-    bus_.connect(QString(), kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+    // Only from the process that owns the server's name (Qt follows its
+    // owner): another program on the bus cannot click our notices.
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                  SLOT(onActionInvoked(uint, QString)));
-    bus_.connect(QString(), kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
 }
 
 void DesktopNotifications::notify(const Notice &notice,

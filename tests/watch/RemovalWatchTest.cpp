@@ -15,6 +15,7 @@
 #include "tests/support/NotificationServer.h"
 #include "tests/support/TestHome.h"
 
+#include <QDBusMessage>
 #include <QFile>
 #include <QSignalSpy>
 
@@ -66,8 +67,10 @@ struct Watch {
           }()) {
         QObject::connect(&watcher, &app::RemovalWatcher::checked,
                          [this](const engine::RemovalCheck &check) { checks.push_back(check); });
-        QObject::connect(&watcher, &app::RemovalWatcher::noticeShown,
-                         [this](const QUuid &id, quint32) { shown.push_back(id); });
+        QObject::connect(&watcher, &app::RemovalWatcher::noticeShown, [this](const QUuid &id, quint32 notice) {
+            shown.push_back(id);
+            notices.push_back(notice);
+        });
         QObject::connect(&watcher, &app::RemovalWatcher::noticeFailed,
                          [this](const QUuid &id, const QString &) { failed.push_back(id); });
         QObject::connect(&watcher, &app::RemovalWatcher::reviewStarted,
@@ -87,6 +90,7 @@ struct Watch {
     app::RemovalWatcher watcher;
     std::vector<engine::RemovalCheck> checks;
     std::vector<QUuid> shown, failed, reviewed;
+    std::vector<quint32> notices;
 };
 
 // The review the window makes of a finding (brushwick --review-leftovers ID).
@@ -216,6 +220,13 @@ TEST_F(RemovalWatchTest, DismissForgetsTheFinding) {
     const auto id = watch.shown.front();
     const auto data = engine::brushwickDataFolder(locations);
     EXPECT_TRUE(engine::removalFinding(data, id));
+    // Another program on the bus cannot press it: only the server's signals
+    // count. Sent first, a "review" it made would be taken before dunst's "dismiss".
+    auto spoof =
+        QDBusMessage::createSignal(QStringLiteral("/org/freedesktop/Notifications"),
+                                   QStringLiteral("org.freedesktop.Notifications"), QStringLiteral("ActionInvoked"));
+    spoof << watch.notices.front() << QStringLiteral("review");
+    ASSERT_TRUE(server->bus().send(spoof));
     ASSERT_TRUE(server->chooseAction(QStringLiteral("Dismiss")));
     ASSERT_TRUE(fixtures::waitUntil([&] { return dismissed.count() == 1; }, kWaitMs));
     EXPECT_FALSE(engine::removalFinding(data, id));
