@@ -203,8 +203,8 @@ int main(int argc, char **argv) {
     std::printf("watch-idle-cpu-seconds %.2f (over %d s)\n", idleCpu, idleSeconds);
     std::printf("watch-idle-rss-mib %.1f\n", mib(idleRss));
     std::printf("watch-churn-cpu-seconds %.2f (%d packages installed, then removed)\n", churnCpu, packages);
-    std::printf("watch-churn-findings-kept %d (the newest %zu are kept)\n", countFindings(data / "removal-findings.json"),
-                std::size_t(20));
+    std::printf("watch-churn-findings-kept %d (the newest %zu are kept)\n",
+                countFindings(data / "removal-findings.json"), std::size_t(20));
     std::printf("watch-peak-rss-mib %.1f\n", mib(statusKib(pid, "VmHWM:")));
     std::printf("watch-after-rss-mib %.1f\n", mib(statusKib(pid, "VmRSS:")));
 
