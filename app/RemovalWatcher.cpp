@@ -132,7 +132,7 @@ void RemovalWatcher::show(const engine::RemovalFinding &finding) {
             return;
         }
         findingOfNotice_.insert(*notice, id);
-        engine::markRemovalFindingNotified(data, id);
+        executor_.run([data, id] { engine::markRemovalFindingNotified(data, id); });
         emit noticeShown(id, *notice);
     });
 }
@@ -152,8 +152,11 @@ void RemovalWatcher::onAction(quint32 notice, const QString &key) {
             qCWarning(logging::lcLinux) << "removal watch: could not start" << program;
         emit reviewStarted(id);
     } else if (key == QLatin1String("dismiss")) {
-        engine::forgetRemovalFinding(engine::brushwickDataFolder(locations_), id);
-        emit dismissed(id);
+        // Forgotten on the worker, after any look still running; the signal says so once it is.
+        platform::whenFinished(executor_.run([data = engine::brushwickDataFolder(locations_), id] {
+            return engine::forgetRemovalFinding(data, id);
+        }),
+                               this, [this, id](bool) { emit dismissed(id); });
     }
 }
 

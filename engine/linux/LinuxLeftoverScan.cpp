@@ -207,12 +207,9 @@ GroupedResults scanLeftovers(const ScanContext &context, const std::vector<Remem
     const Clock::time_point limit = now - kUntouchedFor;
     const LinuxKnownLocations known(roots, catalogue.apps);
     std::unordered_set<std::string> focusKeys;
-    std::unordered_set<std::string> focusIdentifiers;
     if (focus) {
-        for (const auto &app : *focus) {
+        for (const auto &app : *focus)
             focusKeys.insert(app.keys.begin(), app.keys.end());
-            focusIdentifiers.insert(app.identifier.toStdString());
-        }
     }
 
     std::unordered_set<std::string> renamedFrom;
