@@ -10,9 +10,26 @@
 
 namespace app {
 
-RemovalWatchSetting::RemovalWatchSetting(std::filesystem::path autostartFolder, std::filesystem::path program)
+namespace {
+// Asks the watcher that owns our name on the session bus to quit.
+void quitSessionWatcher() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected() || !bus.interface())
+        return;
+    const auto running = bus.interface()->isServiceRegistered(QLatin1String(RemovalWatchSetting::kBusName));
+    if (!running.isValid() || !running.value())
+        return;
+    const auto call = QDBusMessage::createMethodCall(
+        QLatin1String(RemovalWatchSetting::kBusName), QLatin1String(RemovalWatchSetting::kObjectPath),
+        QLatin1String(RemovalWatchSetting::kInterface), QStringLiteral("Quit"));
+    bus.call(call, QDBus::Block, 3000);
+}
+} // namespace
+
+RemovalWatchSetting::RemovalWatchSetting(std::filesystem::path autostartFolder, std::filesystem::path program,
+                                         std::function<void()> stopRunning)
     : loginItem_(autostartFolder / kEntryName, program, QStringLiteral("Brushwick removal watcher")),
-      program_(std::move(program)) {}
+      program_(std::move(program)), stopRunning_(stopRunning ? std::move(stopRunning) : quitSessionWatcher) {}
 
 RemovalWatchSetting RemovalWatchSetting::forRunningProgram() {
     std::error_code error;
@@ -43,12 +60,7 @@ bool RemovalWatchSetting::disable(QString *error) const {
     const bool removed = loginItem_.disable();
     if (!removed && error)
         *error = QStringLiteral("could not remove %1").arg(QString::fromStdString(loginItem_.entryFile().native()));
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (bus.isConnected() && bus.interface() && bus.interface()->isServiceRegistered(QLatin1String(kBusName))) {
-        const auto call = QDBusMessage::createMethodCall(QLatin1String(kBusName), QLatin1String(kObjectPath),
-                                                         QLatin1String(kInterface), QStringLiteral("Quit"));
-        bus.call(call, QDBus::Block, 3000);
-    }
+    stopRunning_();
     return removed;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <functional>
 
 namespace app {
 
@@ -13,8 +14,11 @@ namespace app {
 // on in the preferences or with `brushwick-cli watch --enable`.
 class RemovalWatchSetting {
 public:
-    // The entry in `autostartFolder` and the watcher program it starts.
-    RemovalWatchSetting(std::filesystem::path autostartFolder, std::filesystem::path program);
+    // The entry in `autostartFolder` and the watcher program it starts;
+    // `stopRunning` stops this session's watcher (by default over the
+    // session bus: see kBusName).
+    RemovalWatchSetting(std::filesystem::path autostartFolder, std::filesystem::path program,
+                        std::function<void()> stopRunning = {});
     // The user's autostart folder and the brushwick-watch beside the running program.
     static RemovalWatchSetting forRunningProgram();
 
@@ -37,6 +41,7 @@ public:
 private:
     platform::LoginItem loginItem_;
     std::filesystem::path program_;
+    std::function<void()> stopRunning_;
 };
 
 } // namespace app

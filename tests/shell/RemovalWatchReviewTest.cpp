@@ -71,7 +71,8 @@ protected:
                 .services = {.browseFolder = QString::fromStdString(tmp.path().native()), .accessSettings = {}},
                 .watchPortal = false,
                 .manifestUrl = QUrl(QStringLiteral("http://127.0.0.1:1/version.json")),
-                .removalWatch = app::RemovalWatchSetting(tmp.path() / "autostart", "/bin/true")});
+                .removalWatch =
+                    app::RemovalWatchSetting(tmp.path() / "autostart", "/bin/true", [this] { ++stopped; })});
         shell->start();
         return *shell;
     }
@@ -96,6 +97,7 @@ protected:
     app::MainViewModel vm{locations, app::MainViewModelOptions{.stats = stats.get()}};
     std::unique_ptr<shell::AppShell> shell;
     engine::RemovalFinding finding;
+    int stopped = 0; // the session's watcher asked to stop
 };
 
 TEST_F(RemovalWatchReviewTest, TheStartPanelListsTheFindingAndReviewShowsExactlyItsFiles) {
@@ -145,9 +147,11 @@ TEST_F(RemovalWatchReviewTest, ThePreferencesSwitchTheWatcherOnAndOff) {
     toggle->click();
     EXPECT_TRUE(toggle->isChecked());
     EXPECT_TRUE(fs::exists(entry));
+    EXPECT_EQ(stopped, 0);
     toggle->click();
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_FALSE(fs::exists(entry));
+    EXPECT_EQ(stopped, 1);
 }
 
 } // namespace
