@@ -131,6 +131,97 @@ INSTANTIATE_TEST_SUITE_P(
                   true}),
     [](const ::testing::TestParamInfo<QuietCase> &info) { return std::string(info.param.name); });
 
+// --- Each kind of app the watcher follows, as its own removal leaves it.
+
+struct SourceCase {
+    const char *name;
+    // Installs the app and its files; answers the paths it leaves.
+    std::function<std::vector<fs::path>(fixtures::LinuxSystem &)> install;
+    std::function<void(fixtures::LinuxSystem &)> remove;
+    const char *shownName;
+};
+
+class RemovalWatchSourcesTest : public ::testing::TestWithParam<SourceCase> {};
+
+TEST_P(RemovalWatchSourcesTest, ARemovalLeavesOneFindingWithExactlyItsFiles) {
+    fixtures::TempDir tmp;
+    fixtures::LinuxSystem system(tmp.path());
+    auto left = GetParam().install(system);
+    // Files of an app that stays.
+    const UserApp stays(system, "keeper");
+    writeFile(system.config() / "keeper" / "keeper.conf", 100);
+    const auto locations = system.locations();
+    app::RemovalWatcher watcher(locations, {.settle = std::chrono::milliseconds(200)});
+    Looks looks(watcher);
+    watcher.start();
+    ASSERT_TRUE(looks.await(1));
+    GetParam().remove(system);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !lastLook(looks).findings.empty(); }, kWaitMs));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return looks.idle(); }, kWaitMs));
+    const auto kept = engine::readRemovalFindings(engine::brushwickDataFolder(locations));
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept.front().app.name, QString::fromLatin1(GetParam().shownName));
+
+    app::MainViewModel vm(locations);
+    ASSERT_TRUE(vm.reviewRemovalFinding(kept.front().id));
+    ASSERT_TRUE(fixtures::waitUntil([&] { return !vm.isScanning(); }, kWaitMs));
+    const auto *found = vm.state().as<app::State::LeftoverScanned>();
+    ASSERT_NE(found, nullptr);
+    std::vector<std::string> paths;
+    for (const auto &item : engine::allItems(*found->files))
+        paths.push_back(item.path);
+    std::vector<std::string> wanted;
+    for (const auto &path : left)
+        wanted.push_back(path.native());
+    std::sort(paths.begin(), paths.end());
+    std::sort(wanted.begin(), wanted.end());
+    EXPECT_EQ(paths, wanted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemovalWatchSourcesTest,
+    ::testing::Values(
+        SourceCase{"ASnap",
+                   [](fixtures::LinuxSystem &system) {
+                       system.snap("tuxrider", "1.2", "Type=Application\nName=Tux Rider\nExec=tuxrider\n");
+                       writeFile(system.home() / "snap" / "tuxrider" / "42" / "scores", 3000);
+                       return std::vector<fs::path>{system.home() / "snap" / "tuxrider"};
+                   },
+                   [](fixtures::LinuxSystem &system) {
+                       fs::remove_all(system.sys("/snap/tuxrider"));
+                       fs::remove(system.sys("/var/lib/snapd/desktop/applications/tuxrider_tuxrider.desktop"));
+                   },
+                   "Tux Rider"},
+        // As an integration tool leaves one: the file and its launcher, which go together.
+        SourceCase{"AnAppImage",
+                   [](fixtures::LinuxSystem &system) {
+                       const auto image =
+                           system.executable(system.home() / "Applications" / "Zettelkram-2.1-x86_64.AppImage");
+                       system.userEntry("appimagekit-zettelkram.desktop",
+                                        "Type=Application\nName=Zettelkram\nExec=" + image.native() +
+                                            " %U\nStartupWMClass=Zettelkram\n");
+                       writeFile(system.config() / "Zettelkram" / "config.json", 2000);
+                       return std::vector<fs::path>{system.config() / "Zettelkram"};
+                   },
+                   [](fixtures::LinuxSystem &system) {
+                       fs::remove(system.home() / "Applications" / "Zettelkram-2.1-x86_64.AppImage");
+                       fs::remove(system.data() / "applications" / "appimagekit-zettelkram.desktop");
+                   },
+                   "Zettelkram"},
+        SourceCase{"AUserLauncher",
+                   [](fixtures::LinuxSystem &system) {
+                       UserApp(system, "inkwell");
+                       writeFile(system.data() / "inkwell" / "library.db", 5000);
+                       writeFile(system.state() / "inkwell" / "history", 500);
+                       return std::vector<fs::path>{system.data() / "inkwell", system.state() / "inkwell"};
+                   },
+                   [](fixtures::LinuxSystem &system) {
+                       fs::remove(system.data() / "applications" / "inkwell.desktop");
+                       fs::remove(system.home() / "bin" / "inkwell");
+                   },
+                   "inkwell"}),
+    [](const ::testing::TestParamInfo<SourceCase> &info) { return std::string(info.param.name); });
+
 // --- A flood, hostile input, links.
 
 TEST(RemovalWatchFloodTest, AFloodOfChangesIsOneLookAndOneFinding) {
