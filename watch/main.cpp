@@ -60,8 +60,12 @@ int main(int argc, char **argv) {
     QDir().mkpath(QString::fromStdString(data.native()));
     QLockFile lock(QString::fromStdString((data / "removal-watch.lock").native()));
     if (!lock.tryLock(0)) {
-        std::fputs("brushwick-watch: already running\n", stderr);
-        return 0;
+        if (lock.error() == QLockFile::LockFailedError) {
+            std::fputs("brushwick-watch: already running\n", stderr);
+            return 0;
+        }
+        std::fprintf(stderr, "brushwick-watch: cannot write in %s, where it keeps what it saw\n", data.c_str());
+        return 1;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
     watch::QuitAdaptor quit;
