@@ -7,6 +7,7 @@
 #include "engine/ExclusionStorage.h"
 #include "engine/FileScanner.h"
 #include "engine/HomeLayout.h"
+#include "engine/RemovalWatch.h"
 #include "platform/FileSystem.h"
 #include "platform/QueuedContinuation.h"
 
@@ -246,6 +247,37 @@ void MainViewModel::startDeepScan() {
 }
 
 void MainViewModel::startLeftoverScan() {
+    runLeftoverScan(std::nullopt);
+}
+
+bool MainViewModel::reviewRemovalFinding(const QUuid &id) {
+    const auto data = engine::brushwickDataFolder(locations_);
+    const auto finding = data.empty() ? std::nullopt : engine::removalFinding(data, id);
+    if (!finding)
+        return false;
+    engine::forgetRemovalFinding(data, id);
+    refreshRemovalFindings();
+    runLeftoverScan(finding);
+    return true;
+}
+
+void MainViewModel::dismissRemovalFinding(const QUuid &id) {
+    const auto data = engine::brushwickDataFolder(locations_);
+    if (!data.empty())
+        engine::forgetRemovalFinding(data, id);
+    refreshRemovalFindings();
+}
+
+void MainViewModel::refreshRemovalFindings() {
+    const auto data = engine::brushwickDataFolder(locations_);
+    auto findings = data.empty() ? std::vector<engine::RemovalFinding>{} : engine::readRemovalFindings(data);
+    if (findings == removalFindings_)
+        return;
+    removalFindings_ = std::move(findings);
+    emit removalFindingsChanged();
+}
+
+void MainViewModel::runLeftoverScan(const std::optional<engine::RemovalFinding> &finding) {
     setPickedApp(std::nullopt);
     releaseResults();
     setState(State{State::LeftoverScanning{}});
@@ -253,24 +285,25 @@ void MainViewModel::startLeftoverScan() {
     countScan();
     const auto task = replaceScanTask();
     setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
-    platform::whenFinished(scanner_->scanLeftovers(progressHandler(task), task->token()), this,
-                           [this, task](engine::GroupedResults result) {
-                               if (task->isCancelled())
-                                   return;
-                               setCurrentOperationDetail(std::nullopt);
-                               setScanProgress(1);
-                               // Which removed packages the items are named after, with their dates.
-                               const auto named = engine::leftoverResultNotes(locations_, result);
-                               if (!named.isEmpty())
-                                   setResultNotes(resultNotes_ + named);
-                               if (!result.empty()) {
-                                   setState(State{State::LeftoverScanned{SharedResults(std::move(result))}});
-                               } else {
-                                   setState(State{State::Idle{}});
-                                   // The scan ends visibly on the start panel.
-                                   setStartNote({StartNote::Kind::noLeftovers});
-                               }
-                           });
+    auto scan = finding ? scanner_->scanLeftoversOf(*finding, progressHandler(task), task->token())
+                        : scanner_->scanLeftovers(progressHandler(task), task->token());
+    platform::whenFinished(scan, this, [this, task](engine::GroupedResults result) {
+        if (task->isCancelled())
+            return;
+        setCurrentOperationDetail(std::nullopt);
+        setScanProgress(1);
+        // Which removed packages the items are named after, with their dates.
+        const auto named = engine::leftoverResultNotes(locations_, result);
+        if (!named.isEmpty())
+            setResultNotes(resultNotes_ + named);
+        if (!result.empty()) {
+            setState(State{State::LeftoverScanned{SharedResults(std::move(result))}});
+        } else {
+            setState(State{State::Idle{}});
+            // The scan ends visibly on the start panel.
+            setStartNote({StartNote::Kind::noLeftovers});
+        }
+    });
 }
 
 void MainViewModel::cancelScan() {
@@ -299,6 +332,7 @@ void MainViewModel::refreshInstalledApps() {
     setInstalledApps(engine::installedApps(locations_, installedAppIcons_));
     // What was listed once is remembered, so that its files can be recognised after it is gone.
     engine::rememberListedApps(locations_, installedApps_);
+    refreshRemovalFindings();
 }
 
 // --- Ticks: kept in the results model alone.

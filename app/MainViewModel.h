@@ -8,6 +8,7 @@
 #include "engine/AppInfo.h"
 #include "engine/GroupedResults.h"
 #include "engine/Locations.h"
+#include "engine/RemovalFindings.h"
 
 #include <QObject>
 #include <QPointer>
@@ -91,6 +92,10 @@ public:
     // What the start panel says about the action that ended there; none
     // once the state moves on.
     const StartNote &startNote() const { return startNote_; }
+    // What the removal watcher found and the user has not reviewed or
+    // dismissed yet (the start panel lists them). Read from Brushwick's data
+    // folder when the app list is refreshed.
+    const std::vector<engine::RemovalFinding> &removalFindings() const { return removalFindings_; }
 
     void setSearchQuery(const QString &query);
     void setShowExclusions(bool show);
@@ -105,6 +110,12 @@ public:
     void openAppBundle(const std::filesystem::path &url);
     void startDeepScan();
     void startLeftoverScan();
+    // The leftover scan limited to what a removed app left, as the removal
+    // watcher found it; the finding is then forgotten (it has been reviewed).
+    // False, changing nothing, when no such finding is kept.
+    bool reviewRemovalFinding(const QUuid &id);
+    void dismissRemovalFinding(const QUuid &id);
+    void refreshRemovalFindings();
     void cancelScan();
     void reset();
     void refreshInstalledApps();
@@ -134,6 +145,7 @@ public:
 signals:
     void stateChanged();
     void installedAppsChanged();
+    void removalFindingsChanged();
     void pickedAppChanged();
     void searchQueryChanged();
     void showExclusionsChanged();
@@ -158,6 +170,7 @@ private:
     void setScanProgress(double progress);
     void setResultNotes(QStringList notes);
     void setStartNote(StartNote note);
+    void runLeftoverScan(const std::optional<engine::RemovalFinding> &finding);
 
     // `counted`: the user asked for it (an undo's rescan is not counted).
     void startRelatedFileScan(const engine::AppInfo &app, bool counted = true);
@@ -192,6 +205,7 @@ private:
     };
     std::map<QString, Removal> removals_;
     QPointer<Uninstaller> uninstaller_;
+    std::vector<engine::RemovalFinding> removalFindings_;
     std::unique_ptr<engine::FileScanner> scanner_;
     std::unique_ptr<TrashController> ownTrash_; // only when none was given
     TrashController &trash_;

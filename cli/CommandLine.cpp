@@ -16,8 +16,8 @@ struct CommandRule {
     bool takesSearch = false;
 };
 
-const std::array<CommandRule, 8> &rules() {
-    static const std::array<CommandRule, 8> table = {{
+const std::array<CommandRule, 9> &rules() {
+    static const std::array<CommandRule, 9> table = {{
         {Command::apps, "apps", {"--csv", "--json"}, true},
         {Command::scan, "scan", {"--deep", "--csv", "--json", "--trash", "--yes", "--dry-run"}},
         {Command::leftovers, "leftovers", {"--csv", "--json"}},
@@ -26,6 +26,7 @@ const std::array<CommandRule, 8> &rules() {
         {Command::exclusions, "exclusions", {}},
         {Command::stats, "stats", {}},
         {Command::uninstall, "uninstall", {"--yes", "--dry-run", "--keep-files"}},
+        {Command::watch, "watch", {"--enable", "--disable"}},
     }};
     return table;
 }
@@ -47,6 +48,10 @@ void applyFlag(Invocation &invocation, const std::string &flag) {
         invocation.list = true;
     else if (flag == "--keep-files")
         invocation.keepFiles = true;
+    else if (flag == "--enable")
+        invocation.enable = true;
+    else if (flag == "--disable")
+        invocation.disable = true;
 }
 
 // Checks that concern the whole command once every argument is read.
@@ -58,6 +63,12 @@ std::optional<std::string> validate(const Invocation &in, bool csv, bool json) {
     case Command::stats:
         if (count != 0)
             return "unexpected argument '" + in.operands.front() + "'";
+        break;
+    case Command::watch:
+        if (count != 0)
+            return "unexpected argument '" + in.operands.front() + "'";
+        if (in.enable && in.disable)
+            return "--enable and --disable cannot be combined";
         break;
     case Command::scan:
         if (count != 1)

@@ -9,7 +9,7 @@
 
 namespace cli {
 
-enum class Command { none, apps, scan, leftovers, trash, undo, exclusions, stats, uninstall };
+enum class Command { none, apps, scan, leftovers, trash, undo, exclusions, stats, uninstall, watch };
 enum class Format { table, csv, json };
 
 // What the user asked for. Operands keep the exact bytes they were given, so
@@ -26,6 +26,8 @@ struct Invocation {
     bool dryRun = false;
     bool list = false;      // undo --list
     bool keepFiles = false; // uninstall --keep-files
+    bool enable = false;    // watch --enable
+    bool disable = false;   // watch --disable
     Format format = Format::table;
     // --layout: the home's layout, overriding the stored setting.
     std::optional<engine::LayoutChoice> layout;

@@ -3,6 +3,7 @@
 
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
+#include "app/RemovalWatchSetting.h"
 #include "app/TrashJournal.h"
 #include "app/UninstallNotes.h"
 #include "app/Uninstaller.h"
@@ -613,6 +614,26 @@ int exclusionsCommand(const Invocation &in) {
     return exitSuccess;
 }
 
+// The removal watcher's switch: its autostart entry, and this session's watcher.
+int watchCommand(const Invocation &in) {
+    const auto setting = app::RemovalWatchSetting::forRunningProgram();
+    QString error;
+    if (in.enable) {
+        if (!setting.enable(&error))
+            return fail(exitFailure, error);
+        writeOut("The removal watcher is on: Brushwick tells you when a removed app leaves files behind.\n");
+        return exitSuccess;
+    }
+    if (in.disable) {
+        if (!setting.disable(&error))
+            return fail(exitFailure, error);
+        writeOut("The removal watcher is off.\n");
+        return exitSuccess;
+    }
+    writeOut(setting.isEnabled() ? "The removal watcher is on.\n" : "The removal watcher is off.\n");
+    return exitSuccess;
+}
+
 int statsCommand() {
     const auto &stats = app::AppStats::shared();
     writeOut(QStringLiteral("Scans: %1\nItems moved to the Trash: %2\nSpace recovered: %3 (%4 bytes)\n")
@@ -658,6 +679,8 @@ int runInvocation(const Invocation &in) {
         return statsCommand();
     case Command::uninstall:
         return uninstallCommand(in);
+    case Command::watch:
+        return watchCommand(in);
     case Command::none:
         break;
     }

@@ -157,6 +157,8 @@ Commands:
                                    and its files
   exclusions [list|add P|remove P] show or change the exclusion patterns
   stats                            show the usage totals
+  watch [--enable|--disable]       tell me when a removed app leaves files
+                                   behind (a watcher started at login)
 
 Options:
   -h, --help     help for the program or a command (brushwick-cli scan --help)
@@ -328,6 +330,20 @@ Prints the usage totals the window shows: scans run, items moved to the
 Trash and the space recovered.
 
 Exit status: 0; 2 for a usage error.
+)";
+    case Command::watch:
+        return R"(Usage: brushwick-cli watch [--enable|--disable]
+
+Turns the removal watcher on or off, or says whether it is on. The watcher,
+brushwick-watch, starts at every login (an entry in ~/.config/autostart) and
+notices when an app is removed: a package (apt, dpkg, the software centre), a
+Flatpak, a snap, a launcher or an AppImage. When the app left files behind
+in your home, a desktop notification says so ("Geany left 3.1 MB behind");
+"Review" opens the window on exactly those files. Nothing is moved without
+you. --enable starts it at once; --disable stops it.
+
+Exit status: 0 on success; 1 when the autostart entry could not be written
+or removed; 2 for a usage error.
 )";
     case Command::none:
         break;

@@ -67,4 +67,11 @@ QFuture<GroupedResults> FileScanner::scanLeftovers(ScanProgressHandler progress,
     });
 }
 
+QFuture<GroupedResults> FileScanner::scanLeftoversOf(const RemovalFinding &finding, ScanProgressHandler progress,
+                                                     std::stop_token stop) {
+    return run(std::move(progress), stop, [app = finding.app](const ScanContext &context) {
+        return context.locations.linuxRoots ? runLinuxLeftoverScanFor(context, {app}) : GroupedResults{};
+    });
+}
+
 } // namespace engine

@@ -3,6 +3,7 @@
 #include "engine/AppInfo.h"
 #include "engine/GroupedResults.h"
 #include "engine/Locations.h"
+#include "engine/RemovalFindings.h"
 #include "engine/ScanContext.h"
 #include "platform/SerialExecutor.h"
 
@@ -35,6 +36,9 @@ public:
                                              std::stop_token stop = {});
     QFuture<GroupedResults> deepScan(const AppInfo &app, ScanProgressHandler progress, std::stop_token stop = {});
     QFuture<GroupedResults> scanLeftovers(ScanProgressHandler progress, std::stop_token stop = {});
+    // The leftover scan limited to what the app of `finding` left (nothing on the macOS layout).
+    QFuture<GroupedResults> scanLeftoversOf(const RemovalFinding &finding, ScanProgressHandler progress,
+                                            std::stop_token stop = {});
 
     void waitForIdle() { executor_.waitForIdle(); }
 

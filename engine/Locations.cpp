@@ -96,6 +96,14 @@ Locations Locations::forLinux(LinuxRoots roots) {
     return locations;
 }
 
+Locations Locations::linuxFromEnvironment(const std::filesystem::path &systemRoot) {
+    auto roots = LinuxRoots::make(platform::XdgEnvironment::fromProcess(), platform::SystemRoots::under(systemRoot));
+    roots.allLeftoverRules = storedLeftoverRulesChoice() == LeftoverRulesChoice::all;
+    roots.knownLocationFolders.insert(roots.knownLocationFolders.end(),
+                                      {BRUSHWICK_INSTALLED_LOCATIONS, BRUSHWICK_SOURCE_LOCATIONS});
+    return forLinux(std::move(roots));
+}
+
 Locations Locations::fromEnvironment(LayoutChoice choice) {
     auto xdg = platform::XdgEnvironment::fromProcess();
     // The program's own table, installed or beside the sources of a build.

@@ -66,6 +66,9 @@ struct Locations {
     // for the state folder; the layout as chosen (automatic looks at the
     // home), the Linux one over this machine.
     static Locations fromEnvironment(LayoutChoice choice);
+    // The Linux layout from the environment over the system below
+    // `systemRoot` rather than this machine's (benchmarks, tests).
+    static Locations linuxFromEnvironment(const std::filesystem::path &systemRoot);
     // The same with the stored layout setting.
     static Locations fromEnvironment();
 

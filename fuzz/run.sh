@@ -19,7 +19,7 @@ mkdir -p "$artifacts"
 scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 
-for target in plist_xml plist_binary strings keyfile deb822 rpm_header pacman_desc package_history journal_line; do
+for target in plist_xml plist_binary strings keyfile deb822 rpm_header pacman_desc package_history journal_line removal_findings; do
   mkdir -p "$scratch/$target"
   log="build/fuzz/fuzz_$target.log"
   dict=()

@@ -20,8 +20,8 @@ QByteArray nativeBytes(const std::filesystem::path &path) {
 }
 } // namespace
 
-LoginItem::LoginItem(std::filesystem::path entryFile, std::filesystem::path program)
-    : entryFile_(std::move(entryFile)), program_(std::move(program)) {}
+LoginItem::LoginItem(std::filesystem::path entryFile, std::filesystem::path program, QString name)
+    : entryFile_(std::move(entryFile)), program_(std::move(program)), name_(std::move(name)) {}
 
 std::filesystem::path LoginItem::autostartFolder() {
     const char *config = std::getenv("XDG_CONFIG_HOME");
@@ -114,7 +114,10 @@ bool LoginItem::enable() const {
     QSaveFile file(QFile::decodeName(nativeBytes(entryFile_)));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Brushwick\nExec=%1\n").arg(*exec);
+    // The name is ours, a plain line: no line breaks can reach the file.
+    QString name = name_;
+    name.replace(QLatin1Char('\n'), QLatin1Char(' ')).replace(QLatin1Char('\r'), QLatin1Char(' '));
+    const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n").arg(name, *exec);
     file.write(entry.toUtf8());
     return file.commit();
 }

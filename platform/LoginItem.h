@@ -14,7 +14,9 @@ namespace platform {
 // callers may ignore them.
 class LoginItem {
 public:
-    LoginItem(std::filesystem::path entryFile, std::filesystem::path program);
+    // `name` is the entry's Name (what a session's startup list shows).
+    LoginItem(std::filesystem::path entryFile, std::filesystem::path program,
+              QString name = QStringLiteral("Brushwick"));
     // brushwick.desktop in the autostart folder, for the program now running.
     static LoginItem forRunningProgram();
     // $XDG_CONFIG_HOME/autostart, or ~/.config/autostart when that is unset or relative.
@@ -36,6 +38,7 @@ public:
 private:
     std::filesystem::path entryFile_;
     std::filesystem::path program_;
+    QString name_;
 };
 
 } // namespace platform

@@ -4,6 +4,7 @@
 # home layout reaches into the other, or when a layer above the engine reaches
 # into a layout. Layers, lowest first:
 #   platform <- engine <- app <- cli
+#                          app <- watch
 #                          app <- views <- shell;  style <- views
 # The engine's root holds what both home layouts share and picks one of them
 # (engine/HomeLayout.h answers for the layers above); engine/macos and
@@ -22,6 +23,7 @@ declare -A allowed=(
   [engine/linux]="platform engine engine/linux"
   [app]="platform engine app"
   [cli]="platform engine app cli"
+  [watch]="platform engine app watch"
   [style]="style"
   [views]="platform engine app style views"
   [shell]="platform engine app style views shell"
@@ -44,7 +46,7 @@ layer_of() {
 }
 
 roots=()
-for folder in platform engine app cli style views shell; do
+for folder in platform engine app cli watch style views shell; do
   [[ -d "$folder" ]] && roots+=("$folder")
 done
 

@@ -38,6 +38,8 @@ packages=(
   # rpm and dnf databases are read with Qt's SQLite driver; the tests make rpm
   # databases with rpmbuild and rpm, and pacman ones with bsdtar and pacman.
   libqt6sql6-sqlite rpm libarchive-tools pacman-package-manager
+  # The removal watcher's notices: the tests run dunst on a bus and display of their own.
+  dunst
 )
 for option in "$@"; do
   case "$option" in

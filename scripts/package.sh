@@ -19,7 +19,7 @@ configure=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_INSTALL_PREFIX=/us
 # As the presets: ccache serves what the default build compiled.
 configure+=(-DCMAKE_CXX_COMPILER_LAUNCHER="$PWD/scripts/ccache-compile" -DBRUSHWICK_PCH=OFF -DBRUSHWICK_TOOLS=OFF)
 cmake -S . -B "$build" "${configure[@]}" >/dev/null
-nice cmake --build "$build" --target brushwick brushwick-cli -- -j2
+nice cmake --build "$build" --target brushwick brushwick-cli brushwick-watch -- -j2
 
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 buildNumber=$(sed -n 's/^BRUSHWICK_BUILD:STRING=//p' "$build/CMakeCache.txt")
@@ -57,7 +57,8 @@ chmod 755 "$stage"/usr/bin/*
 # that reads the rpm and dnf databases) are named here.
 mkdir -p "$stage/DEBIAN"
 printf 'Source: brushwick\n\nPackage: brushwick\nArchitecture: any\n' > "$work/debian/control"
-depends=$(cd "$work" && dpkg-shlibdeps -O debian/brushwick/usr/bin/brushwick debian/brushwick/usr/bin/brushwick-cli |
+depends=$(cd "$work" && dpkg-shlibdeps -O debian/brushwick/usr/bin/brushwick debian/brushwick/usr/bin/brushwick-cli \
+                                       debian/brushwick/usr/bin/brushwick-watch |
           sed -n 's/^shlibs:Depends=//p')
 depends="$depends, qt6-qpa-plugins, qt6-wayland, libqt6svg6, qt6-image-formats-plugins, libqt6sql6-sqlite"
 

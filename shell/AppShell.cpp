@@ -2,11 +2,13 @@
 #include "shell/AppShell.h"
 
 #include "app/MainViewModel.h"
+#include "app/RemovalWatchSetting.h"
 #include "app/UpdateChecker.h"
 #include "engine/ExclusionStorage.h"
 #include "engine/HomeLayout.h"
 #include "engine/Layout.h"
 #include "engine/LeftoverRulesSetting.h"
+#include "engine/RemovalWatch.h"
 #include "platform/LoginItem.h"
 #include "shell/ApplicationFolderWatcher.h"
 #include "shell/BrushwickIcon.h"
@@ -41,7 +43,9 @@ namespace shell {
 using namespace style;
 
 AppShell::AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options)
-    : vm_(viewModel), settings_(settings), colorScheme_(new SystemColorScheme(this)), watchPortal_(options.watchPortal),
+    : vm_(viewModel), settings_(settings),
+      removalWatch_(options.removalWatch ? *options.removalWatch : app::RemovalWatchSetting::forRunningProgram()),
+      colorScheme_(new SystemColorScheme(this)), watchPortal_(options.watchPortal),
       showOnboarding_(!settings.value(QLatin1String(kHasLaunchedKey), false).toBool()),
       exclusions_(options.exclusions ? *options.exclusions : engine::ExclusionStorage::shared()) {
 #if BRUSHWICK_UPDATE_CHECK
@@ -94,6 +98,12 @@ void AppShell::start() {
     if (!folderWatcher_) {
         folderWatcher_ = new ApplicationFolderWatcher(vm_.locations().applicationFolders, this);
         connect(folderWatcher_, &ApplicationFolderWatcher::changed, &vm_, &app::MainViewModel::refreshInstalledApps);
+    }
+    // What the removal watcher finds while the window is open shows in the start panel at once.
+    if (const auto data = engine::brushwickDataFolder(vm_.locations()); !findingsWatcher_ && !data.empty()) {
+        findingsWatcher_ = new ApplicationFolderWatcher({data}, this);
+        connect(findingsWatcher_, &ApplicationFolderWatcher::changed, &vm_,
+                &app::MainViewModel::refreshRemovalFindings);
     }
     if (!observingFrames_) {
         qApp->installEventFilter(this);
@@ -195,7 +205,11 @@ void AppShell::showPreferences() {
                  [](bool all) {
                      engine::storeLeftoverRulesChoice(all ? engine::LeftoverRulesChoice::all
                                                           : engine::LeftoverRulesChoice::automatic);
-                 }},
+                 },
+             .removalWatch = vm_.locations().isLinuxLayout()
+                                 ? std::function<bool()>([this] { return removalWatch_.isEnabled(); })
+                                 : std::function<bool()>(),
+             .setRemovalWatch = [this](bool on) { return on ? removalWatch_.enable() : removalWatch_.disable(); }},
             exclusions_, vm_.locations().layout(), window_.get());
         preferences_->setAttribute(Qt::WA_DeleteOnClose);
         views::placeOver(preferences_, window_.get());
@@ -203,6 +217,14 @@ void AppShell::showPreferences() {
     preferences_->show();
     preferences_->raise();
     preferences_->activateWindow();
+}
+
+bool AppShell::reviewRemovalFinding(const QUuid &id) {
+    // The finding is read from our own data folder: the id is all that came from outside.
+    const bool kept = vm_.reviewRemovalFinding(id);
+    window_->raise();
+    window_->activateWindow();
+    return kept;
 }
 
 views::PreferencesView *AppShell::preferences() const {

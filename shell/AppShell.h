@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/RemovalWatchSetting.h"
 #include "shell/UpdateCheckBuild.h"
 #include "views/ContentView.h"
 
 #include <QObject>
 #include <QPointer>
 #include <QUrl>
+#include <QUuid>
 
 #include <memory>
+#include <optional>
 
 class QSettings;
 
@@ -52,6 +55,8 @@ public:
         // Off: no update command anywhere and no request ever made. A build
         // without the check cannot turn it on.
         bool updateCheck = kUpdateCheckBuilt;
+        // The removal watcher's switch; the one beside the running program when absent.
+        std::optional<app::RemovalWatchSetting> removalWatch;
     };
 
     AppShell(app::MainViewModel &viewModel, app::AppStats &stats, QSettings &settings, Options options);
@@ -72,6 +77,9 @@ public:
     bool offersUpdateCheck() const { return updates_ != nullptr; }
     // Opens the settings window, or brings it to the front.
     void showPreferences();
+    // Opens the window on what a removed app left (the removal watcher's
+    // "Review"); false when that finding is no longer kept.
+    bool reviewRemovalFinding(const QUuid &id);
 
     // The windows and sheets while they are open (tests look at them).
     views::PreferencesView *preferences() const;
@@ -107,10 +115,12 @@ private:
 
     app::MainViewModel &vm_;
     QSettings &settings_;
+    app::RemovalWatchSetting removalWatch_;
     std::unique_ptr<MainWindow> window_;
     MainMenu *menu_ = nullptr;
     SystemColorScheme *colorScheme_;
     ApplicationFolderWatcher *folderWatcher_ = nullptr;
+    ApplicationFolderWatcher *findingsWatcher_ = nullptr;
     bool watchPortal_;
     bool showOnboarding_;
     bool showAbout_ = false;

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QSessionManager>
 #include <QSettings>
+#include <QUuid>
 
 #include <cstdio>
 #include <cstdlib>
@@ -75,6 +76,14 @@ int main(int argc, char **argv) {
                                         .preview = {},
                                         .uninstaller = &uninstaller}});
     shell.start();
+    // The removal watcher's "Review": brushwick --review-leftovers ID.
+    const QStringList arguments = QCoreApplication::arguments();
+    const qsizetype review = arguments.indexOf(QStringLiteral("--review-leftovers"));
+    if (review > 0 && review + 1 < arguments.size()) {
+        const QUuid id = QUuid::fromString(arguments.at(review + 1));
+        if (id.isNull() || !shell.reviewRemovalFinding(id))
+            std::fprintf(stderr, "brushwick: that finding of the removal watcher is no longer kept\n");
+    }
     // Logging out is a quit: a trash batch stops and rolls back before the session ends.
     QObject::connect(&application, &QGuiApplication::commitDataRequest, &viewModel, [&](QSessionManager &) {
         shell.window().close();

@@ -9,6 +9,7 @@
 #include "views/IdlePanelView.h"
 #include "views/LeftoverScanView.h"
 #include "views/PanelTransition.h"
+#include "views/RemovalFindingsView.h"
 #include "views/ScanProgressView.h"
 #include "views/ScanResultsView.h"
 #include "views/TrashedPanelView.h"
@@ -91,6 +92,17 @@ DetailAreaView::DetailAreaView(app::MainViewModel &viewModel, app::AppStats &sta
     };
     connect(&vm_, &app::MainViewModel::resultNotesChanged, this, showNotes);
     connect(&vm_, &app::MainViewModel::startNoteChanged, this, showNotes);
+    // What the removal watcher found while no notification could say so.
+    idle_->removalFindings()->setActions([this](const QUuid &id) { vm_.reviewRemovalFinding(id); },
+                                         [this](const QUuid &id) { vm_.dismissRemovalFinding(id); });
+    const auto showFindings = [this] {
+        std::vector<std::pair<QUuid, QString>> lines;
+        for (const auto &finding : vm_.removalFindings())
+            lines.emplace_back(finding.id, engine::removalFindingText(finding));
+        idle_->removalFindings()->setFindings(lines);
+    };
+    connect(&vm_, &app::MainViewModel::removalFindingsChanged, this, showFindings);
+    showFindings();
     connect(&style::Theme::instance(), &style::Theme::changed, this, qOverload<>(&QWidget::update));
     showState();
 }

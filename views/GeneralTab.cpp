@@ -10,6 +10,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QShowEvent>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace views {
@@ -102,6 +103,30 @@ GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), se
         form->addRow(formLabel(tr("ALL LEFTOVER RULES")), column);
     }
 
+    if (services_.removalWatch && services_.setRemovalWatch) {
+        removalWatch_ = new QCheckBox;
+        removalWatch_->setObjectName(QStringLiteral("removalWatch"));
+        removalWatch_->setAccessibleName(tr("Tell me when a removed app leaves files behind"));
+        removalWatch_->setStyle(&RetroToggleStyle::shared());
+        removalWatch_->setChecked(services_.removalWatch());
+        connect(removalWatch_, &QCheckBox::toggled, this, [this](bool on) {
+            // A switch that could not be made shows what holds.
+            if (!services_.setRemovalWatch(on)) {
+                const QSignalBlocker quiet(removalWatch_);
+                removalWatch_->setChecked(services_.removalWatch());
+            }
+        });
+        auto *note = new QLabel(tr("Tell me when a removed app leaves files behind"));
+        note->setObjectName(QStringLiteral("removalWatchNote"));
+        note->setWordWrap(true);
+        styleText(note, RetroColor::dim, retroFont10());
+        auto *column = new QVBoxLayout;
+        column->setSpacing(4);
+        column->addWidget(removalWatch_);
+        column->addWidget(note);
+        form->addRow(formLabel(tr("REMOVED APPS")), column);
+    }
+
     launchAtLogin_ = new QCheckBox;
     launchAtLogin_->setObjectName(QStringLiteral("launchAtLogin"));
     launchAtLogin_->setAccessibleName(tr("LAUNCH AT LOGIN"));
@@ -142,8 +167,13 @@ void GeneralTab::showAppearance(const QString &raw) {
 
 void GeneralTab::showEvent(QShowEvent *event) {
     QWidget::showEvent(event);
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         refreshLaunchAtLogin();
+        if (removalWatch_) {
+            const QSignalBlocker quiet(removalWatch_);
+            removalWatch_->setChecked(services_.removalWatch());
+        }
+    }
 }
 
 } // namespace views

@@ -39,6 +39,10 @@ public:
         // layout) the tab has no such row. It takes effect at the next start.
         std::function<bool()> allLeftoverRules;
         std::function<void(bool)> setAllLeftoverRules;
+        // Whether the removal watcher is on, and its switch (true when the
+        // change was made); without them (the macOS layout) the tab has no such row.
+        std::function<bool()> removalWatch;
+        std::function<bool(bool)> setRemovalWatch;
     };
 
     explicit GeneralTab(Services services, QWidget *parent = nullptr);
@@ -61,6 +65,7 @@ private:
     QLabel *layoutNote_ = nullptr;
     QCheckBox *launchAtLogin_;
     QCheckBox *allLeftoverRules_ = nullptr;
+    QCheckBox *removalWatch_ = nullptr;
 };
 
 } // namespace views

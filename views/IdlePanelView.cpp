@@ -3,6 +3,7 @@
 
 #include "platform/CountText.h"
 #include "style/Theme.h"
+#include "views/RemovalFindingsView.h"
 #include "views/RetroButton.h"
 #include "views/StatisticsCardView.h"
 
@@ -101,6 +102,8 @@ IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onD
     notesLayout->addStretch(1);
     notesBlock_->hide();
     layout->addWidget(notesBlock_, 0, Qt::AlignHCenter);
+    removalFindings_ = new RemovalFindingsView;
+    layout->addWidget(removalFindings_, 0, Qt::AlignHCenter);
 
     layout->addSpacing(40);
     layout->addWidget(new StatisticsCardView(stats), 0, Qt::AlignHCenter);

@@ -15,6 +15,7 @@ class QLabel;
 
 namespace views {
 
+class RemovalFindingsView;
 class RetroButton;
 class StatisticsCardView;
 
@@ -36,12 +37,15 @@ public:
     // The block's texts for `note`: its headline and the lines below it.
     static QString headline(const app::StartNote &note);
     static QStringList lines(const app::StartNote &note);
+    // Where the removal watcher's findings are listed (under the leftover scan).
+    RemovalFindingsView *removalFindings() const { return removalFindings_; }
 
 private:
     DropZoneView *dropZone_;
     QWidget *notesBlock_;
     QLabel *headline_;
     QLabel *notes_;
+    RemovalFindingsView *removalFindings_;
 };
 
 } // namespace views

@@ -219,6 +219,10 @@ std::vector<Draft> mergedLaunchers(std::vector<Draft> drafts) {
 
 } // namespace
 
+std::vector<fs::path> appImageFolders(const fs::path &home) {
+    return {home / "Applications", home / "AppImages", home / ".local/bin"};
+}
+
 QString appImageDisplayName(const std::string &fileName) {
     QString name = QString::fromStdString(fileName);
     name.chop(9);
@@ -372,8 +376,7 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
     drafts = mergedLaunchers(std::move(drafts));
 
     // AppImages without an integration entry are applications of their own.
-    for (const char *folder : {"Applications", "AppImages", ".local/bin"}) {
-        const fs::path dir = xdg.home / folder;
+    for (const auto &dir : appImageFolders(xdg.home)) {
         const auto names = platform::listDirectory(dir);
         if (!names)
             continue;

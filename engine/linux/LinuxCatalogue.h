@@ -38,6 +38,9 @@ LinuxCatalogue loadLinuxCatalogue(const LinuxRoots &roots, CatalogueOptions opti
 // The name an AppImage file shows: "Obsidian-1.4.16-x86_64.AppImage" is "Obsidian".
 QString appImageDisplayName(const std::string &fileName);
 
+// The folders of the home where AppImages without an integration entry are found.
+std::vector<std::filesystem::path> appImageFolders(const std::filesystem::path &home);
+
 // The listed applications, as the window's list and `brushwick-cli apps` show them.
 std::vector<AppInfo> listedApps(LinuxCatalogue catalogue);
 

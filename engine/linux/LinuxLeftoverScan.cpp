@@ -113,6 +113,9 @@ bool isDeadLauncher(const fs::path &entry, const fs::path &home, bool onlyInHome
     });
 }
 
+GroupedResults scanLeftovers(const ScanContext &context, const std::vector<RememberedApp> *focus,
+                             Clock::time_point now);
+
 } // namespace
 
 const std::vector<std::string> &linuxSystemPrefixes() {
@@ -177,6 +180,21 @@ LinuxLeftoverRules linuxLeftoverRules(const Locations &locations) {
 }
 
 GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_point now) {
+    return scanLeftovers(context, nullptr, now);
+}
+
+GroupedResults runLinuxLeftoverScanFor(const ScanContext &context, const std::vector<RememberedApp> &apps,
+                                       Clock::time_point now) {
+    if (apps.empty())
+        return {};
+    return scanLeftovers(context, &apps, now);
+}
+
+namespace {
+
+// `focus`, when given, limits every rule to entries those apps' keys name.
+GroupedResults scanLeftovers(const ScanContext &context, const std::vector<RememberedApp> *focus,
+                             Clock::time_point now) {
     const auto &locations = context.locations;
     if (!locations.linuxRoots)
         return {};
@@ -188,6 +206,11 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     const OwnedNames owned(roots, catalogue);
     const Clock::time_point limit = now - kUntouchedFor;
     const LinuxKnownLocations known(roots, catalogue.apps);
+    std::unordered_set<std::string> focusKeys;
+    if (focus) {
+        for (const auto &app : *focus)
+            focusKeys.insert(app.keys.begin(), app.keys.end());
+    }
 
     std::unordered_set<std::string> renamedFrom;
     std::unordered_set<std::string> installedIds;
@@ -209,7 +232,8 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     // Gone apps as a desktop family knows them, and the evidence.
     std::vector<std::pair<FamilyMember, MatchReason>> goneMembers;
     if (rules.remembered) {
-        for (const auto &app : readRememberedApps(roots.brushwickData)) {
+        // A focused scan asks about its own apps only, recorded or not.
+        for (const auto &app : focus ? *focus : readRememberedApps(roots.brushwickData)) {
             if (installedIds.contains(app.identifier.toStdString()) ||
                 std::any_of(app.programs.begin(), app.programs.end(),
                             [&](const std::string &program) { return still.program(program); }))
@@ -228,6 +252,8 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     std::unordered_set<std::string> removedNames;
     if (rules.removedPackages) {
         for (const auto &package : readRemovedPackages(roots, still)) {
+            if (focus && !focusKeys.contains(package.name))
+                continue;
             removedKeys.insert(package.keys.begin(), package.keys.end());
             removedNames.insert(package.name);
             FamilyMember member{{package.name}, {}};
@@ -298,12 +324,20 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
         return matchesKeyOf(removedKeys, *key) ? MatchReason::removedPackage : none;
     };
 
+    // Whether an entry of that name is one of the focused apps' own.
+    const auto belongsToFocus = [&](std::string_view name) {
+        if (!focus)
+            return true;
+        const auto key = normalizedKey(name);
+        return key && matchesKeyOf(focusKeys, *key);
+    };
     const auto test = [&](const fs::path &folder, const std::string &name) {
         const bool isHome = folder == xdg.home;
         if (isHome && (name.size() < 2 || name.front() != '.'))
             return MatchReason::unknown;
         const MatchReason reason = leftoverReason(folder, name, isHome);
-        if (reason == MatchReason::unknown || !reported.insert((folder / name).native()).second)
+        if (reason == MatchReason::unknown || !belongsToFocus(isHome ? std::string_view(name).substr(1) : name) ||
+            !reported.insert((folder / name).native()).second)
             return MatchReason::unknown;
         return reason;
     };
@@ -364,7 +398,8 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
             if (context.exclusions.matches(entry.native()) || reported.contains(entry.native()))
                 continue;
             // In a home-sharing container the system's programs are not the host's: only the home is known.
-            if (!isDeadLauncher(entry, xdg.home, roots.container.sharesHome()))
+            if (!isDeadLauncher(entry, xdg.home, roots.container.sharesHome()) ||
+                !belongsToFocus(withoutConfigExtension(entry.filename().native())))
                 continue;
             reported.insert(entry.native());
             items.push_back(FileItem::make(entry, pathText(entry.filename().native()), FileCategory::other));
@@ -378,5 +413,7 @@ GroupedResults runLinuxLeftoverScan(const ScanContext &context, Clock::time_poin
     }
     return results;
 }
+
+} // namespace
 
 } // namespace engine

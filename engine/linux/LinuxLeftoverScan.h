@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/GroupedResults.h"
 #include "engine/ScanContext.h"
+#include "engine/linux/RememberedApps.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,12 @@ LinuxLeftoverRules linuxLeftoverRules(const Locations &locations);
 // nothing is reported by substring or for merely being unmatched.
 GroupedResults runLinuxLeftoverScan(const ScanContext &context,
                                     std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+
+// The same rules and evidence, reporting only what `apps` left: entries named
+// by one of their keys, and the known and family locations of those apps.
+// Used when an app has just gone, so that only its own files are offered.
+GroupedResults runLinuxLeftoverScanFor(const ScanContext &context, const std::vector<RememberedApp> &apps,
+                                       std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
 
 // Names never reported as reverse-DNS leftovers: the desktop's own.
 const std::vector<std::string> &linuxSystemPrefixes();

@@ -33,9 +33,9 @@ std::filesystem::path rememberedAppsFile(const std::filesystem::path &brushwickD
     return brushwickData / "remembered-apps.json";
 }
 
-std::vector<RememberedApp> readRememberedApps(const std::filesystem::path &brushwickData) {
+std::vector<RememberedApp> readAppRecords(const std::filesystem::path &file) {
     std::vector<RememberedApp> apps;
-    const auto bytes = platform::readFileBytes(rememberedAppsFile(brushwickData), 16 * 1024 * 1024);
+    const auto bytes = platform::readFileBytes(file, 16 * 1024 * 1024);
     if (!bytes)
         return apps;
     const auto document = QJsonDocument::fromJson(*bytes);
@@ -62,40 +62,32 @@ std::vector<RememberedApp> readRememberedApps(const std::filesystem::path &brush
     return apps;
 }
 
-void rememberApps(const std::filesystem::path &brushwickData, const std::vector<AppInfo> &apps) {
-    auto record = readRememberedApps(brushwickData);
-    const auto before = record;
-    // By identifier, so that a long list costs linear time.
-    QHash<QString, std::size_t> indexOf;
-    for (std::size_t i = record.size(); i-- > 0;)
-        indexOf.insert(record[i].identifier, i); // the first of twins wins, as before
-    for (const auto &app : apps) {
-        RememberedApp entry{app.appId, app.name, {}, {}};
-        for (const auto &key : identityKeys(app)) {
-            if (key.rank == KeyRank::strong || key.rank == KeyRank::exec)
-                entry.keys.push_back(key.text);
-        }
-        if (entry.keys.empty())
-            continue;
-        if (const auto *facts = linuxFacts(app)) {
-            for (const auto &program : facts->programs) {
-                const QString file = QString::fromStdString(program).section(u'/', -1);
-                if (isProgramText(program) && !isLauncherName(file) && entry.programs.size() < kMaxPrograms &&
-                    std::find(entry.programs.begin(), entry.programs.end(), program) == entry.programs.end())
-                    entry.programs.push_back(program);
-            }
-        }
-        if (const auto known = indexOf.constFind(entry.identifier); known != indexOf.constEnd()) {
-            record[*known] = std::move(entry);
-        } else {
-            indexOf.insert(entry.identifier, record.size());
-            record.push_back(std::move(entry));
+std::vector<RememberedApp> readRememberedApps(const std::filesystem::path &brushwickData) {
+    return readAppRecords(rememberedAppsFile(brushwickData));
+}
+
+std::optional<RememberedApp> rememberedAppOf(const AppInfo &app) {
+    RememberedApp entry{app.appId, app.name, {}, {}};
+    for (const auto &key : identityKeys(app)) {
+        if (key.rank == KeyRank::strong || key.rank == KeyRank::exec)
+            entry.keys.push_back(key.text);
+    }
+    if (entry.keys.empty())
+        return std::nullopt;
+    if (const auto *facts = linuxFacts(app)) {
+        for (const auto &program : facts->programs) {
+            const QString file = QString::fromStdString(program).section(u'/', -1);
+            if (isProgramText(program) && !isLauncherName(file) && entry.programs.size() < kMaxPrograms &&
+                std::find(entry.programs.begin(), entry.programs.end(), program) == entry.programs.end())
+                entry.programs.push_back(program);
         }
     }
-    if (record == before)
-        return;
+    return entry;
+}
+
+bool writeAppRecords(const std::filesystem::path &file, const std::vector<RememberedApp> &apps) {
     QJsonArray list;
-    for (const auto &app : record) {
+    for (const auto &app : apps) {
         QJsonArray keys;
         for (const auto &key : app.keys)
             keys.append(QString::fromStdString(key));
@@ -110,10 +102,32 @@ void rememberApps(const std::filesystem::path &brushwickData, const std::vector<
         }
         list.append(object);
     }
-    QDir().mkpath(QString::fromStdString(brushwickData.native()));
-    platform::writeFileBytes(
-        rememberedAppsFile(brushwickData),
-        QJsonDocument(QJsonObject{{QStringLiteral("apps"), list}}).toJson(QJsonDocument::Indented));
+    QDir().mkpath(QString::fromStdString(file.parent_path().native()));
+    return platform::writeFileBytes(
+        file, QJsonDocument(QJsonObject{{QStringLiteral("apps"), list}}).toJson(QJsonDocument::Indented));
+}
+
+void rememberApps(const std::filesystem::path &brushwickData, const std::vector<AppInfo> &apps) {
+    auto record = readRememberedApps(brushwickData);
+    const auto before = record;
+    // By identifier, so that a long list costs linear time.
+    QHash<QString, std::size_t> indexOf;
+    for (std::size_t i = record.size(); i-- > 0;)
+        indexOf.insert(record[i].identifier, i); // the first of twins wins, as before
+    for (const auto &app : apps) {
+        auto entry = rememberedAppOf(app);
+        if (!entry)
+            continue;
+        if (const auto known = indexOf.constFind(entry->identifier); known != indexOf.constEnd()) {
+            record[*known] = std::move(*entry);
+        } else {
+            indexOf.insert(entry->identifier, record.size());
+            record.push_back(std::move(*entry));
+        }
+    }
+    if (record == before)
+        return;
+    writeAppRecords(rememberedAppsFile(brushwickData), record);
 }
 
 } // namespace engine

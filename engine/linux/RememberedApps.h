@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ std::filesystem::path rememberedAppsFile(const std::filesystem::path &brushwickD
 
 // Every app recorded so far; empty when the file is missing or unreadable.
 std::vector<RememberedApp> readRememberedApps(const std::filesystem::path &brushwickData);
+
+// The record of one listed app; nothing for an app without strong or exec keys.
+std::optional<RememberedApp> rememberedAppOf(const AppInfo &app);
+
+// A list of such records in `file` (the same format): read bounded, written
+// whole; reading a missing or damaged file gives nothing.
+std::vector<RememberedApp> readAppRecords(const std::filesystem::path &file);
+bool writeAppRecords(const std::filesystem::path &file, const std::vector<RememberedApp> &apps);
 
 // Adds or refreshes `apps` in the record (apps never leave it: a gone app is
 // what the leftover scan looks for). Writes only when something changed;

@@ -81,6 +81,7 @@ renders() { # renders PAGE NAME: man -l prints the page, without warnings
 }
 check "man -l renders brushwick-cli(1)" renders "$tree"/usr/share/man/man1/brushwick-cli.1.gz "brushwick-cli  *- "
 check "man -l renders brushwick(1)" renders "$tree"/usr/share/man/man1/brushwick.1.gz "brushwick  *- "
+check "man -l renders brushwick-watch(1)" renders "$tree"/usr/share/man/man1/brushwick-watch.1.gz "brushwick-watch  *- "
 
 # --- Installed.
 if [ "$(id -u)" -ne 0 ]; then
@@ -106,6 +107,7 @@ else
     [[ $out == *"${version%-*}"* ]]
   }
   check "brushwick-cli --version runs from /usr/bin" runs_version
+  check "brushwick-watch --help runs from /usr/bin" run /usr/bin/brushwick-watch --help
   lists_apps() { # the package's own desktop entry is among the applications
     local out
     out=$(run /usr/bin/brushwick-cli apps --layout linux) || return 1

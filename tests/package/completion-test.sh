@@ -24,7 +24,7 @@ brushwick-cli exclusions add node_modules >/dev/null
 # Each case: the words typed (the last one is being completed) | what is offered, sorted, joined by ",".
 cases=(
   "brushwick-cli sc|scan"
-  "brushwick-cli |apps,exclusions,leftovers,scan,stats,trash,undo,uninstall"
+  "brushwick-cli |apps,exclusions,leftovers,scan,stats,trash,undo,uninstall,watch"
   "brushwick-cli --|--help,--layout,--version"
   "brushwick-cli --layout |automatic,linux,macos"
   "brushwick-cli --layout linux s|scan,stats"
