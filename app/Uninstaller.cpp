@@ -74,15 +74,23 @@ QString failureText(engine::AppOrigin origin, const QString &name, const platfor
         if (snap)
             return detail.isEmpty() ? QStringLiteral("snapd is not running.")
                                     : QStringLiteral("snapd is not running (%1).").arg(detail);
+        // Only the system installation needs a service: flatpak's system helper.
         if (flatpak)
-            return QStringLiteral(
-                "Flatpak is not installed on this system (the flatpak program could not be started).");
+            return detail.isEmpty()
+                       ? QStringLiteral("Flatpak's system helper is not available on this system.")
+                       : QStringLiteral("Flatpak's system helper is not available on this system (%1).").arg(detail);
         return detail.isEmpty()
                    ? QStringLiteral("PackageKit is not installed on this system, so Brushwick cannot remove packages.")
                    : QStringLiteral("PackageKit did not answer: %1").arg(detail);
     case RemovalFailure::notInstalled:
         return QStringLiteral("The %1 is no longer installed.").arg(thingOf(origin, name));
     case RemovalFailure::notAuthorized:
+        if (flatpak) {
+            const QString why = QStringLiteral(
+                "Removing an app from the system installation needs an administrator's approval, and it was not "
+                "given: the password prompt was refused or dismissed, or no authentication agent is running.");
+            return detail.isEmpty() ? why : QStringLiteral("%1 flatpak said: %2").arg(why, detail);
+        }
         return detail.isEmpty() ? QStringLiteral("Authorisation was refused.")
                                 : QStringLiteral("Authorisation was refused (%1).").arg(detail);
     case RemovalFailure::cancelled:
@@ -169,7 +177,7 @@ std::shared_ptr<const platform::RemovalBackend> Uninstaller::backendFor(const Un
     case engine::AppOrigin::snap:
         return std::make_shared<platform::SnapdClient>(snapdSocket_, deadline_);
     case engine::AppOrigin::flatpak:
-        return std::make_shared<platform::FlatpakClient>(plan.flatpakInstallation, flatpakProgram_, deadline_);
+        return std::make_shared<platform::FlatpakClient>(plan.flatpakInstallation, deadline_);
     default:
         return std::make_shared<platform::PackageKitClient>(deadline_, packageKitBus_);
     }

@@ -21,8 +21,8 @@ class TrashController;
 // What removing an application would take, learned before anything moves.
 struct UninstallPlan {
     engine::AppInfo app;
-    // Who removes it: PackageKit for a package, snapd for a snap, the flatpak
-    // program for a Flatpak app.
+    // Who removes it: PackageKit for a package, snapd for a snap, libflatpak
+    // for a Flatpak app.
     engine::AppOrigin origin = engine::AppOrigin::package;
     // The package or snap name or Flatpak id, from our own catalogue (the dpkg
     // database, the snap listing, the Flatpak installations), never typed text.
@@ -88,8 +88,6 @@ public:
     void useBus(const QString &address) { packageKitBus_ = address; }
     // Speaks to snapd on the socket at `path` instead of /run/snapd.socket (tests).
     void useSnapd(const QString &path) { snapdSocket_ = path; }
-    // Runs `program` instead of flatpak from PATH (tests).
-    void useFlatpak(const QString &program) { flatpakProgram_ = program; }
 
     // Asks the app's package system what the removal takes; `planned`
     // follows with lastPlan() set.
@@ -129,7 +127,6 @@ private:
     std::chrono::milliseconds deadline_;
     QString packageKitBus_;
     QString snapdSocket_ = QStringLiteral("/run/snapd.socket");
-    QString flatpakProgram_ = QStringLiteral("flatpak");
     Phase phase_ = Phase::idle;
     bool interruptRequested_ = false;
     std::optional<UninstallPlan> lastPlan_;

@@ -26,8 +26,9 @@ packages=(
   # Uninstalling a package's app: the tests start a system bus and polkitd when
   # none runs, let the bus start packagekitd, and build their package with dpkg-deb.
   dbus polkitd packagekit packagekit-tools dpkg-dev
-  # Uninstalling a Flatpak app: the tests build a user installation offline.
-  flatpak
+  # Uninstalling a Flatpak app goes through libflatpak; the tests build their
+  # installations offline with the flatpak program.
+  libflatpak-dev flatpak
 )
 for option in "$@"; do
   case "$option" in

@@ -160,14 +160,14 @@ TEST(FlatpakCatalogue, RecordsTheInstallationEachAppIsCurrentIn) {
               (std::map<std::string, std::string>{{"org.example.Mine", "user"}, {"org.example.Shared", "system"}}));
 }
 
-TEST(FlatpakUninstallWithoutFlatpak, SaysFlatpakIsMissingAndMovesNothing) {
+// An installation folder that is gone holds no app: said so before anything moves.
+TEST(FlatpakUninstallWithoutItsInstallation, SaysTheAppIsGoneAndMovesNothing) {
     fixtures::TempDir tmp;
     fixtures::LinuxSystem sys(tmp.path());
     const fs::path data = sys.file(sys.home() / ".var/app/org.example.Mine/config/x");
     app::MainViewModel vm(sys.locations());
     app::Uninstaller uninstaller(vm.trash());
     vm.follow(uninstaller);
-    uninstaller.useFlatpak(QString::fromStdString((tmp.path() / "no-such-flatpak").native()));
     engine::AppInfo app;
     app.name = QStringLiteral("Mine");
     app.origin = engine::AppOrigin::flatpak;
@@ -178,7 +178,8 @@ TEST(FlatpakUninstallWithoutFlatpak, SaysFlatpakIsMissingAndMovesNothing) {
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
     const auto plan = *uninstaller.lastPlan();
     ASSERT_TRUE(plan.error);
-    EXPECT_TRUE(plan.error->contains(QStringLiteral("Flatpak is not installed"))) << plan.error->toStdString();
+    EXPECT_EQ(plan.failure, platform::RemovalFailure::notInstalled);
+    EXPECT_TRUE(plan.error->contains(QStringLiteral("no longer installed"))) << plan.error->toStdString();
 
     engine::GroupedResults files;
     files[engine::FileCategory::containers].push_back(engine::FileItem::make(sys.home() / ".var/app/org.example.Mine",
