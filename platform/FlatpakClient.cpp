@@ -34,6 +34,11 @@ public:
     explicit Call(std::chrono::milliseconds deadline)
         : context_(g_main_context_new()), cancellable_(g_cancellable_new()) {
         g_main_context_push_thread_default(context_);
+        // A deadline already passed stops the call before it starts.
+        if (deadline.count() <= 0) {
+            expired_ = true;
+            g_cancellable_cancel(cancellable_);
+        }
         watchdog_ = std::thread([this, deadline] {
             std::unique_lock lock(mutex_);
             if (!wake_.wait_for(lock, deadline, [this] { return done_; })) {
@@ -80,7 +85,9 @@ public:
 private:
     RemovalFailure kindOf(const GError *error) const {
         using F = RemovalFailure;
-        if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED))
+        // Once cancelled, libflatpak may report what it could not read (an app
+        // "not installed"): the deadline is the cause.
+        if (g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED) || g_cancellable_is_cancelled(cancellable_))
             return expired_ ? F::timedOut : F::cancelled;
         if (error->domain == FLATPAK_ERROR) {
             switch (error->code) {
@@ -146,11 +153,28 @@ bool samePlace(const fs::path &a, const fs::path &b) {
 
 // The installation our catalogue named, or why it cannot be opened.
 ::FlatpakInstallation *openInstallation(const FlatpakInstallation &where, const Call &call, RemovalOutcome *outcome) {
+    // A folder that is gone, or has no repository, holds no app; opening it
+    // would make a new, empty installation. One we may not look into is
+    // libflatpak's to report.
     std::error_code ec;
-    // A folder that is gone holds no app; opening it would make a new, empty installation.
-    if (where.path.empty() || !fs::is_directory(where.path, ec)) {
+    const auto repo = fs::status(where.path / "repo", ec);
+    const bool missing =
+        ec ? ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory : !fs::is_directory(repo);
+    if (where.path.empty() || missing) {
         *outcome = {RemovalFailure::notInstalled, QString::fromStdString(where.path.native())};
         return nullptr;
+    }
+    // libflatpak makes the system installation's repository where it is
+    // missing: a path that is not its own is refused before it is opened.
+    if (!where.user) {
+        const char *own = g_getenv("FLATPAK_SYSTEM_DIR");
+        const fs::path system = own && *own ? fs::path(own) : fs::path("/var/lib/flatpak");
+        if (!samePlace(system, where.path)) {
+            *outcome = {RemovalFailure::failed,
+                        QStringLiteral("%1 is not the system installation flatpak uses (%2)")
+                            .arg(QString::fromStdString(where.path.native()), QString::fromStdString(system.native()))};
+            return nullptr;
+        }
     }
     g_autoptr(GError) error = nullptr;
     ::FlatpakInstallation *installation = nullptr;
