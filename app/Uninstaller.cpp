@@ -59,6 +59,13 @@ QString thingOf(engine::AppOrigin origin, const QString &name) {
     return kindOf(origin) + QLatin1Char(' ') + name;
 }
 
+// A package system's own words as a sentence of their own.
+QString asSentence(QString words) {
+    if (!words.isEmpty() && !words.endsWith(u'.') && !words.endsWith(u'!') && !words.endsWith(u'?'))
+        words += u'.';
+    return words;
+}
+
 // One sentence for the user from a package system's outcome; its own words
 // are kept where it gave some.
 QString failureText(engine::AppOrigin origin, const QString &name, const platform::RemovalOutcome &outcome) {
@@ -87,9 +94,9 @@ QString failureText(engine::AppOrigin origin, const QString &name, const platfor
     case RemovalFailure::notAuthorized:
         if (flatpak) {
             const QString why = QStringLiteral(
-                "Removing an app from the system installation needs an administrator's approval, and it was not "
-                "given: the password prompt was refused or dismissed, or no authentication agent is running.");
-            return detail.isEmpty() ? why : QStringLiteral("%1 flatpak said: %2").arg(why, detail);
+                "Removing an app from the system installation needs an administrator's approval, which was not "
+                "given (the password prompt was refused or dismissed, or no authentication agent is running).");
+            return detail.isEmpty() ? why : QStringLiteral("%1 flatpak said: %2").arg(why, asSentence(detail));
         }
         return detail.isEmpty() ? QStringLiteral("Authorisation was refused.")
                                 : QStringLiteral("Authorisation was refused (%1).").arg(detail);
@@ -108,7 +115,7 @@ QString failureText(engine::AppOrigin origin, const QString &name, const platfor
     case RemovalFailure::failed:
         if (flatpak)
             return detail.isEmpty() ? QStringLiteral("flatpak failed.")
-                                    : QStringLiteral("flatpak said: %1").arg(detail);
+                                    : QStringLiteral("flatpak said: %1").arg(asSentence(detail));
         if (!detail.isEmpty())
             return detail;
         return snap ? QStringLiteral("snapd could not remove the snap.")
@@ -140,10 +147,12 @@ QString UninstallPlan::removalText() const {
     switch (origin) {
     case engine::AppOrigin::snap:
         return QStringLiteral("the snap %1").arg(packageName);
-    case engine::AppOrigin::flatpak:
-        return QStringLiteral("the Flatpak %1 from the %2 installation")
-            .arg(flatpakRef.isEmpty() ? packageName : flatpakRef,
-                 flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system"));
+    case engine::AppOrigin::flatpak: {
+        const QString where = flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system");
+        if (flatpakRef.isEmpty())
+            return QStringLiteral("the Flatpak app %1 from the %2 installation").arg(packageName, where);
+        return QStringLiteral("the Flatpak app %1 (%2) from the %3 installation").arg(packageName, flatpakRef, where);
+    }
     default:
         return QStringLiteral("the package %1")
             .arg(packages.isEmpty() ? packageName : packages.join(QStringLiteral(", ")));

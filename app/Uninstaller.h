@@ -42,7 +42,8 @@ struct UninstallPlan {
     QString flatpakRemote;
     bool canProceed() const { return !refusal && !error; }
     // What the removal takes, for the confirmation: "the package vim",
-    // "the Flatpak app/org.example.App/x86_64/stable from the user installation".
+    // "the Flatpak app org.example.App (app/org.example.App/x86_64/stable) from
+    // the user installation".
     QString removalText() const;
     // The command that brings the app back after an undo.
     QString reinstallCommand() const;

@@ -3,13 +3,11 @@
 // offline: what each failure a real installation can produce turns into.
 #include "platform/FlatpakClient.h"
 #include "tests/support/FlatpakSystem.h"
-#include "tests/support/PrivateSystemBus.h"
+#include "tests/support/FlatpakSystemHelper.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
-
-#include <cstdlib>
 
 namespace fs = std::filesystem;
 using platform::FlatpakClient;
@@ -180,38 +178,21 @@ struct SystemRow {
 class FlatpakClientSystem : public ::testing::TestWithParam<SystemRow> {};
 
 TEST_P(FlatpakClientSystem, RemovingAsAUserIsToldByItsKindAndRemovesNothing) {
-    if (const auto why = fixtures::FlatpakSystem::whyUnavailable())
+    if (const auto why = fixtures::FlatpakSystemHelper::whyUnavailable())
         GTEST_SKIP() << *why;
-    if (!fixtures::unprivilegedFixture()) {
-        if (::geteuid() != 0)
-            GTEST_SKIP() << "needs root to build a system installation and start flatpak's system helper";
-        if (const auto why = fixtures::PrivateSystemBus::whyUnavailable())
-            GTEST_SKIP() << *why;
-    }
-    std::unique_ptr<fixtures::FlatpakSystem> system;
-    std::unique_ptr<fixtures::PrivateSystemBus> bus;
+    std::unique_ptr<fixtures::FlatpakSystemHelper> helper;
     fixtures::runAsUnprivilegedUser(
         [&](const fs::path &folder) {
-            system = std::make_unique<fixtures::FlatpakSystem>(folder, fixtures::FlatpakSystem::Scope::system);
-            ASSERT_EQ(system->startError(), "");
-            std::map<QString, QString> services;
-            if (GetParam().helper)
-                services[QStringLiteral("org.freedesktop.Flatpak.SystemHelper")] =
-                    QString::fromLatin1(GetParam().helper);
-            fs::create_directories(folder / "bus");
-            bus = std::make_unique<fixtures::PrivateSystemBus>(
-                folder / "bus", services,
-                std::map<QString, QString>{
-                    {QStringLiteral("FLATPAK_SYSTEM_DIR"), QString::fromStdString(system->systemInstallation())}});
-            ASSERT_EQ(bus->startError(), "");
+            helper = std::make_unique<fixtures::FlatpakSystemHelper>(folder, GetParam().helper);
+            ASSERT_EQ(helper->startError(), "");
         },
         [](const fs::path &folder) {
-            // Read once, on first use: set before libflatpak or GDBus looks.
-            const fs::path installation = folder / "system";
-            ::setenv("FLATPAK_SYSTEM_DIR", installation.c_str(), 1);
-            ::setenv("DBUS_SYSTEM_BUS_ADDRESS",
-                     ("unix:path=" + fixtures::PrivateSystemBus::socketIn(folder / "bus").native()).c_str(), 1);
-            const FlatpakClient client({false, installation}, std::chrono::seconds(5));
+            fixtures::FlatpakSystemHelper::useFrom(folder);
+            const fs::path installation = fixtures::FlatpakSystemHelper::installation(folder);
+            // Long enough for a loaded machine, but for the row that waits on purpose.
+            const auto deadline =
+                GetParam().expected == RemovalFailure::timedOut ? std::chrono::seconds(3) : std::chrono::seconds(60);
+            const FlatpakClient client({false, installation}, deadline);
             const auto check = client.check(kId);
             ASSERT_TRUE(check.outcome.ok())
                 << failureName(check.outcome.failure) << ": " << check.outcome.detail.toStdString();
@@ -223,12 +204,13 @@ TEST_P(FlatpakClientSystem, RemovingAsAUserIsToldByItsKindAndRemovesNothing) {
         });
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rows, FlatpakClientSystem,
-    ::testing::Values(SystemRow{"PolkitRefuses", "/usr/libexec/flatpak-system-helper", RemovalFailure::notAuthorized},
-                      SystemRow{"NoSystemHelper", nullptr, RemovalFailure::noService},
-                      // Started but never on the bus: the deadline ends the wait.
-                      SystemRow{"AHelperThatNeverAnswers", "/bin/sleep 20", RemovalFailure::timedOut}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rows, FlatpakClientSystem,
+                         ::testing::Values(SystemRow{"PolkitRefuses", fixtures::FlatpakSystemHelper::realHelper,
+                                                     RemovalFailure::notAuthorized},
+                                           SystemRow{"NoSystemHelper", nullptr, RemovalFailure::noService},
+                                           // Started but never on the bus: the deadline ends the wait.
+                                           SystemRow{"AHelperThatNeverAnswers", "/bin/sleep 10",
+                                                     RemovalFailure::timedOut}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
