@@ -95,7 +95,8 @@ QString failureText(engine::AppOrigin origin, const QString &name, const platfor
         if (flatpak) {
             const QString why = QStringLiteral(
                 "Removing an app from the system installation needs an administrator's approval, which was not "
-                "given (the password prompt was refused or dismissed, or no authentication agent is running).");
+                "given (the password prompt was refused or dismissed, no authentication agent is running, or the "
+                "system's policy does not allow it).");
             return detail.isEmpty() ? why : QStringLiteral("%1 flatpak said: %2").arg(why, asSentence(detail));
         }
         return detail.isEmpty() ? QStringLiteral("Authorisation was refused.")

@@ -77,7 +77,9 @@ public:
         const RemovalFailure failure = kindOf(error);
         qCInfo(lcFlatpak).noquote() << "request failed:" << failureName(failure) << g_quark_to_string(error->domain)
                                     << error->code << detail;
-        if (failure == F::cancelled || failure == F::timedOut)
+        // The system helper's refusal says no more than its kind does.
+        const bool helperRefused = failure == F::notAuthorized && error->domain != FLATPAK_ERROR;
+        if (failure == F::cancelled || failure == F::timedOut || helperRefused)
             return {failure, {}};
         return {failure, detail};
     }

@@ -9,6 +9,7 @@
 #include "tests/support/FlatpakSystem.h"
 #include "tests/support/FlatpakSystemHelper.h"
 #include "tests/support/LinuxSystem.h"
+#include "tests/support/PackageKitSystem.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/Unprivileged.h"
 
@@ -207,19 +208,22 @@ TEST(FlatpakSystemUninstall, ARefusedAuthorisationPutsTheFilesBackAndSaysSo) {
         },
         [](const fs::path &folder) {
             fixtures::FlatpakSystemHelper::useFrom(folder);
+            // The catalogue lists the app where flatpak keeps the system installation.
             fixtures::TempDir tmp;
             fixtures::LinuxSystem sys(tmp.path());
             const fs::path data = sys.file(sys.home() / ".var/app" / kId.toStdString() / "config/settings.ini");
-            app::MainViewModel vm(sys.locations());
+            app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(sys.home()));
             app::Uninstaller uninstaller(vm.trash());
             vm.follow(uninstaller);
-            engine::AppInfo app;
-            app.name = QString::fromLatin1(fixtures::FlatpakSystem::appName);
-            app.origin = engine::AppOrigin::flatpak;
-            engine::setLinuxFacts(app, engine::LinuxAppFacts{.flatpakId = kId.toStdString(),
-                                                             .flatpakInstallationPath =
-                                                                 fixtures::FlatpakSystemHelper::installation(folder),
-                                                             .flatpakInstallation = "system"});
+            vm.refreshInstalledApps();
+            std::optional<engine::AppInfo> listed;
+            for (const auto &candidate : vm.installedApps()) {
+                if (engine::linuxFacts(candidate) && engine::linuxFacts(candidate)->flatpakId == kId.toStdString())
+                    listed = candidate;
+            }
+            ASSERT_TRUE(listed) << "the catalogue does not list " << kId.toStdString();
+            EXPECT_EQ(engine::linuxFacts(*listed)->flatpakInstallation, "system");
+            const auto &app = *listed;
             uninstaller.plan(app);
             ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
             const auto plan = *uninstaller.lastPlan();
