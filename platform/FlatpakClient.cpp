@@ -3,10 +3,13 @@
 
 #include <QLoggingCategory>
 
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <system_error>
 #include <thread>
+
+#include <unistd.h>
 
 // GLib's headers name struct members `signals`, which Qt defines as a keyword.
 #pragma push_macro("signals")
@@ -55,7 +58,7 @@ public:
         wake_.notify_all();
         watchdog_.join();
         // Whatever libflatpak left queued runs here, then goes with the context.
-        while (g_main_context_iteration(context_, FALSE)) {
+        for (int i = 0; i < 64 && g_main_context_iteration(context_, FALSE); ++i) {
         }
         g_main_context_pop_thread_default(context_);
         g_main_context_unref(context_);
@@ -142,7 +145,7 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     bool done_ = false;
-    bool expired_ = false; // written by the watchdog before it cancels; read after
+    std::atomic<bool> expired_ = false; // set before the cancellable is cancelled
     std::thread watchdog_;
 };
 
@@ -278,6 +281,16 @@ RemovalOutcome FlatpakClient::remove(const RemovalCheck &check, const Progress &
     if (!installation)
         return outcome;
     g_autoptr(GError) error = nullptr;
+    // A normal user removes from the system installation through flatpak's
+    // system helper on the system bus; libflatpak words a missing bus as a
+    // plain failure, so the bus is reached first.
+    if (!installation_.user && ::geteuid() != 0) {
+        g_autoptr(GDBusConnection) bus = g_bus_get_sync(G_BUS_TYPE_SYSTEM, call.cancellable(), &error);
+        if (!bus) {
+            const auto why = call.outcomeOf(error);
+            return {why.failure == RemovalFailure::failed ? RemovalFailure::noSystemBus : why.failure, why.detail};
+        }
+    }
     g_autoptr(FlatpakTransaction) transaction =
         flatpak_transaction_new_for_installation(installation, call.cancellable(), &error);
     if (!transaction)

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 namespace fs = std::filesystem;
 using platform::FlatpakClient;
 using platform::RemovalFailure;
@@ -173,6 +175,8 @@ struct SystemRow {
     // The program the bus starts as flatpak's system helper; none: not there.
     const char *helper;
     RemovalFailure expected;
+    // No system bus at all: nothing listens where the client looks.
+    bool withoutBus = false;
 };
 
 class FlatpakClientSystem : public ::testing::TestWithParam<SystemRow> {};
@@ -188,6 +192,8 @@ TEST_P(FlatpakClientSystem, RemovingAsAUserIsToldByItsKindAndRemovesNothing) {
         },
         [](const fs::path &folder) {
             fixtures::FlatpakSystemHelper::useFrom(folder);
+            if (GetParam().withoutBus)
+                ::setenv("DBUS_SYSTEM_BUS_ADDRESS", ("unix:path=" + (folder / "no-bus").native()).c_str(), 1);
             const fs::path installation = fixtures::FlatpakSystemHelper::installation(folder);
             // Long enough for a loaded machine, but for the row that waits on purpose.
             const auto deadline =
@@ -208,6 +214,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, FlatpakClientSystem,
                          ::testing::Values(SystemRow{"PolkitRefuses", fixtures::FlatpakSystemHelper::realHelper,
                                                      RemovalFailure::notAuthorized},
                                            SystemRow{"NoSystemHelper", nullptr, RemovalFailure::noService},
+                                           SystemRow{"NoSystemBus", nullptr, RemovalFailure::noSystemBus, true},
                                            // Started but never on the bus: the deadline ends the wait.
                                            SystemRow{"AHelperThatNeverAnswers", "/bin/sleep 10",
                                                      RemovalFailure::timedOut}),
