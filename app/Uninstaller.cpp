@@ -59,6 +59,13 @@ QString thingOf(engine::AppOrigin origin, const QString &name) {
     return kindOf(origin) + QLatin1Char(' ') + name;
 }
 
+// A package system's own words as a sentence of their own.
+QString asSentence(QString words) {
+    if (!words.isEmpty() && !words.endsWith(u'.') && !words.endsWith(u'!') && !words.endsWith(u'?'))
+        words += u'.';
+    return words;
+}
+
 // What a user is told of a package system's outcome: our sentence, and its
 // own words where the sentence does not already hold them.
 struct FailureWords {
@@ -83,10 +90,12 @@ FailureWords failureWords(engine::AppOrigin origin, const QString &name, const p
             return {detail.isEmpty() ? QStringLiteral("snapd is not running.")
                                      : QStringLiteral("snapd is not running (%1).").arg(detail),
                     {}};
+        // Only the system installation needs a service: flatpak's system helper.
         if (flatpak)
-            return {
-                QStringLiteral("Flatpak is not installed on this system (the flatpak program could not be started)."),
-                {}};
+            return {detail.isEmpty()
+                        ? QStringLiteral("Flatpak's system helper is not available on this system.")
+                        : QStringLiteral("Flatpak's system helper is not available on this system (%1).").arg(detail),
+                    {}};
         return {detail.isEmpty()
                     ? QStringLiteral("PackageKit is not installed on this system, so Brushwick cannot remove packages.")
                     : QStringLiteral("PackageKit did not answer."),
@@ -94,6 +103,13 @@ FailureWords failureWords(engine::AppOrigin origin, const QString &name, const p
     case RemovalFailure::notInstalled:
         return {QStringLiteral("The %1 is no longer installed.").arg(thingOf(origin, name)), below};
     case RemovalFailure::notAuthorized:
+        if (flatpak) {
+            const QString why = QStringLiteral(
+                "Removing an app from the system installation needs an administrator's approval, which was not "
+                "given (the password prompt was refused or dismissed, no authentication agent is running, or the "
+                "system's policy does not allow it).");
+            return {detail.isEmpty() ? why : QStringLiteral("%1 flatpak said: %2").arg(why, asSentence(detail)), {}};
+        }
         if (!below.isEmpty())
             return {QStringLiteral("Authorisation was refused."), below};
         return {detail.isEmpty() ? QStringLiteral("Authorisation was refused.")
@@ -121,7 +137,7 @@ FailureWords failureWords(engine::AppOrigin origin, const QString &name, const p
     case RemovalFailure::failed:
         if (flatpak)
             return {detail.isEmpty() ? QStringLiteral("flatpak failed.")
-                                     : QStringLiteral("flatpak said: %1").arg(detail),
+                                     : QStringLiteral("flatpak said: %1").arg(asSentence(detail)),
                     {}};
         if (snap)
             return {detail.isEmpty() ? QStringLiteral("snapd could not remove the snap.") : detail, {}};
@@ -193,10 +209,12 @@ QString UninstallPlan::removalText() const {
     switch (origin) {
     case engine::AppOrigin::snap:
         return QStringLiteral("the snap %1").arg(packageName);
-    case engine::AppOrigin::flatpak:
-        return QStringLiteral("the Flatpak %1 from the %2 installation")
-            .arg(flatpakRef.isEmpty() ? packageName : flatpakRef,
-                 flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system"));
+    case engine::AppOrigin::flatpak: {
+        const QString where = flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system");
+        if (flatpakRef.isEmpty())
+            return QStringLiteral("the Flatpak app %1 from the %2 installation").arg(packageName, where);
+        return QStringLiteral("the Flatpak app %1 (%2) from the %3 installation").arg(packageName, flatpakRef, where);
+    }
     default:
         return QStringLiteral("the %1 %2")
             .arg(packageKind, packages.isEmpty() ? packageName : packages.join(QStringLiteral(", ")));
@@ -230,7 +248,7 @@ std::shared_ptr<const platform::RemovalBackend> Uninstaller::backendFor(const Un
     case engine::AppOrigin::snap:
         return std::make_shared<platform::SnapdClient>(snapdSocket_, deadline_);
     case engine::AppOrigin::flatpak:
-        return std::make_shared<platform::FlatpakClient>(plan.flatpakInstallation, flatpakProgram_, deadline_);
+        return std::make_shared<platform::FlatpakClient>(plan.flatpakInstallation, deadline_);
     default:
         return std::make_shared<platform::PackageKitClient>(deadline_, packageKitBus_, lockPatience_);
     }

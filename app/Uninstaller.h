@@ -21,8 +21,8 @@ class TrashController;
 // What removing an application would take, learned before anything moves.
 struct UninstallPlan {
     engine::AppInfo app;
-    // Who removes it: PackageKit for a package, snapd for a snap, the flatpak
-    // program for a Flatpak app.
+    // Who removes it: PackageKit for a package, snapd for a snap, libflatpak
+    // for a Flatpak app.
     engine::AppOrigin origin = engine::AppOrigin::package;
     // The package or snap name or Flatpak id, from our own catalogue (the
     // package database, the snap listing, the Flatpak installations), never typed text.
@@ -48,7 +48,8 @@ struct UninstallPlan {
     QString flatpakRemote;
     bool canProceed() const { return !refusal && !error; }
     // What the removal takes, for the confirmation: "the package vim",
-    // "the Flatpak app/org.example.App/x86_64/stable from the user installation".
+    // "the Flatpak app org.example.App (app/org.example.App/x86_64/stable) from
+    // the user installation".
     QString removalText() const;
     // The command that brings the app back after an undo.
     QString reinstallCommand() const;
@@ -117,8 +118,6 @@ public:
     void useBus(const QString &address) { packageKitBus_ = address; }
     // Speaks to snapd on the socket at `path` instead of /run/snapd.socket (tests).
     void useSnapd(const QString &path) { snapdSocket_ = path; }
-    // Runs `program` instead of flatpak from PATH (tests).
-    void useFlatpak(const QString &program) { flatpakProgram_ = program; }
     // How long a package's removal waits for a lock another package manager
     // holds before it gives up (tests shorten it).
     void useLockPatience(std::chrono::milliseconds patience) { lockPatience_ = patience; }
@@ -163,7 +162,6 @@ private:
     std::chrono::milliseconds deadline_;
     QString packageKitBus_;
     QString snapdSocket_ = QStringLiteral("/run/snapd.socket");
-    QString flatpakProgram_ = QStringLiteral("flatpak");
     std::chrono::milliseconds lockPatience_ = std::chrono::minutes(3);
     Phase phase_ = Phase::idle;
     bool interruptRequested_ = false;

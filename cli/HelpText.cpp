@@ -44,7 +44,7 @@ Exit status: 0, also when nothing matches; 2 for a usage error.
 
 Removes an application a package installed (through PackageKit), a snap
 (through snapd) or a Flatpak app of the user's or the system installation
-(through flatpak, which keeps its runtime; its data folder goes only as one
+(through Flatpak, which keeps its runtime; its data folder goes only as one
 of the files), together with its files in your home, as one step. First
 PackageKit simulates the removal: Brushwick refuses when other packages
 depend on it or when it is essential to the system. Then the files go to the Trash as one batch, and

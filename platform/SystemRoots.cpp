@@ -61,6 +61,10 @@ SystemRoots SystemRoots::ofThisMachine() {
     SystemRoots roots = under("/");
     if (struct utsname name{}; ::uname(&name) == 0)
         roots.kernelRelease = name.release;
+    // Where flatpak itself keeps the system installation: the one its system
+    // helper removes from, so the one the catalogue must list.
+    if (const char *flatpakSystem = std::getenv("FLATPAK_SYSTEM_DIR"); flatpakSystem && *flatpakSystem == '/')
+        roots.flatpakSystem = flatpakSystem;
     // Distrobox names its container in the environment of what runs inside it.
     if (const char *distrobox = std::getenv("CONTAINER_ID"); roots.container && distrobox && *distrobox)
         roots.container = std::string("$CONTAINER_ID=") + distrobox;

@@ -33,8 +33,9 @@ packages=(
   # Uninstalling a package's app: the tests start a system bus and polkitd when
   # none runs, let the bus start packagekitd, and build their package with dpkg-deb.
   dbus polkitd packagekit packagekit-tools dpkg-dev
-  # Uninstalling a Flatpak app: the tests build a user installation offline.
-  flatpak
+  # Uninstalling a Flatpak app goes through libflatpak; the tests build their
+  # installations offline with the flatpak program.
+  libflatpak-dev flatpak
   # rpm and dnf databases are read with Qt's SQLite driver; the tests make rpm
   # databases with rpmbuild and rpm, and pacman ones with bsdtar and pacman.
   libqt6sql6-sqlite rpm libarchive-tools pacman-package-manager

@@ -125,7 +125,11 @@ QString ScanResultsView::uninstallTitle(const QString &appName) {
 
 QString ScanResultsView::uninstallDetails(const app::UninstallPlan &plan, int files, const QString &size) {
     QString text = plan.origin == engine::AppOrigin::flatpak
-                       ? tr("flatpak removes %1; the runtime it uses stays.").arg(plan.removalText())
+                       ? (plan.flatpakInstallation.user
+                              ? tr("Flatpak removes %1; the runtime it uses stays.").arg(plan.removalText())
+                              : tr("Flatpak removes %1; the runtime it uses stays. The system may ask for an "
+                                   "administrator's password.")
+                                    .arg(plan.removalText()))
                        : tr("The package manager removes the %1 %2.")
                              .arg(plan.packageKind, plan.packages.join(QStringLiteral(", ")));
     text += QLatin1Char('\n');

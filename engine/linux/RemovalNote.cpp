@@ -19,7 +19,7 @@ std::optional<QString> linuxRemovalNote(const AppInfo &app) {
     case AppOrigin::flatpak:
         if (facts.flatpakInstallation == "user" || facts.flatpakInstallation == "system")
             return QStringLiteral("\u201c%1\u201d is a Flatpak app: UNINSTALL (or brushwick-cli uninstall) removes it "
-                                  "through flatpak together with the data ticked here (or: flatpak uninstall --%2 %3 "
+                                  "through Flatpak together with the data ticked here (or: flatpak uninstall --%2 %3 "
                                   "removes the app alone).")
                 .arg(app.name, QString::fromStdString(facts.flatpakInstallation),
                      QString::fromStdString(facts.flatpakId));

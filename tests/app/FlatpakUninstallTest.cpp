@@ -7,8 +7,11 @@
 #include "app/Uninstaller.h"
 #include "engine/linux/LinuxAppFacts.h"
 #include "tests/support/FlatpakSystem.h"
+#include "tests/support/FlatpakSystemHelper.h"
 #include "tests/support/LinuxSystem.h"
+#include "tests/support/PackageKitSystem.h"
 #include "tests/support/TestHome.h"
+#include "tests/support/Unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -160,14 +163,14 @@ TEST(FlatpakCatalogue, RecordsTheInstallationEachAppIsCurrentIn) {
               (std::map<std::string, std::string>{{"org.example.Mine", "user"}, {"org.example.Shared", "system"}}));
 }
 
-TEST(FlatpakUninstallWithoutFlatpak, SaysFlatpakIsMissingAndMovesNothing) {
+// An installation folder that is gone holds no app: said so before anything moves.
+TEST(FlatpakUninstallWithoutItsInstallation, SaysTheAppIsGoneAndMovesNothing) {
     fixtures::TempDir tmp;
     fixtures::LinuxSystem sys(tmp.path());
     const fs::path data = sys.file(sys.home() / ".var/app/org.example.Mine/config/x");
     app::MainViewModel vm(sys.locations());
     app::Uninstaller uninstaller(vm.trash());
     vm.follow(uninstaller);
-    uninstaller.useFlatpak(QString::fromStdString((tmp.path() / "no-such-flatpak").native()));
     engine::AppInfo app;
     app.name = QStringLiteral("Mine");
     app.origin = engine::AppOrigin::flatpak;
@@ -178,7 +181,8 @@ TEST(FlatpakUninstallWithoutFlatpak, SaysFlatpakIsMissingAndMovesNothing) {
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
     const auto plan = *uninstaller.lastPlan();
     ASSERT_TRUE(plan.error);
-    EXPECT_TRUE(plan.error->contains(QStringLiteral("Flatpak is not installed"))) << plan.error->toStdString();
+    EXPECT_EQ(plan.failure, platform::RemovalFailure::notInstalled);
+    EXPECT_TRUE(plan.error->contains(QStringLiteral("no longer installed"))) << plan.error->toStdString();
 
     engine::GroupedResults files;
     files[engine::FileCategory::containers].push_back(engine::FileItem::make(sys.home() / ".var/app/org.example.Mine",
@@ -188,6 +192,63 @@ TEST(FlatpakUninstallWithoutFlatpak, SaysFlatpakIsMissingAndMovesNothing) {
     ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
     EXPECT_FALSE(uninstaller.lastReport()->removed);
     EXPECT_TRUE(fs::exists(data));
+}
+
+// Removing from the system installation as a normal user: flatpak's system
+// helper asks polkit, which refuses here (no agent, no rule for this user).
+// The files come back, and the message says what was refused and why.
+TEST(FlatpakSystemUninstall, ARefusedAuthorisationPutsTheFilesBackAndSaysSo) {
+    if (const auto why = fixtures::FlatpakSystemHelper::whyUnavailable())
+        GTEST_SKIP() << *why;
+    std::unique_ptr<fixtures::FlatpakSystemHelper> helper;
+    fixtures::runAsUnprivilegedUser(
+        [&](const fs::path &folder) {
+            helper = std::make_unique<fixtures::FlatpakSystemHelper>(folder);
+            ASSERT_EQ(helper->startError(), "");
+        },
+        [](const fs::path &folder) {
+            fixtures::FlatpakSystemHelper::useFrom(folder);
+            // The catalogue lists the app where flatpak keeps the system installation.
+            fixtures::TempDir tmp;
+            fixtures::LinuxSystem sys(tmp.path());
+            const fs::path data = sys.file(sys.home() / ".var/app" / kId.toStdString() / "config/settings.ini");
+            app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(sys.home()));
+            app::Uninstaller uninstaller(vm.trash());
+            vm.follow(uninstaller);
+            vm.refreshInstalledApps();
+            std::optional<engine::AppInfo> listed;
+            for (const auto &candidate : vm.installedApps()) {
+                if (engine::linuxFacts(candidate) && engine::linuxFacts(candidate)->flatpakId == kId.toStdString())
+                    listed = candidate;
+            }
+            ASSERT_TRUE(listed) << "the catalogue does not list " << kId.toStdString();
+            EXPECT_EQ(engine::linuxFacts(*listed)->flatpakInstallation, "system");
+            const auto &app = *listed;
+            uninstaller.plan(app);
+            ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::planned));
+            const auto plan = *uninstaller.lastPlan();
+            ASSERT_TRUE(plan.canProceed()) << plan.error.value_or(QString()).toStdString();
+            EXPECT_TRUE(plan.removalText().contains(QStringLiteral("system installation")))
+                << plan.removalText().toStdString();
+            EXPECT_EQ(plan.reinstallCommand(), QStringLiteral("flatpak install --system %1 %2")
+                                                   .arg(QString::fromLatin1(fixtures::FlatpakSystem::remote), kId));
+
+            engine::GroupedResults files;
+            files[engine::FileCategory::containers].push_back(engine::FileItem::make(
+                sys.home() / ".var/app" / kId.toStdString(), kId, engine::FileCategory::containers));
+            uninstaller.uninstall(plan, files);
+            ASSERT_TRUE(awaitUninstaller(uninstaller, &app::Uninstaller::finished));
+            const auto report = *uninstaller.lastReport();
+            EXPECT_FALSE(report.removed);
+            EXPECT_EQ(report.failure, platform::RemovalFailure::notAuthorized);
+            EXPECT_TRUE(report.filesPutBack);
+            EXPECT_TRUE(report.message.contains(QStringLiteral("needs an administrator's approval")))
+                << report.message.toStdString();
+            EXPECT_TRUE(report.message.contains(QStringLiteral("files were put back"))) << report.message.toStdString();
+            EXPECT_TRUE(fs::exists(data));
+            EXPECT_TRUE(fs::exists(fixtures::FlatpakSystemHelper::installation(folder) / "app" / kId.toStdString()));
+            EXPECT_TRUE(vm.state().is<app::State::Error>());
+        });
 }
 
 TEST(FlatpakUninstallPlan, TheReinstallCommandNamesTheRemoteWhenKnown) {

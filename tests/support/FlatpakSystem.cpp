@@ -38,7 +38,8 @@ QProcessEnvironment FlatpakSystem::environment() const {
     env.insert(QStringLiteral("XDG_DATA_DIRS"), QStringLiteral("/usr/share"));
     env.insert(QStringLiteral("FLATPAK_USER_DIR"), q(userInstallation()));
     // Nothing of the machine's own installations.
-    env.insert(QStringLiteral("FLATPAK_SYSTEM_DIR"), q(root_ / "no-system-installation"));
+    env.insert(QStringLiteral("FLATPAK_SYSTEM_DIR"),
+               q(scope_ == Scope::system ? systemInstallation() : root_ / "no-system-installation"));
     env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
     return env;
 }
@@ -62,12 +63,16 @@ std::optional<QString> FlatpakSystem::flatpak(const QStringList &args, std::stri
     return std::nullopt;
 }
 
-FlatpakSystem::FlatpakSystem(fs::path root) : root_(std::move(root)) {
+QString FlatpakSystem::scopeOption() const {
+    return scope_ == Scope::user ? QStringLiteral("--user") : QStringLiteral("--system");
+}
+
+FlatpakSystem::FlatpakSystem(fs::path root, Scope scope) : root_(std::move(root)), scope_(scope) {
     fs::create_directories(home());
     const auto arch = flatpak({QStringLiteral("--default-arch")}, &startError_);
     if (!arch)
         return;
-    const std::string platform = "org.brushwick.FixturePlatform";
+    const std::string platform = runtimeId;
     const fs::path runtime = root_ / "runtime", app = root_ / "app", repo = root_ / "repo";
     // A runtime is a folder with metadata, files/ and usr/: flatpak runs nothing of it here.
     write(runtime / "metadata",
@@ -78,11 +83,11 @@ FlatpakSystem::FlatpakSystem(fs::path root) : root_(std::move(root)) {
     if (!flatpak(
             {QStringLiteral("build-export"), QStringLiteral("--runtime"), q(repo), q(runtime), QStringLiteral("1")},
             &startError_) ||
-        !flatpak({QStringLiteral("--user"), QStringLiteral("remote-add"), QStringLiteral("--no-gpg-verify"),
+        !flatpak({scopeOption(), QStringLiteral("remote-add"), QStringLiteral("--no-gpg-verify"),
                   QString::fromLatin1(remote), QStringLiteral("file://") + q(repo)},
                  &startError_) ||
-        !flatpak({QStringLiteral("--user"), QStringLiteral("install"), QStringLiteral("-y"),
-                  QStringLiteral("--noninteractive"), QString::fromLatin1(remote), p},
+        !flatpak({scopeOption(), QStringLiteral("install"), QStringLiteral("-y"), QStringLiteral("--noninteractive"),
+                  QString::fromLatin1(remote), p},
                  &startError_) ||
         !flatpak({QStringLiteral("build-init"), q(app), QString::fromLatin1(appId), p, p, QStringLiteral("1")},
                  &startError_))
@@ -93,19 +98,19 @@ FlatpakSystem::FlatpakSystem(fs::path root) : root_(std::move(root)) {
               "\n");
     if (!flatpak({QStringLiteral("build-finish"), QStringLiteral("--command=fixture-app"), q(app)}, &startError_) ||
         !flatpak({QStringLiteral("build-export"), q(repo), q(app), QStringLiteral("stable")}, &startError_) ||
-        !flatpak({QStringLiteral("--user"), QStringLiteral("install"), QStringLiteral("-y"),
-                  QStringLiteral("--noninteractive"), QString::fromLatin1(remote), QString::fromLatin1(appId)},
+        !flatpak({scopeOption(), QStringLiteral("install"), QStringLiteral("-y"), QStringLiteral("--noninteractive"),
+                  QString::fromLatin1(remote), QString::fromLatin1(appId)},
                  &startError_))
         return;
     write(dataFolder() / "config/settings.ini", "colour=blue\n");
 }
 
 bool FlatpakSystem::isInstalled() const {
-    return flatpak({QStringLiteral("--user"), QStringLiteral("info"), QString::fromLatin1(appId)}).has_value();
+    return flatpak({scopeOption(), QStringLiteral("info"), QString::fromLatin1(appId)}).has_value();
 }
 
 bool FlatpakSystem::uninstallBehindOurBack() const {
-    return flatpak({QStringLiteral("--user"), QStringLiteral("uninstall"), QStringLiteral("-y"),
+    return flatpak({scopeOption(), QStringLiteral("uninstall"), QStringLiteral("-y"),
                     QStringLiteral("--noninteractive"), QString::fromLatin1(appId)})
         .has_value();
 }

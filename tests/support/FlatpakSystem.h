@@ -12,12 +12,14 @@
 
 namespace fixtures {
 
-// A real Flatpak user installation inside a test's home, built offline: a
+// A real Flatpak installation inside a test's folder, built offline: a
 // minimal runtime made on the spot, a tiny app with a desktop entry, both
 // exported into a local repository, added as a remote without GPG and
-// installed with the real flatpak program. Nothing outside `root` is touched
-// (user installation only). whyUnavailable() says why it cannot be built, for
-// GTEST_SKIP.
+// installed with the real flatpak program. By default it is the user
+// installation of the test's home; `Scope::system` makes it a system
+// installation at `root`/system instead (FLATPAK_SYSTEM_DIR), which the tests
+// reach through their own system bus. Nothing outside `root` is touched.
+// whyUnavailable() says why it cannot be built, for GTEST_SKIP.
 class FlatpakSystem {
 public:
     static constexpr const char *appId = "org.brushwick.FixtureApp";
@@ -26,18 +28,26 @@ public:
 
     static std::optional<std::string> whyUnavailable();
 
+    enum class Scope { user, system };
+    static constexpr const char *runtimeId = "org.brushwick.FixturePlatform";
+
     // The home is `root`/home; the work folders sit beside it.
-    explicit FlatpakSystem(std::filesystem::path root);
+    explicit FlatpakSystem(std::filesystem::path root, Scope scope = Scope::user);
 
     // Empty when the app is installed; else what failed.
     const std::string &startError() const { return startError_; }
 
     std::filesystem::path home() const { return root_ / "home"; }
     std::filesystem::path userInstallation() const { return home() / ".local/share/flatpak"; }
+    std::filesystem::path systemInstallation() const { return root_ / "system"; }
+    // Where the app is installed: the user or the system installation.
+    std::filesystem::path installation() const {
+        return scope_ == Scope::user ? userInstallation() : systemInstallation();
+    }
     // The app's data folder, ~/.var/app/ID, with a file in it.
     std::filesystem::path dataFolder() const { return home() / ".var/app" / appId; }
 
-    // Whether `flatpak --user info ID` knows the app.
+    // Whether `flatpak --user|--system info ID` knows the app.
     bool isInstalled() const;
     // Removes the app behind Brushwick's back.
     bool uninstallBehindOurBack() const;
@@ -52,7 +62,10 @@ private:
     // (with flatpak's message in `why` when given).
     std::optional<QString> flatpak(const QStringList &args, std::string *why = nullptr) const;
 
+    QString scopeOption() const;
+
     std::filesystem::path root_;
+    Scope scope_;
     std::string startError_;
 };
 
