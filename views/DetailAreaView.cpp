@@ -162,6 +162,7 @@ void DetailAreaView::showState() {
                            trashed_->setNote(removal ? QString() : uninstallNote_);
                            trashed_->setRemoval(removal);
                            trashed_->setUndoEnabled(!uninstaller_ || !uninstaller_->isBusy());
+                           trashed_->setDoneEnabled(!uninstaller_ || !uninstaller_->isBusy());
                            trashed_->setNotice(vm_.trash().journalNotice().value_or(QString()));
                            return trashed_;
                        },

@@ -84,6 +84,7 @@ TrashedPanelView::TrashedPanelView(std::function<void()> onUndo, std::function<v
                                  RetroButton::Size::large, retroFont13());
     done->setObjectName(QStringLiteral("doneButton"));
     connect(done, &QAbstractButton::clicked, this, [onDone] { onDone(); });
+    done_ = done;
     buttons->addWidget(undo);
     buttons->addWidget(done);
     buttons->addStretch(1);
@@ -144,6 +145,10 @@ void TrashedPanelView::setRemoval(const std::optional<app::UninstallProgress> &r
 
 void TrashedPanelView::setUndoEnabled(bool enabled) {
     undo_->setEnabled(enabled);
+}
+
+void TrashedPanelView::setDoneEnabled(bool enabled) {
+    done_->setEnabled(enabled);
 }
 
 void TrashedPanelView::setCounts(int count, int undoBatches, int folders) {

@@ -30,6 +30,8 @@ public:
     // way; hidden when empty. UNDO waits while a removal runs.
     void setNote(const QString &note);
     void setUndoEnabled(bool enabled);
+    // Off while an app's removal runs: leaving the panel would hide how it ends.
+    void setDoneEnabled(bool enabled);
     // The removal that follows the batch, while it runs: its status, a bar
     // where the package system gives a figure and a spinner where it gives
     // none, and a line where the stage needs one; nothing hides it.
@@ -56,6 +58,7 @@ private:
     QLabel *removalStatus_;
     QLabel *removalNote_;
     QWidget *undo_;
+    QWidget *done_;
 };
 
 } // namespace views

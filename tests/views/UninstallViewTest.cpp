@@ -127,17 +127,21 @@ TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     EXPECT_TRUE(confirmation->informativeText().contains(QStringLiteral("removing the package cannot be undone")));
     // What the trashed panel says while PackageKit works, each time it reports.
     QStringList shown;
+    bool doneOffWhileRemoving = true;
     QObject::connect(&uninstaller, &app::Uninstaller::progressChanged, &area, [&] {
         auto *status = area.findChild<QLabel *>(QStringLiteral("removalStatus"));
         if (uninstaller.progress() && area.currentPanel()->objectName() == QStringLiteral("trashedPanel") &&
-            status->isVisible())
+            status->isVisible()) {
             shown.push_back(status->text());
+            doneOffWhileRemoving &= !area.findChild<QWidget *>(QStringLiteral("doneButton"))->isEnabled();
+        }
     });
     confirmation->findChild<QAbstractButton *>(QStringLiteral("confirmUninstall"))->click();
 
     ASSERT_TRUE(fixtures::waitUntil([&] { return !uninstaller.isBusy() && uninstaller.lastReport(); }, 180000));
     EXPECT_TRUE(uninstaller.lastReport()->removed) << uninstaller.lastReport()->message.toStdString();
     EXPECT_FALSE(fixtures::PackageKitSystem::isInstalled(name));
+    EXPECT_TRUE(doneOffWhileRemoving);
     // PackageKit's stages follow; which of them it sends depends on its pace.
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_EQ(shown.front(),
