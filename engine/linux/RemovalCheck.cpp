@@ -53,6 +53,17 @@ std::vector<WatchedFolder> linuxRemovalWatchFolders(const LinuxRoots &roots) {
     };
     add(roots.system.dpkgAdmin, {"status"});
     add(roots.system.aptLogs, {"history.log"});
+    // rpm's last close folds SQLite's journal into the database itself; the
+    // journal is not watched, since reading the database opens it for writing
+    // and would wake the watcher on its own look. pacman keeps a folder a package.
+    for (const auto &rpm : roots.system.rpmDatabases) {
+        std::error_code error;
+        if (fs::exists(rpm / "rpmdb.sqlite", error))
+            add(rpm, {"rpmdb.sqlite"});
+    }
+    if (std::error_code error;
+        !roots.system.pacmanDatabase.empty() && fs::is_directory(roots.system.pacmanDatabase / "local", error))
+        add(roots.system.pacmanDatabase / "local", {});
     add(roots.flatpakUser() / "app", {});
     add(roots.system.flatpakSystem / "app", {});
     for (const auto &installation : readFlatpakState(roots).installations)
