@@ -42,7 +42,7 @@ protected:
         if (const auto why = fixtures::PackageFamilySystem::whyUnavailable(GetParam()))
             GTEST_SKIP() << *why;
     }
-    void install(const std::vector<fixtures::TestPackage> &list) {
+    void install(const std::vector<fixtures::FamilyPackage> &list) {
         const std::string failed = packages.install(list);
         ASSERT_TRUE(failed.empty()) << failed;
     }

@@ -10,6 +10,10 @@
 #include <QThread>
 #include <QUuid>
 
+#include <csignal>
+
+#include <sys/prctl.h>
+
 namespace fixtures {
 
 namespace {
@@ -25,6 +29,14 @@ QString firstLine(QProcess &process, int deadlineMs) {
     while (!process.canReadLine() && !deadline.hasExpired() && process.state() != QProcess::NotRunning)
         process.waitForReadyRead(int(std::max<qint64>(1, deadline.remainingTime())));
     return QString::fromUtf8(process.readLine()).trimmed();
+}
+
+// A service that ends with the test: a test that crashes leaves no bus,
+// display or notification server behind holding its output open.
+std::unique_ptr<QProcess> serviceProcess() {
+    auto process = std::make_unique<QProcess>();
+    process->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+    return process;
 }
 
 void stop(std::unique_ptr<QProcess> &process) {
@@ -64,7 +76,7 @@ NotificationServer::NotificationServer(const std::filesystem::path &folder, bool
         return;
     }
     busFile.close();
-    dbus_ = std::make_unique<QProcess>();
+    dbus_ = serviceProcess();
     dbus_->setProcessChannelMode(QProcess::SeparateChannels);
     dbus_->start(QString::fromLatin1(kDbusDaemon),
                  {QStringLiteral("--config-file=%1").arg(busConfig), QStringLiteral("--nofork"),
@@ -79,7 +91,7 @@ NotificationServer::NotificationServer(const std::filesystem::path &folder, bool
         return;
 
     // A display of its own: Xvfb picks a free number and says which.
-    xvfb_ = std::make_unique<QProcess>();
+    xvfb_ = serviceProcess();
     xvfb_->start(QString::fromLatin1(kXvfb),
                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
                   QStringLiteral("800x600x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
@@ -112,7 +124,7 @@ NotificationServer::NotificationServer(const std::filesystem::path &folder, bool
         return;
     }
     file.close();
-    dunst_ = std::make_unique<QProcess>();
+    dunst_ = serviceProcess();
     dunst_->setProcessEnvironment(environment());
     dunst_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     dunst_->start(QString::fromLatin1(kDunst), {QStringLiteral("-config"), config});

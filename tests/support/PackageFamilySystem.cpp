@@ -331,9 +331,9 @@ std::string PackageFamilySystem::pacman(const QStringList &arguments) {
     return done.exit == 0 ? std::string() : "pacman: " + done.output;
 }
 
-std::string PackageFamilySystem::install(const std::vector<TestPackage> &packages) {
+std::string PackageFamilySystem::install(const std::vector<FamilyPackage> &packages) {
     // Files keep what the test wrote; the rest are made, programs executable.
-    const auto ensureFiles = [this](const TestPackage &package) {
+    const auto ensureFiles = [this](const FamilyPackage &package) {
         for (const auto &file : package.files) {
             if (!fs::exists(sys.sys(file)))
                 isProgram(file) ? (void)sys.executable(sys.sys(file)) : (void)sys.file(sys.sys(file), "");
@@ -430,10 +430,10 @@ std::string PackageFamilySystem::install(const std::vector<TestPackage> &package
 
 std::string PackageFamilySystem::remove(const std::string &name, QDate date) {
     const auto found = std::find_if(installed_.begin(), installed_.end(),
-                                    [&](const TestPackage &package) { return package.name == name; });
+                                    [&](const FamilyPackage &package) { return package.name == name; });
     if (found == installed_.end())
         return name + " was not installed by the fixture";
-    const TestPackage package = *found;
+    const FamilyPackage package = *found;
     installed_.erase(found);
     switch (manager) {
     case PackageManager::dpkg:

@@ -16,7 +16,7 @@ enum class PackageManager { dpkg, dnf, dnf5, zypper, pacman };
 
 // One package as a test wants it: "2:1.2-3" is epoch 2, version 1.2,
 // release 3; `files` are system paths ("/usr/bin/demo").
-struct TestPackage {
+struct FamilyPackage {
     std::string name;
     std::string version = "1.0-1";
     std::vector<std::string> files;
@@ -38,7 +38,7 @@ public:
     static std::string nameOf(PackageManager manager); // "Dpkg", "Rpm", "RpmDnf5", "RpmZypper", "Pacman"
 
     // Empty on success, else what the tool said.
-    std::string install(const std::vector<TestPackage> &packages);
+    std::string install(const std::vector<FamilyPackage> &packages);
     // Removes `name` (installed by install()) and records it in the
     // manager's history on `date` (pacman's log has today: its own clock).
     std::string remove(const std::string &name, QDate date);
@@ -57,7 +57,7 @@ private:
     std::string rpm(const QStringList &arguments);
     std::string pacman(const QStringList &arguments);
     void dnfRemoval(const std::string &name, QDate date);
-    std::vector<TestPackage> installed_;
+    std::vector<FamilyPackage> installed_;
     int builds_ = 0;
 };
 
