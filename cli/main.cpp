@@ -2,6 +2,7 @@
 // brushwick-cli: the command-line front end over the window's view model.
 #include "cli/CommandLine.h"
 #include "cli/Commands.h"
+#include "platform/Translations.h"
 
 #include <QCoreApplication>
 
@@ -21,5 +22,6 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Brushwick"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brushwick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
+    platform::installSystemTranslations();
     return cli::runInvocation(parsed.invocation);
 }

@@ -2,6 +2,7 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "app/Uninstaller.h"
+#include "platform/Translations.h"
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "shell/PrivacySettings.h"
@@ -57,6 +58,7 @@ int main(int argc, char **argv) {
     QApplication::setOrganizationName(QStringLiteral("Brushwick"));
     QApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
     QApplication::setDesktopFileName(QStringLiteral(BRUSHWICK_APP_ID));
+    platform::installSystemTranslations();
 
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brushwick"),
                        QStringLiteral("Brushwick"));

@@ -105,7 +105,7 @@ QString ResultsView::totalText(int count) {
 QString ResultsView::summaryText(int count, int categories) {
     return tr("FOUND %1 FILE%2 ACROSS %3 %4")
         .arg(count)
-        .arg(count == 1 ? QString() : QStringLiteral("S"))
+        .arg(count == 1 ? QString() : tr("S", "plural ending of FILE in FOUND %1 FILE%2"))
         .arg(categories)
         .arg(categories == 1 ? tr("CATEGORY") : tr("CATEGORIES"));
 }

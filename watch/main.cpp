@@ -8,6 +8,7 @@
 #include "engine/Locations.h"
 #include "engine/RemovalWatch.h"
 #include "platform/DesktopNotifications.h"
+#include "platform/Translations.h"
 #include "watch/QuitAdaptor.h"
 
 #include <QCoreApplication>
@@ -33,6 +34,7 @@ int main(int argc, char **argv) {
     QCoreApplication::setApplicationName(QStringLiteral("Brushwick"));
     QCoreApplication::setOrganizationName(QStringLiteral("Brushwick"));
     QCoreApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
+    platform::installSystemTranslations();
     // --system-root DIR: the package and sandbox folders below DIR (benchmarks and tests).
     std::filesystem::path systemRoot;
     for (int i = 1; i < argc; ++i) {

@@ -5,6 +5,7 @@
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
 #include "engine/ExclusionStorage.h"
+#include "platform/Translations.h"
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "shell/SystemColorScheme.h"
@@ -434,4 +435,49 @@ TEST(LinuxWindowTest, TheResultsAndTheirExportUseTheLinuxWords) {
     for (const char *word : {"\"Settings\",", "\"Data\",", "\"Cache\",", "\"State\","})
         EXPECT_TRUE(csv.contains(word)) << word << csv.toStdString();
     EXPECT_FALSE(csv.contains("Preferences")) << csv.toStdString();
+}
+
+// The window in the desktop's language: its menus and panels come from the
+// embedded translations; without one (the tests' en_US) they stay English.
+TEST(TranslatedWindowTest, MenusAndPanelsSpeakTheChosenLanguage) {
+    struct Row {
+        const char *language;
+        QStringList menus;
+        QStringList panelTexts; // among the window's labels and buttons
+    };
+    const std::vector<Row> rows = {
+        {"en_US",
+         {"&File", "&Edit", "&View", "&Help"},
+         {"OR", "FIND ORPHANED FILES FROM DELETED APPS", "SCAN FOR LEFTOVER FILES"}},
+        {"de",
+         {"&Datei", "&Bearbeiten", "&Ansicht", "&Hilfe"},
+         {"ODER", "VERWAISTE DATEIEN GELÖSCHTER ANWENDUNGEN FINDEN", "NACH ÜBERRESTEN SUCHEN"}},
+        {"fr",
+         {"&Fichier", "É&dition", "&Affichage", "Aid&e"},
+         {"OU", "TROUVER LES FICHIERS ORPHELINS D’APPLICATIONS SUPPRIMÉES", "RECHERCHER LES FICHIERS RESTANTS"}},
+        {"es",
+         {"&Archivo", "&Editar", "&Ver", "A&yuda"},
+         {"O", "ENCONTRAR ARCHIVOS HUÉRFANOS DE APLICACIONES ELIMINADAS", "BUSCAR ARCHIVOS RESTANTES"}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.language);
+        const auto chosen = platform::installTranslations({QString::fromLatin1(row.language)});
+        EXPECT_EQ(chosen.language,
+                  row.language == QLatin1String("en_US") ? QString() : QString::fromLatin1(row.language));
+        {
+            DesktopShell desktop(Layout::linuxDesktop);
+            QStringList menus;
+            for (QAction *menu : desktop.window().menuBar()->actions())
+                menus << menu->text();
+            EXPECT_EQ(menus, row.menus);
+            QStringList shown;
+            for (const QLabel *label : desktop.window().findChildren<QLabel *>())
+                shown << label->text();
+            for (const QAbstractButton *button : desktop.window().findChildren<QAbstractButton *>())
+                shown << button->text();
+            for (const QString &text : row.panelTexts)
+                EXPECT_TRUE(shown.contains(text)) << text.toStdString();
+        }
+        platform::removeTranslations();
+    }
 }
