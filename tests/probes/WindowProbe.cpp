@@ -3,17 +3,20 @@
 // picks from the environment, waits until the window system shows it, and
 // prints what it found for a test to read:
 //   platform: <Qt platform plugin>
+//   menus: <the menu bar's titles, separated by |>
 //   exposed: yes|no
 // Exits 0 when the window was shown, 1 when not; Qt itself aborts when the
 // platform it was told to use cannot start.
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
+#include "platform/Translations.h"
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QMenuBar>
 #include <QSettings>
 #include <QWindow>
 
@@ -24,6 +27,7 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Brushwick"));
     QApplication::setOrganizationName(QStringLiteral("Brushwick"));
     QApplication::setDesktopFileName(QStringLiteral("app.brushwick.Brushwick"));
+    platform::installSystemTranslations();
     std::printf("platform: %s\n", qPrintable(QGuiApplication::platformName()));
 
     QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Brushwick"),
@@ -35,6 +39,10 @@ int main(int argc, char **argv) {
         vm, *stats, settings,
         {.services = {.browseFolder = QDir::homePath(), .accessSettings = {}, .reveal = {}}, .watchPortal = false});
     shell.start();
+    QStringList menus;
+    for (const QAction *menu : shell.window().menuBar()->actions())
+        menus << menu->text();
+    std::printf("menus: %s\n", qPrintable(menus.join(u'|')));
 
     // A Wayland window is exposed once the compositor has configured it and
     // taken its first frame.
