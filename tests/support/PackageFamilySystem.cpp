@@ -382,27 +382,27 @@ std::string PackageFamilySystem::install(const std::vector<FamilyPackage> &packa
         default:
             break;
         }
-        // rpm: a spec of the package's files, built by rpmbuild and entered
-        // into the database alone (the fixture writes the files).
+        // rpm: a build recipe naming the package's files, built by rpmbuild
+        // and entered into the database alone (the fixture writes the files).
         ensureFiles(package);
-        std::string spec = "Name: " + package.name + "\nVersion: " + evr.version + "\nRelease: " + evr.release + "\n";
+        std::string recipe = "Name: " + package.name + "\nVersion: " + evr.version + "\nRelease: " + evr.release + "\n";
         if (!evr.epoch.empty())
-            spec += "Epoch: " + evr.epoch + "\n";
-        spec += "Summary: A test package\nLicense: GPL-3.0-or-later\nBuildArch: noarch\n"
-                "%description\nA test package.\n%install\n";
+            recipe += "Epoch: " + evr.epoch + "\n";
+        recipe += "Summary: A test package\nLicense: GPL-3.0-or-later\nBuildArch: noarch\n"
+                  "%description\nA test package.\n%install\n";
         for (const auto &file : package.files)
-            spec += "mkdir -p \"%{buildroot}" + fs::path(file).parent_path().native() + "\"\ntouch \"%{buildroot}" +
-                    file + "\"\n";
-        spec += "%files\n";
+            recipe += "mkdir -p \"%{buildroot}" + fs::path(file).parent_path().native() + "\"\ntouch \"%{buildroot}" +
+                      file + "\"\n";
+        recipe += "%files\n";
         for (const auto &file : package.files)
-            spec += "\"" + file + "\"\n";
-        const fs::path specFile = work / (package.name + ".spec");
-        write(specFile, spec);
+            recipe += "\"" + file + "\"\n";
+        const fs::path recipeFile = work / (package.name + ".rpmbuild");
+        write(recipeFile, recipe);
         const auto built =
             run(QString::fromLatin1(kRpmbuild),
                 {QStringLiteral("--define"), QStringLiteral("_topdir %1").arg(QString::fromStdString(work.native())),
                  QStringLiteral("--define"), QStringLiteral("_build_id_links none"), QStringLiteral("--quiet"),
-                 QStringLiteral("-bb"), QString::fromStdString(specFile.native())});
+                 QStringLiteral("-bb"), QString::fromStdString(recipeFile.native())});
         if (built.exit != 0)
             return "rpmbuild: " + built.output;
         const fs::path rpmFile =
