@@ -47,6 +47,40 @@ template <class T> T *awaitChild(QWidget &parent, const char *name) {
     return found;
 }
 
+// A package installed through the real stack, a settings file of its app in
+// a fresh home, and the window's detail area showing that app's results.
+struct PackagedAppWindow {
+    // Empty when the app's results are shown, else what went wrong.
+    std::string start() {
+        if (const auto error = system.startError(); !error.empty())
+            return error;
+        if (auto error = system.install(fixtures::PackageKitSystem::appPackage(name)); !error.empty())
+            return error;
+        settings = tmp.path() / "home/.config" / name / "settings.ini";
+        fs::create_directories(settings.parent_path());
+        std::ofstream(settings) << "x\n";
+        vm = std::make_unique<app::MainViewModel>(fixtures::PackageKitSystem::locationsWithHome(tmp.path() / "home"));
+        uninstaller = std::make_unique<app::Uninstaller>(vm->trash());
+        vm->follow(*uninstaller);
+        stats = app::AppStats::load();
+        area = std::make_unique<views::DetailAreaView>(*vm, *stats, QString(), std::nullopt, uninstaller.get());
+        area->show();
+        vm->refreshInstalledApps();
+        const bool scanned = scanByName(*vm, [&](const auto &app) {
+            return engine::linuxFacts(app) && engine::linuxFacts(app)->packageName == name;
+        });
+        return scanned ? std::string() : "the package's app was not listed and scanned";
+    }
+
+    const std::string name = "brushwick-test-fixture-app";
+    fixtures::PackageKitSystem system;
+    fixtures::TempDir tmp;
+    fs::path settings;
+    std::unique_ptr<app::MainViewModel> vm;
+    std::unique_ptr<app::Uninstaller> uninstaller;
+    std::unique_ptr<app::AppStats> stats;
+    std::unique_ptr<views::DetailAreaView> area;
+};
 } // namespace
 
 TEST(UninstallView, OnlyAPackagesAppOffersUninstallAndAMissingBusIsSaidPlainly) {
@@ -99,23 +133,13 @@ TEST(UninstallView, OnlyAPackagesAppOffersUninstallAndAMissingBusIsSaidPlainly) 
 TEST(UninstallView, ConfirmedRemovalShowsTheRemovedPackageOnTheTrashedPanel) {
     if (const auto why = fixtures::PackageKitSystem::whyUnavailable())
         GTEST_SKIP() << *why;
-    const std::string name = "brushwick-test-fixture-app";
-    fixtures::PackageKitSystem system;
-    ASSERT_EQ(system.startError(), "");
-    ASSERT_EQ(system.install(fixtures::PackageKitSystem::appPackage(name)), "");
-    fixtures::TempDir tmp;
-    const fs::path settings = tmp.path() / "home/.config" / name / "settings.ini";
-    fs::create_directories(settings.parent_path());
-    std::ofstream(settings) << "x\n";
-    app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(tmp.path() / "home"));
-    app::Uninstaller uninstaller(vm.trash());
-    vm.follow(uninstaller);
-    auto stats = app::AppStats::load();
-    views::DetailAreaView area(vm, *stats, QString(), std::nullopt, &uninstaller);
-    area.show();
-    vm.refreshInstalledApps();
-    ASSERT_TRUE(scanByName(
-        vm, [&](const auto &app) { return engine::linuxFacts(app) && engine::linuxFacts(app)->packageName == name; }));
+    PackagedAppWindow window;
+    ASSERT_EQ(window.start(), "");
+    const std::string &name = window.name;
+    const fs::path &settings = window.settings;
+    app::MainViewModel &vm = *window.vm;
+    app::Uninstaller &uninstaller = *window.uninstaller;
+    views::DetailAreaView &area = *window.area;
     const qint64 trashedBefore = vm.stats().totalItemsTrashed();
 
     auto *action = area.findChild<QAction *>(QStringLiteral("uninstall"));
@@ -302,23 +326,14 @@ TEST(UninstallView, AFailureIsASentenceWithThePackageSystemsWordsBelow) {
 TEST(UninstallView, AFailedRemovalIsToldInASentenceOnTheErrorPanel) {
     if (const auto why = fixtures::PackageKitSystem::whyUnavailable())
         GTEST_SKIP() << *why;
-    const std::string name = "brushwick-test-fixture-app";
-    fixtures::PackageKitSystem system;
-    ASSERT_EQ(system.startError(), "");
-    ASSERT_EQ(system.install(fixtures::PackageKitSystem::appPackage(name)), "");
-    fixtures::TempDir tmp;
-    const fs::path settings = tmp.path() / "home/.config" / name / "settings.ini";
-    fs::create_directories(settings.parent_path());
-    std::ofstream(settings) << "x\n";
-    app::MainViewModel vm(fixtures::PackageKitSystem::locationsWithHome(tmp.path() / "home"));
-    app::Uninstaller uninstaller(vm.trash());
-    vm.follow(uninstaller);
-    auto stats = app::AppStats::load();
-    views::DetailAreaView area(vm, *stats, QString(), std::nullopt, &uninstaller);
-    area.show();
-    vm.refreshInstalledApps();
-    ASSERT_TRUE(scanByName(
-        vm, [&](const auto &app) { return engine::linuxFacts(app) && engine::linuxFacts(app)->packageName == name; }));
+    PackagedAppWindow window;
+    ASSERT_EQ(window.start(), "");
+    const std::string &name = window.name;
+    const fs::path &settings = window.settings;
+    fixtures::PackageKitSystem &system = window.system;
+    app::MainViewModel &vm = *window.vm;
+    app::Uninstaller &uninstaller = *window.uninstaller;
+    views::DetailAreaView &area = *window.area;
     area.findChild<QAction *>(QStringLiteral("uninstall"))->trigger();
     auto *confirmation = awaitChild<QMessageBox>(area, "uninstallConfirmation");
     ASSERT_TRUE(confirmation);
