@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The built brushwick-cli under the desktop's language: its help, messages
+// and errors in each shipped language hold no English sentence, while the
+// words scripts and shells rely on (commands, options, --json/--csv) stay.
+#include "tests/support/HomeBuilder.h"
+#include "tests/support/ProgramRun.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/XdgFolders.h"
+
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Names and terms every language writes as English does.
+const QSet<QString> &sharedWords() {
+    static const QSet<QString> words = {
+        QStringLiteral("Brushwick"), QStringLiteral("Flatpak"),  QStringLiteral("PackageKit"),
+        QStringLiteral("snapd"),     QStringLiteral("snap"),     QStringLiteral("snaps"),
+        QStringLiteral("polkit"),    QStringLiteral("AppImage"), QStringLiteral("AppImages"),
+        QStringLiteral("CSV"),       QStringLiteral("JSON"),     QStringLiteral("UTF"),
+        QStringLiteral("base64"),    QStringLiteral("dpkg"),     QStringLiteral("sudo"),
+        QStringLiteral("apt"),       QStringLiteral("install"),  QStringLiteral("null"),
+        QStringLiteral("Ctrl"),      QStringLiteral("systemd"),  QStringLiteral("stdout"),
+        QStringLiteral("XDG"),       QStringLiteral("HOME"),     QStringLiteral("macOS"),
+    };
+    return words;
+}
+
+// The words of a line a translator would translate: no options, paths,
+// quoted or backticked text, placeholders in capitals, numbers or names.
+QStringList proseWords(QString line) {
+    static const QRegularExpression code(QStringLiteral(R"(`[^`]*`|"[^"]*"|\S*[/~.=\\]\S*|--?[\w-]+|\[[^\]]*\])"));
+    line.remove(code);
+    QStringList words;
+    static const QRegularExpression word(QStringLiteral(R"(\b[[:alpha:]][[:alpha:]']+\b)"));
+    for (auto it = word.globalMatch(line); it.hasNext();) {
+        const QString w = it.next().captured();
+        if (w.size() < 3 || w == w.toUpper() || sharedWords().contains(w))
+            continue;
+        words << w;
+    }
+    return words;
+}
+
+struct Invocation {
+    QStringList args;
+    bool macosHome = false;
+};
+
+class CliLanguageTest : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(fixtures::cliProgram().isEmpty()) << "BRUSHWICK_CLI is not set";
+        fs::create_directories(linuxHome);
+        macos.withLibraryFolders();
+        macos.bundle("Applications/Foo Writer.app", {.identifier = "com.example.foo", .displayName = "Foo Writer"});
+        macos.file("Library/Preferences/com.example.foo.plist", 1500);
+        macos.file("Library/Caches/com.example.foo/data", 2'500'000);
+    }
+
+    QString run(const Invocation &invocation, const QString &language) const {
+        const fs::path home = invocation.macosHome ? macos.home() : linuxHome;
+        auto environment = fixtures::XdgFolders::below(home).environment();
+        environment.remove(QStringLiteral("LC_ALL"));
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+        if (language.isEmpty())
+            environment.remove(QStringLiteral("LANGUAGE"));
+        else
+            environment.insert(QStringLiteral("LANGUAGE"), language);
+        const fixtures::ProgramText text(fixtures::runProgram(
+            fixtures::cliProgram(), invocation.args,
+            {.environment = environment, .folder = QString::fromStdString(root.path().native()), .timeoutMs = 60000}));
+        return text.out + text.err;
+    }
+
+    fixtures::TempDir root;
+    fs::path linuxHome = root.path() / "linux-home";
+    fixtures::HomeBuilder macos{root.path() / "macos-home"};
+};
+
+// What a user reads: every command's help in both layouts, and the messages
+// of a few failures and empty results.
+std::vector<Invocation> invocations() {
+    std::vector<Invocation> all;
+    const QStringList commands = {QString(),          QStringLiteral("apps"),  QStringLiteral("scan"),
+                                  QStringLiteral("leftovers"), QStringLiteral("trash"), QStringLiteral("undo"),
+                                  QStringLiteral("exclusions"), QStringLiteral("stats"), QStringLiteral("uninstall"),
+                                  QStringLiteral("watch")};
+    for (const bool macosHome : {false, true}) {
+        for (const QString &command : commands) {
+            QStringList args;
+            if (!command.isEmpty())
+                args << command;
+            args << QStringLiteral("--help");
+            all.push_back({args, macosHome});
+        }
+        all.push_back({{QStringLiteral("frobnicate")}, macosHome});
+        all.push_back({{QStringLiteral("scan"), QStringLiteral("No Such App")}, macosHome});
+        all.push_back({{QStringLiteral("undo")}, macosHome});
+        all.push_back({{QStringLiteral("undo"), QStringLiteral("--list")}, macosHome});
+        all.push_back({{QStringLiteral("stats")}, macosHome});
+        all.push_back({{QStringLiteral("exclusions")}, macosHome});
+        all.push_back({{QStringLiteral("leftovers")}, macosHome});
+        all.push_back({{QStringLiteral("uninstall"), QStringLiteral("/tmp")}, macosHome});
+    }
+    return all;
+}
+
+TEST_P(CliLanguageTest, NoEnglishSentenceIsLeft) {
+    const QString language = QString::fromLatin1(GetParam());
+    for (const Invocation &invocation : invocations()) {
+        SCOPED_TRACE((invocation.args.join(u' ') + (invocation.macosHome ? QStringLiteral(" (macOS home)") : QString()))
+                         .toStdString());
+        const QString english = run(invocation, {});
+        const QString translated = run(invocation, language);
+        ASSERT_FALSE(english.trimmed().isEmpty());
+        const QStringList translatedLines = translated.split(u'\n');
+        for (const QString &line : english.split(u'\n')) {
+            if (proseWords(line).size() < 2)
+                continue;
+            EXPECT_FALSE(translatedLines.contains(line)) << "untranslated: " << line.toStdString();
+        }
+    }
+}
+
+// Scripts read the machine formats whatever the language.
+TEST_P(CliLanguageTest, MachineOutputStaysAsItIs) {
+    const QString language = QString::fromLatin1(GetParam());
+    const QString foo = QStringLiteral("com.example.foo");
+    for (const QStringList &args :
+         {QStringList{QStringLiteral("apps"), QStringLiteral("--json")},
+          QStringList{QStringLiteral("apps"), QStringLiteral("--csv")},
+          QStringList{QStringLiteral("scan"), foo, QStringLiteral("--json")},
+          QStringList{QStringLiteral("scan"), foo, QStringLiteral("--csv")},
+          QStringList{QStringLiteral("leftovers"), QStringLiteral("--json")}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const QString english = run({args, true}, {});
+        EXPECT_TRUE(english.contains(QStringLiteral("com.example.foo")) || args.contains(QStringLiteral("leftovers")))
+            << english.toStdString();
+        EXPECT_EQ(run({args, true}, language), english);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedLanguages, CliLanguageTest, ::testing::Values("de", "fr", "es"),
+                         [](const auto &info) { return std::string(info.param); });
+
+} // namespace
