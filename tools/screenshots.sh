@@ -5,7 +5,8 @@
 # entries, packages, Flatpak, snap and the XDG folders of a few applications)
 # and over the macOS sample home, each made fresh in a temporary folder, under
 # a virtual display (Xvfb). Writes docs/screenshots/
-# {light,dark}-linux-{idle,scanning,scanned}.png and {light,dark}-{idle,scanning,scanned}.png.
+# {light,dark}-linux-{idle,scanning,scanned}.png and {light,dark}-{idle,scanning,scanned}.png,
+# in English, and the Linux ones in German too: {light,dark}-linux-de-*.png.
 #   tools/screenshots.sh [OUTDIR]
 set -euo pipefail
 
@@ -28,13 +29,21 @@ cmake --build --preset default --target window-screenshots make-sample-home >&2
 work=$(mktemp -d "${TMPDIR:-/tmp}/brushwick-screenshots-XXXXXX")
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$out_dir"
-for appearance in light dark; do
-    # The generated desktop's home is the only one the window sees.
-    root=$work/linux-$appearance
-    mkdir "$root"
-    HOME=$root/home XDG_CONFIG_HOME=$root/home/.config XDG_DATA_HOME=$root/home/.local/share \
-        XDG_CACHE_HOME=$root/home/.cache XDG_STATE_HOME=$root/home/.local/state \
-        xvfb-run -a -s "-screen 0 1280x800x24" "$build_dir/window-screenshots" "$out_dir" "$appearance" --linux "$root"
+# The README's pictures are English whatever the desktop speaks; the German
+# ones show the longer words, and German numbers.
+export LANGUAGE=en LC_ALL=C.UTF-8
+for language in en de; do
+    for appearance in light dark; do
+        # The generated desktop's home is the only one the window sees.
+        root=$work/linux-$language-$appearance
+        mkdir "$root"
+        locale=C.UTF-8
+        [[ $language == en ]] || locale=${language}_${language^^}.UTF-8
+        LANGUAGE=$language LC_ALL=$locale HOME=$root/home XDG_CONFIG_HOME=$root/home/.config \
+            XDG_DATA_HOME=$root/home/.local/share XDG_CACHE_HOME=$root/home/.cache \
+            XDG_STATE_HOME=$root/home/.local/state \
+            xvfb-run -a -s "-screen 0 1280x800x24" "$build_dir/window-screenshots" "$out_dir" "$appearance" --linux "$root"
+    done
 done
 for appearance in light dark; do
     # A fresh home each time, so both sets show the same totals.

@@ -3,10 +3,13 @@
 // window in one appearance ("light" or "dark"): OUTDIR/APPEARANCE-idle.png,
 // -scanning.png and -scanned.png over the macOS sample home in $HOME; with
 // --linux, OUTDIR/APPEARANCE-linux-*.png over a Linux desktop it generates
-// below the empty folder ROOT, whose home ROOT/home must be $HOME. Run it
-// through tools/screenshots.sh, which makes the homes and a virtual display.
+// below the empty folder ROOT, whose home ROOT/home must be $HOME. In the
+// desktop's language (LANGUAGE, LANG) when Brushwick has it: the names then
+// carry the language, OUTDIR/APPEARANCE-linux-de-*.png. Run it through
+// tools/screenshots.sh, which makes the homes and a virtual display.
 #include "app/AppStats.h"
 #include "app/MainViewModel.h"
+#include "platform/Translations.h"
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "tests/support/LinuxSampleHome.h"
@@ -80,9 +83,11 @@ int main(int argc, char **argv) {
     QApplication::setApplicationName(QStringLiteral("Brushwick"));
     QApplication::setOrganizationName(QStringLiteral("Brushwick"));
     QApplication::setApplicationVersion(QStringLiteral(BRUSHWICK_VERSION));
+    const QString language = platform::installSystemTranslations().language;
     const QStringList arguments = QApplication::arguments();
     const QDir out(arguments[1]);
-    const QString prefix = out.filePath(arguments[2] + (linuxLayout ? QStringLiteral("-linux-") : QStringLiteral("-")));
+    const QString prefix = out.filePath(arguments[2] + (linuxLayout ? QStringLiteral("-linux-") : QStringLiteral("-")) +
+                                        (language.isEmpty() ? QString() : language + u'-'));
     std::optional<fixtures::LinuxSystem> linuxSystem;
     if (root) {
         linuxSystem.emplace(*root);
