@@ -87,9 +87,15 @@ protected:
 // of a few failures and empty results.
 std::vector<Invocation> invocations() {
     std::vector<Invocation> all;
-    const QStringList commands = {QString(),          QStringLiteral("apps"),  QStringLiteral("scan"),
-                                  QStringLiteral("leftovers"), QStringLiteral("trash"), QStringLiteral("undo"),
-                                  QStringLiteral("exclusions"), QStringLiteral("stats"), QStringLiteral("uninstall"),
+    const QStringList commands = {QString(),
+                                  QStringLiteral("apps"),
+                                  QStringLiteral("scan"),
+                                  QStringLiteral("leftovers"),
+                                  QStringLiteral("trash"),
+                                  QStringLiteral("undo"),
+                                  QStringLiteral("exclusions"),
+                                  QStringLiteral("stats"),
+                                  QStringLiteral("uninstall"),
                                   QStringLiteral("watch")};
     for (const bool macosHome : {false, true}) {
         for (const QString &command : commands) {
@@ -132,12 +138,11 @@ TEST_P(CliLanguageTest, NoEnglishSentenceIsLeft) {
 TEST_P(CliLanguageTest, MachineOutputStaysAsItIs) {
     const QString language = QString::fromLatin1(GetParam());
     const QString foo = QStringLiteral("com.example.foo");
-    for (const QStringList &args :
-         {QStringList{QStringLiteral("apps"), QStringLiteral("--json")},
-          QStringList{QStringLiteral("apps"), QStringLiteral("--csv")},
-          QStringList{QStringLiteral("scan"), foo, QStringLiteral("--json")},
-          QStringList{QStringLiteral("scan"), foo, QStringLiteral("--csv")},
-          QStringList{QStringLiteral("leftovers"), QStringLiteral("--json")}}) {
+    for (const QStringList &args : {QStringList{QStringLiteral("apps"), QStringLiteral("--json")},
+                                    QStringList{QStringLiteral("apps"), QStringLiteral("--csv")},
+                                    QStringList{QStringLiteral("scan"), foo, QStringLiteral("--json")},
+                                    QStringList{QStringLiteral("scan"), foo, QStringLiteral("--csv")},
+                                    QStringList{QStringLiteral("leftovers"), QStringLiteral("--json")}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
         const QString english = run({args, true}, {});
         EXPECT_TRUE(english.contains(QStringLiteral("com.example.foo")) || args.contains(QStringLiteral("leftovers")))

@@ -91,9 +91,8 @@ void collectActions(Texts &texts, const QString &key, const QList<QAction *> &ac
         if (action->isSeparator() || !action->isVisible())
             continue;
         add(texts, at + QStringLiteral(":text"), action->text());
-        add(texts, at + QStringLiteral(":tip"), action->toolTip() == QString(action->text()).remove(u'&')
-                                                    ? QString()
-                                                    : action->toolTip());
+        add(texts, at + QStringLiteral(":tip"),
+            action->toolTip() == QString(action->text()).remove(u'&') ? QString() : action->toolTip());
         if (action->menu())
             collectActions(texts, at, action->menu()->actions());
     }
@@ -178,9 +177,8 @@ public:
         for (const auto &app : vm->installedApps()) {
             if (app.name == QLatin1String(name)) {
                 vm->pickApp(app);
-                EXPECT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) {
-                    return s.is<app::State::Scanned>() || s.is<app::State::Error>();
-                }));
+                EXPECT_TRUE(fixtures::waitForState(
+                    *vm, [](const app::State &s) { return s.is<app::State::Scanned>() || s.is<app::State::Error>(); }));
                 return;
             }
         }
@@ -233,13 +231,13 @@ Texts walkTheWindow() {
     desktop.pick("Quill");
     collect(texts, QStringLiteral("scanned"), &desktop.window());
     desktop.vm->trashTicked();
-    EXPECT_TRUE(
-        fixtures::waitForState(*desktop.vm, [](const app::State &s) { return s.is<app::State::Trashed>(); }));
+    EXPECT_TRUE(fixtures::waitForState(*desktop.vm, [](const app::State &s) { return s.is<app::State::Trashed>(); }));
     collect(texts, QStringLiteral("trashed"), &desktop.window());
     desktop.vm->reset();
     desktop.vm->startLeftoverScan();
-    EXPECT_TRUE(fixtures::waitForState(
-        *desktop.vm, [](const app::State &s) { return s.is<app::State::LeftoverScanned>() || s.is<app::State::Error>(); }));
+    EXPECT_TRUE(fixtures::waitForState(*desktop.vm, [](const app::State &s) {
+        return s.is<app::State::LeftoverScanned>() || s.is<app::State::Error>();
+    }));
     collect(texts, QStringLiteral("leftovers"), &desktop.window());
     return texts;
 }
@@ -248,11 +246,11 @@ Texts walkTheWindow() {
 // are the same word in one of them (German Cache, French Version).
 const QSet<QString> &sharedWords() {
     static const QSet<QString> words = {
-        QStringLiteral("brushwick"), QStringLiteral("quill"),    QStringLiteral("slate"),
-        QStringLiteral("flatpak"),   QStringLiteral("snap"),     QStringLiteral("appimage"),
-        QStringLiteral("packagekit"), QStringLiteral("ok"),      QStringLiteral("away"),
-        QStringLiteral("gone"),      QStringLiteral("org"),      QStringLiteral("desktop"),
-        QStringLiteral("linux"),     QStringLiteral("macos"),
+        QStringLiteral("brushwick"),  QStringLiteral("quill"), QStringLiteral("slate"),
+        QStringLiteral("flatpak"),    QStringLiteral("snap"),  QStringLiteral("appimage"),
+        QStringLiteral("packagekit"), QStringLiteral("ok"),    QStringLiteral("away"),
+        QStringLiteral("gone"),       QStringLiteral("org"),   QStringLiteral("desktop"),
+        QStringLiteral("linux"),      QStringLiteral("macos"),
     };
     return words;
 }
