@@ -12,6 +12,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <map>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -31,16 +33,28 @@ const QSet<QString> &sharedWords() {
     return words;
 }
 
+// Words one language writes as English does (lower case).
+QSet<QString> sameWordsIn(const QString &language) {
+    static const std::map<QString, QSet<QString>> words = {
+        {QStringLiteral("de"), {}},
+        {QStringLiteral("fr"), {}},
+        {QStringLiteral("es"), {}},
+    };
+    const auto it = words.find(language);
+    return it == words.end() ? QSet<QString>() : it->second;
+}
+
 // The words of a line a translator would translate: no options, paths,
 // quoted or backticked text, placeholders in capitals, numbers or names.
-QStringList proseWords(QString line) {
+QStringList proseWords(QString line, const QString &language) {
     static const QRegularExpression code(QStringLiteral(R"(`[^`]*`|"[^"]*"|\S*[/~.=\\]\S*|--?[\w-]+|\[[^\]]*\])"));
     line.remove(code);
     QStringList words;
     static const QRegularExpression word(QStringLiteral(R"(\b[[:alpha:]][[:alpha:]']+\b)"));
     for (auto it = word.globalMatch(line); it.hasNext();) {
         const QString w = it.next().captured();
-        if (w.size() < 3 || w == w.toUpper() || sharedWords().contains(w))
+        if (w.size() < 3 || w == w.toUpper() || sharedWords().contains(w) ||
+            sameWordsIn(language).contains(w.toLower()))
             continue;
         words << w;
     }
@@ -127,7 +141,7 @@ TEST_P(CliLanguageTest, NoEnglishSentenceIsLeft) {
         ASSERT_FALSE(english.trimmed().isEmpty());
         const QStringList translatedLines = translated.split(u'\n');
         for (const QString &line : english.split(u'\n')) {
-            if (proseWords(line).size() < 2)
+            if (proseWords(line, language).size() < 2)
                 continue;
             EXPECT_FALSE(translatedLines.contains(line)) << "untranslated: " << line.toStdString();
         }

@@ -242,8 +242,7 @@ Texts walkTheWindow() {
     return texts;
 }
 
-// Names and terms every shipped language writes as English does, or that
-// are the same word in one of them (German Cache, French Version).
+// Names and terms every shipped language writes as English does.
 const QSet<QString> &sharedWords() {
     static const QSet<QString> words = {
         QStringLiteral("brushwick"),  QStringLiteral("quill"), QStringLiteral("slate"),
@@ -255,17 +254,29 @@ const QSet<QString> &sharedWords() {
     return words;
 }
 
+// Words one language writes as English does (lower case).
+QSet<QString> sameWordsIn(const QString &language) {
+    static const std::map<QString, QSet<QString>> words = {
+        {QStringLiteral("de"), {}},
+        {QStringLiteral("fr"), {}},
+        {QStringLiteral("es"), {}},
+    };
+    const auto it = words.find(language);
+    return it == words.end() ? QSet<QString>() : it->second;
+}
+
 // What a translator would have translated: words of two letters or more,
 // not names, paths, numbers or sizes.
-QStringList proseWords(QString text) {
+QStringList proseWords(QString text, const QString &language) {
     static const QRegularExpression code(QStringLiteral(R"(\S*[/~\\]\S*|\S+\.\S+|\b\d[\d.,]*\s*(B|KB|MB|GB|kB)?\b)"));
     text.remove(u'&');
     text.remove(code);
+    const QSet<QString> same = sameWordsIn(language);
     QStringList words;
     static const QRegularExpression word(QStringLiteral(R"(\b[[:alpha:]][[:alpha:]']+\b)"));
     for (auto it = word.globalMatch(text); it.hasNext();) {
-        const QString w = it.next().captured();
-        if (!sharedWords().contains(w.toLower()))
+        const QString w = it.next().captured().toLower();
+        if (!sharedWords().contains(w) && !same.contains(w))
             words << w;
     }
     return words;
@@ -289,7 +300,7 @@ TEST_P(UntranslatedWindowTextTest, EveryVisibleTextIsTranslated) {
         if (other == translated.end())
             continue;
         ++compared;
-        if (other->second == text && !proseWords(text).isEmpty())
+        if (other->second == text && !proseWords(text, language).isEmpty())
             ADD_FAILURE() << "untranslated at " << key.toStdString() << ": " << text.toStdString();
     }
     // The walk reached the window's states (the keys match in both languages).
