@@ -22,6 +22,12 @@
 #include <filesystem>
 
 namespace {
+// What the watcher says on its standard output or error, in the desktop's language.
+void say(std::FILE *to, const QString &text) {
+    std::fputs(text.toLocal8Bit().constData(), to);
+    std::fputc('\n', to);
+}
+
 std::filesystem::path besideThisProgram(const char *name) {
     std::error_code error;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", error);
@@ -39,23 +45,27 @@ int main(int argc, char **argv) {
     std::filesystem::path systemRoot;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
-            std::puts("Usage: brushwick-watch\n"
-                      "Watches for removed apps and tells when one leaves files behind.\n"
-                      "Turn it on or off with `brushwick-cli watch --enable` or `--disable`.");
+            say(stdout,
+                QCoreApplication::translate("brushwick-watch",
+                                            "Usage: brushwick-watch\n"
+                                            "Watches for removed apps and tells when one leaves files behind.\n"
+                                            "Turn it on or off with `brushwick-cli watch --enable` or `--disable`."));
             return 0;
         }
         if (std::strcmp(argv[i], "--system-root") == 0 && i + 1 < argc && argv[i + 1][0] == '/') {
             systemRoot = argv[++i];
             continue;
         }
-        std::fprintf(stderr, "brushwick-watch: unknown option '%s'\n", argv[i]);
+        say(stderr, QCoreApplication::translate("brushwick-watch", "brushwick-watch: unknown option '%1'")
+                        .arg(QString::fromLocal8Bit(argv[i])));
         return 2;
     }
     const auto locations = systemRoot.empty() ? engine::Locations::fromEnvironment(engine::LayoutChoice::linuxDesktop)
                                               : engine::Locations::linuxFromEnvironment(systemRoot);
     const auto data = engine::brushwickDataFolder(locations);
     if (data.empty()) {
-        std::fputs("brushwick-watch: only the Linux layout is watched\n", stderr);
+        say(stderr,
+            QCoreApplication::translate("brushwick-watch", "brushwick-watch: only the Linux layout is watched"));
         return 1;
     }
     // One watcher per user, whichever way it was started.
@@ -63,10 +73,12 @@ int main(int argc, char **argv) {
     QLockFile lock(QString::fromStdString((data / "removal-watch.lock").native()));
     if (!lock.tryLock(0)) {
         if (lock.error() == QLockFile::LockFailedError) {
-            std::fputs("brushwick-watch: already running\n", stderr);
+            say(stderr, QCoreApplication::translate("brushwick-watch", "brushwick-watch: already running"));
             return 0;
         }
-        std::fprintf(stderr, "brushwick-watch: cannot write in %s, where it keeps what it saw\n", data.c_str());
+        say(stderr, QCoreApplication::translate("brushwick-watch",
+                                                "brushwick-watch: cannot write in %1, where it keeps what it saw")
+                        .arg(QString::fromStdString(data.native())));
         return 1;
     }
     QDBusConnection bus = QDBusConnection::sessionBus();
@@ -79,7 +91,8 @@ int main(int argc, char **argv) {
         bus.connect(QString(), QStringLiteral("/org/freedesktop/DBus/Local"),
                     QStringLiteral("org.freedesktop.DBus.Local"), QStringLiteral("Disconnected"), &quit, SLOT(Quit()));
     } else {
-        std::fputs("brushwick-watch: no session bus; findings are kept for the window\n", stderr);
+        say(stderr, QCoreApplication::translate("brushwick-watch",
+                                                "brushwick-watch: no session bus; findings are kept for the window"));
     }
     platform::DesktopNotifications notifications(bus);
     app::RemovalWatcher watcher(locations, {.reviewProgram = besideThisProgram("brushwick"),

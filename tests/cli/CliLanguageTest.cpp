@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The built brushwick-cli under the desktop's language: its help, messages
-// and errors in each shipped language hold no English sentence, while the
-// words scripts and shells rely on (commands, options, --json/--csv) stay.
+// The built brushwick-cli (and the removal watcher) under the desktop's
+// language: their help, messages and errors in each shipped language hold no
+// English sentence, while the words scripts and shells rely on (commands,
+// options, --json/--csv) stay.
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TestHome.h"
@@ -64,6 +65,7 @@ QStringList proseWords(QString line, const QString &language) {
 struct Invocation {
     QStringList args;
     bool macosHome = false;
+    QString program = fixtures::cliProgram();
 };
 
 class CliLanguageTest : public ::testing::TestWithParam<const char *> {
@@ -87,7 +89,7 @@ protected:
         else
             environment.insert(QStringLiteral("LANGUAGE"), language);
         const fixtures::ProgramText text(fixtures::runProgram(
-            fixtures::cliProgram(), invocation.args,
+            invocation.program, invocation.args,
             {.environment = environment, .folder = QString::fromStdString(root.path().native()), .timeoutMs = 60000}));
         return text.out + text.err;
     }
@@ -128,6 +130,9 @@ std::vector<Invocation> invocations() {
         all.push_back({{QStringLiteral("leftovers")}, macosHome});
         all.push_back({{QStringLiteral("uninstall"), QStringLiteral("/tmp")}, macosHome});
     }
+    // The removal watcher, which speaks only when asked or when it cannot start.
+    for (const char *arg : {"--help", "--bogus"})
+        all.push_back({{QString::fromLatin1(arg)}, false, QStringLiteral(BRUSHWICK_WATCH_BUILT)});
     return all;
 }
 
