@@ -3,7 +3,12 @@
 
 #include "engine/VisibleName.h"
 
+#include <QList>
+
 #include <unistd.h>
+
+#include <algorithm>
+#include <cwchar>
 
 namespace cli {
 
@@ -19,6 +24,20 @@ QByteArray terminalText(const QByteArray &bytes, std::FILE *stream) {
 
 QByteArray terminalPath(const std::filesystem::path &path, std::FILE *stream) {
     return terminalText(QByteArray::fromStdString(path.native()), stream);
+}
+
+qsizetype terminalWidth(const QString &text) {
+    qsizetype width = 0;
+    for (const char32_t c : text.toUcs4()) {
+        // Outside a UTF-8 locale wcwidth knows only ASCII: one column each then.
+        const int columns = ::wcwidth(wchar_t(c));
+        width += columns < 0 ? 1 : columns;
+    }
+    return width;
+}
+
+QByteArray paddedText(const QString &text, qsizetype width) {
+    return (text + QString(std::max<qsizetype>(0, width - terminalWidth(text)), QLatin1Char(' '))).toUtf8();
 }
 
 } // namespace cli

@@ -15,4 +15,10 @@ namespace cli {
 QByteArray terminalText(const QByteArray &bytes, std::FILE *stream);
 QByteArray terminalPath(const std::filesystem::path &path, std::FILE *stream);
 
+// The columns `text` takes on a terminal: a wide character (most CJK) takes
+// two, a combining mark none, so translated headings and names line up.
+qsizetype terminalWidth(const QString &text);
+// `text` followed by blanks up to `width` columns; a wider text stays whole.
+QByteArray paddedText(const QString &text, qsizetype width);
+
 } // namespace cli
