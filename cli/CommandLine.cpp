@@ -23,7 +23,8 @@ std::string usageError(const QString &message, std::initializer_list<QByteArrayV
 }
 
 std::string unexpectedArgument(const std::string &argument) {
-    return usageError(CommandLine::tr("unexpected argument '%1'"), {argument});
+    //: %1 is the argument typed.
+    return usageError(QCoreApplication::translate("cli::CommandLine", "unexpected argument '%1'"), {argument});
 }
 
 struct CommandRule {
@@ -155,6 +156,7 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
                 const auto found =
                     std::find_if(rules().begin(), rules().end(), [&](const CommandRule &r) { return arg == r.name; });
                 if (found == rules().end()) {
+                    //: %1 is what was typed.
                     result.error = usageError(CommandLine::tr("unknown command '%1'"), {arg});
                     return result;
                 }
@@ -236,9 +238,12 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
             applyFlag(in, arg);
             continue;
         }
-        //: %1 is the option typed, %2 the command's name (scan, trash, ...).
-        result.error = rule ? usageError(CommandLine::tr("unknown option '%1' for %2"), {arg, rule->name})
-                            : usageError(CommandLine::tr("unknown option '%1'"), {arg});
+        if (rule)
+            //: %1 is the option typed, %2 the command's name (scan, trash, ...).
+            result.error = usageError(CommandLine::tr("unknown option '%1' for %2"), {arg, rule->name});
+        else
+            //: %1 is the option typed.
+            result.error = usageError(CommandLine::tr("unknown option '%1'"), {arg});
         return result;
     }
     if (in.help || in.version)

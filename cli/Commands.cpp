@@ -91,6 +91,7 @@ void printNotes(const app::MainViewModel &vm) {
 }
 
 QString itemsText(std::size_t count) {
+    //: A count of files and folders.
     return platform::countText("cli::Commands", QT_TRANSLATE_N_NOOP("cli::Commands", "%n item(s)"), qsizetype(count));
 }
 
@@ -163,7 +164,7 @@ template <class Signal, class Start> int runInterruptible(app::MainViewModel &vm
         if (!repeated)
             vm.trash().interrupt();
         else
-            fail(0, Commands::tr("still putting back what had moved; please wait"));
+            fail(0, QCoreApplication::translate("cli::Commands", "still putting back what had moved; please wait"));
     });
     bool done = false;
     const auto connection = QObject::connect(&vm, finished, [&] { done = true; });
@@ -524,6 +525,48 @@ template <class Signal> void awaitUninstaller(app::Uninstaller &uninstaller, Sig
     QObject::disconnect(connection);
 }
 
+// The first line of an uninstall: what goes.
+QString planHeading(const app::UninstallPlan &plan) {
+    if (plan.origin != engine::AppOrigin::flatpak)
+        //: %1 lists the packages' names.
+        return Commands::tr("Packages to remove: %1").arg(listText(plan.packages));
+    const QString flatpak = plan.flatpakRef.isEmpty() ? plan.packageName : plan.flatpakRef;
+    if (plan.flatpakInstallation.user)
+        //: %1 is the Flatpak's ref or id, installed for this user only.
+        return Commands::tr("Flatpak to remove: %1 (user installation)").arg(flatpak);
+    //: %1 is the Flatpak's ref or id, installed for every user of the system.
+    return Commands::tr("Flatpak to remove: %1 (system installation)").arg(flatpak);
+}
+
+// `count` files of `size` go with the app.
+QString uninstallDryRunLine(const app::UninstallPlan &plan, std::size_t count, const QString &size) {
+    if (count == 0)
+        //: %1 names what is removed, such as "the package geany".
+        return Commands::tr("Dry run: %1 would be removed and no files moved to the Trash; nothing changed.")
+            .arg(plan.removalText());
+    //: %1 names what is removed ("the package geany"), %2 counts the files ("3 items"), %3 is their size.
+    return Commands::tr("Dry run: %1 would be removed and %2 (%3) moved to the Trash; nothing changed.")
+        .arg(plan.removalText(), itemsText(count), size);
+}
+
+QString uninstallQuestion(const app::UninstallPlan &plan, std::size_t count, const QString &size) {
+    if (count == 0)
+        //: %1 names what is removed, such as "the package geany".
+        return Commands::tr("Remove %1 and move no files to the Trash? The files can be put back; the removal of the "
+                            "app itself cannot be undone.")
+            .arg(plan.removalText());
+    //: %1 names what is removed ("the package geany"), %2 counts the files ("3 items"), %3 is their size.
+    return Commands::tr("Remove %1 and move %2 (%3) to the Trash? The files can be put back; the removal of the app "
+                        "itself cannot be undone.")
+        .arg(plan.removalText(), itemsText(count), size);
+}
+
+QString stillRemovingLine(const QString &packageName) {
+    //: %1 is the package's name.
+    return Commands::tr("the package manager is removing %1 and cannot be stopped half way; please wait")
+        .arg(packageName);
+}
+
 int uninstallCommand(const Invocation &in) {
     auto session = openSession(in);
     if (session.stopStatus)
@@ -541,12 +584,13 @@ int uninstallCommand(const Invocation &in) {
     const engine::AppInfo app = *choice.app;
     if (!app::Uninstaller::canUninstall(app)) {
         const auto note = engine::removalNote(app);
-        //: %1 says how the application is removed instead.
-        return fail(exitFailure, note ? Commands::tr("Brushwick cannot remove this application itself. %1").arg(*note)
-                                      //: %1 is the application's name.
-                                      : Commands::tr("\u201c%1\u201d is not installed by a package: its own files "
-                                                     "are removed with `brushwick-cli scan APP --trash`")
-                                            .arg(app.name));
+        if (note)
+            //: %1 says how the application is removed instead.
+            return fail(exitFailure, Commands::tr("Brushwick cannot remove this application itself. %1").arg(*note));
+        //: %1 is the application's name.
+        return fail(exitFailure, Commands::tr("\u201c%1\u201d is not installed by a package: its own files are "
+                                              "removed with `brushwick-cli scan APP --trash`")
+                                     .arg(app.name));
     }
 
     // Its files in the home, as the window offers them ticked.
@@ -573,17 +617,7 @@ int uninstallCommand(const Invocation &in) {
     if (plan.error)
         return failWithDetail(fail(exitFailure, *plan.error), plan.errorDetail);
 
-    const QString flatpak = plan.flatpakRef.isEmpty() ? plan.packageName : plan.flatpakRef;
-    QByteArray out = (plan.origin != engine::AppOrigin::flatpak
-                          //: %1 lists the packages' names.
-                          ? Commands::tr("Packages to remove: %1").arg(listText(plan.packages))
-                          : plan.flatpakInstallation.user
-                                //: %1 is the Flatpak's ref or id, installed for this user only.
-                                ? Commands::tr("Flatpak to remove: %1 (user installation)").arg(flatpak)
-                                //: %1 is the Flatpak's ref or id, installed for every user of the system.
-                                : Commands::tr("Flatpak to remove: %1 (system installation)").arg(flatpak))
-                         .toUtf8() +
-                     "\n";
+    QByteArray out = planHeading(plan).toUtf8() + "\n";
     for (const auto &[category, items] : files) {
         for (const auto &item : items)
             out += terminalPath(item.path, stdout) + "\n";
@@ -595,28 +629,10 @@ int uninstallCommand(const Invocation &in) {
     const std::size_t count = engine::itemCount(files);
     const QString size = platform::formatByteCount(engine::totalSize(files));
     if (in.dryRun) {
-        //: %1 names what is removed ("the package geany"), %2 counts the files ("3 items"), %3 is their size.
-        writeOut((count == 0 ? Commands::tr("Dry run: %1 would be removed and no files moved to the Trash; nothing "
-                                            "changed.")
-                                   .arg(plan.removalText())
-                             : Commands::tr("Dry run: %1 would be removed and %2 (%3) moved to the Trash; nothing "
-                                            "changed.")
-                                   .arg(plan.removalText(), itemsText(count), size))
-                     .toUtf8() +
-                 "\n");
+        writeOut(uninstallDryRunLine(plan, count, size).toUtf8() + "\n");
         return exitSuccess;
     }
-    const auto consent = askConsent(
-        count == 0
-            //: %1 names what is removed, such as "the package geany".
-            ? Commands::tr("Remove %1 and move no files to the Trash? The files can be put back; the removal of the "
-                           "app itself cannot be undone.")
-                  .arg(plan.removalText())
-            //: %1 names what is removed ("the package geany"), %2 counts the files ("3 items"), %3 is their size.
-            : Commands::tr("Remove %1 and move %2 (%3) to the Trash? The files can be put back; the removal of the "
-                           "app itself cannot be undone.")
-                  .arg(plan.removalText(), itemsText(count), size),
-        in.yes);
+    const auto consent = askConsent(uninstallQuestion(plan, count, size), in.yes);
     if (consent == Consent::noTerminal)
         return fail(exitUsage, Commands::tr("standard input is not a terminal; pass --yes to uninstall"));
     if (consent == Consent::declined)
@@ -627,9 +643,7 @@ int uninstallCommand(const Invocation &in) {
     InterruptWatcher watcher;
     QObject::connect(&watcher, &InterruptWatcher::interrupted, [&](int, bool) {
         if (uninstaller.isRemoving())
-            //: %1 is the package's name.
-            fail(0, Commands::tr("the package manager is removing %1 and cannot be stopped half way; please wait")
-                        .arg(plan.packageName));
+            fail(0, stillRemovingLine(plan.packageName));
         else
             uninstaller.interrupt();
     });
@@ -742,8 +756,9 @@ int statsCommand() {
 int runInvocation(const Invocation &in) {
     if (in.help) {
         const auto home = platform::XdgEnvironment::fromProcess().home;
-        writeOut(helpText(in.command, engine::resolveLayout(in.layout.value_or(engine::storedLayoutChoice()), home))
-                     .toUtf8());
+        const auto layout = engine::resolveLayout(in.layout.value_or(engine::storedLayoutChoice()), home);
+        // On a terminal narrower than a line, or a translation wider, the words wrap rather than the terminal.
+        writeOut(helpText(in.command, layout, terminalColumns(stdout)).toUtf8());
         return exitSuccess;
     }
     if (in.version) {

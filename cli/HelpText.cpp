@@ -431,36 +431,42 @@ standard error. Exit status: 0 success, 1 nothing found or a failed move,
 
 // "Usage: " and the synopsis; its further lines start where the first
 // one's syntax does, however long the translated word is.
-QString usageLines(const char *synopsis) {
+QString usageLines(const char *synopsis, std::optional<qsizetype> columns) {
     //: Opens every help text: %1 is the command's syntax (not translated). Its
     //: further lines are aligned under %1, however long this word is.
     QString format = HelpText::tr("Usage: %1");
     if (!format.contains(QLatin1String("%1")))
         format = QStringLiteral("Usage: %1");
-    const QString indent(terminalWidth(format.left(format.indexOf(QLatin1String("%1")))), QLatin1Char(' '));
-    const QStringList lines = QString::fromUtf8(synopsis).split(QLatin1Char('\n'));
-    QString out = format.arg(lines.front()) + QLatin1Char('\n');
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        out += indent + lines[i] + QLatin1Char('\n');
+    const QString prefix = format.left(format.indexOf(QLatin1String("%1")));
+    const QString indent(terminalWidth(prefix), QLatin1Char(' '));
+    QString out;
+    for (const QString &line : QString::fromUtf8(synopsis).split(QLatin1Char('\n'))) {
+        // Laid out behind blanks as wide as the word, which then takes their place.
+        QString lines = indent + line;
+        if (columns)
+            lines = wrappedText(lines, *columns);
+        out += (out.isEmpty() ? format.arg(lines.mid(indent.size())) : lines) + QLatin1Char('\n');
+    }
     return out;
 }
 
-QString helpTextOf(const Help &help) {
-    return usageLines(help.synopsis) + QLatin1Char('\n') + QCoreApplication::translate("cli::HelpText", help.body);
+QString helpTextOf(const Help &help, std::optional<qsizetype> columns) {
+    const QString body = QCoreApplication::translate("cli::HelpText", help.body);
+    return usageLines(help.synopsis, columns) + QLatin1Char('\n') + (columns ? wrappedText(body, *columns) : body);
 }
 
 } // namespace
 
-QString helpText(Command command, engine::Layout layout) {
+QString helpText(Command command, engine::Layout layout, std::optional<qsizetype> columns) {
     if (layout == engine::Layout::linuxDesktop) {
         if (const Help help = linuxHelp(command); help.body)
-            return helpTextOf(help);
+            return helpTextOf(help, columns);
     }
-    return helpText(command);
+    return helpTextOf(macosHelp(command), columns);
 }
 
 QString helpText(Command command) {
-    return helpTextOf(macosHelp(command));
+    return helpTextOf(macosHelp(command), std::nullopt);
 }
 
 } // namespace cli

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace cli {
 
 // The --help text of `command` in the user's language; Command::none gives
@@ -12,6 +14,7 @@ namespace cli {
 QString helpText(Command command);
 // The same in the words of `layout`: applications, desktop entries and
 // application ids in the Linux layout; the macOS texts above otherwise.
-QString helpText(Command command, engine::Layout layout);
+// With `columns` (a terminal's), lines wider than that are wrapped at blanks.
+QString helpText(Command command, engine::Layout layout, std::optional<qsizetype> columns = std::nullopt);
 
 } // namespace cli

@@ -32,6 +32,7 @@ QByteArray pathBytes(const std::filesystem::path &path) {
 }
 
 QString itemCount(std::size_t count) {
+    //: A count of files and folders.
     return platform::countText("cli::OutputFormat", QT_TRANSLATE_N_NOOP("cli::OutputFormat", "%n item(s)"),
                                qsizetype(count));
 }
