@@ -61,14 +61,14 @@ public:
 };
 
 // Runs of two or more plain ASCII letters: English that escaped translation.
-QStringList englishWords(QString text, const QStringList &allowed = {}) {
+std::string englishWords(QString text, const QStringList &allowed = {}) {
     for (const QString &word : allowed)
         text.replace(word, QString());
     QStringList words;
     static const QRegularExpression run(QStringLiteral("[A-Za-z]{2,}"));
     for (auto it = run.globalMatch(text); it.hasNext();)
         words << it.next().captured();
-    return words;
+    return words.join(u' ').toStdString();
 }
 
 class CliTranslation : public ::testing::Test {
@@ -101,7 +101,7 @@ TEST_F(CliTranslation, HelpOfEveryCommandInBothLayouts) {
                 EXPECT_TRUE(
                     usage[i].startsWith(QString(cli::terminalWidth(prefix), u' ') + QLatin1String("brushwick-cli ")))
                     << usage[i].toStdString();
-            EXPECT_EQ(englishWords(help.mid(blank)), QStringList()) << help.mid(blank).toStdString();
+            EXPECT_EQ(englishWords(help.mid(blank)), "") << help.mid(blank).toStdString();
         }
     }
 }
@@ -159,7 +159,7 @@ TEST_F(CliTranslation, UsageErrors) {
         const auto parsed = cli::parseCommandLine(args);
         ASSERT_TRUE(parsed.error);
         const QByteArray error = QByteArray::fromStdString(*parsed.error);
-        EXPECT_EQ(englishWords(QString::fromUtf8(error), typed), QStringList()) << *parsed.error;
+        EXPECT_EQ(englishWords(QString::fromUtf8(error), typed), "") << *parsed.error;
     }
     EXPECT_TRUE(cli::parseCommandLine({"bogus\xff"}).error->find("bogus\xff") != std::string::npos);
     EXPECT_TRUE(cli::parseCommandLine({"%2x"}).error->find("'%2x'") != std::string::npos);
@@ -179,7 +179,7 @@ TEST_F(CliTranslation, UnknownAndAmbiguousApplications) {
             const auto choice = cli::resolveApp(argument, {first, second}, layout);
             ASSERT_FALSE(choice.error.empty());
             // The commands named in them (brushwick-cli apps) are turned too: the translation keeps them.
-            EXPECT_EQ(englishWords(QString::fromStdString(choice.error), names), QStringList()) << choice.error;
+            EXPECT_EQ(englishWords(QString::fromStdString(choice.error), names), "") << choice.error;
         }
     }
 }
@@ -222,7 +222,7 @@ TEST_F(CliTranslation, AppsTableHeadingsButNotTheDocuments) {
     const QStringList lines = QString::fromUtf8(cli::appsTable({app})).split(u'\n');
     ASSERT_GE(lines.size(), 2);
     const QString heading = lines[0];
-    EXPECT_EQ(englishWords(heading), QStringList()) << heading.toStdString();
+    EXPECT_EQ(englishWords(heading), "") << heading.toStdString();
     const auto columnOf = [](const QString &line, const QString &text) {
         return cli::terminalWidth(line.left(line.indexOf(text)));
     };
@@ -249,7 +249,7 @@ TEST_F(CliTranslation, ResultsTable) {
                                    names.sectionName(engine::FileCategory::caches, results[item.category]),
                                    item.formattedSize(), platform::formatByteCount(engine::totalSize(results))};
     const QString table = QString::fromUtf8(cli::formatResults(results, cli::Format::table, names));
-    EXPECT_EQ(englishWords(table, elsewhere), QStringList()) << table.toStdString();
+    EXPECT_EQ(englishWords(table, elsewhere), "") << table.toStdString();
     EXPECT_TRUE(table.contains(pseudo(QStringLiteral("Total: ")))) << table.toStdString();
 }
 
