@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/MessageBytes.h"
+
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -8,6 +12,20 @@
 namespace cli {
 
 namespace {
+
+struct CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(cli::CommandLine)
+};
+
+// A translated usage error with the user's own bytes in it.
+std::string usageError(const QString &message, std::initializer_list<QByteArrayView> arguments = {}) {
+    return messageWithBytes(message, arguments).toStdString();
+}
+
+std::string unexpectedArgument(const std::string &argument) {
+    //: %1 is the argument typed.
+    return usageError(QCoreApplication::translate("cli::CommandLine", "unexpected argument '%1'"), {argument});
+}
 
 struct CommandRule {
     Command command;
@@ -62,37 +80,37 @@ std::optional<std::string> validate(const Invocation &in, bool csv, bool json) {
     case Command::leftovers:
     case Command::stats:
         if (count != 0)
-            return "unexpected argument '" + in.operands.front() + "'";
+            return unexpectedArgument(in.operands.front());
         break;
     case Command::watch:
         if (count != 0)
-            return "unexpected argument '" + in.operands.front() + "'";
+            return unexpectedArgument(in.operands.front());
         if (in.enable && in.disable)
-            return "--enable and --disable cannot be combined";
+            return usageError(CommandLine::tr("--enable and --disable cannot be combined"));
         break;
     case Command::scan:
         if (count != 1)
-            return count == 0 ? std::string("scan needs one application")
-                              : "unexpected argument '" + in.operands[1] + "'";
+            return count == 0 ? usageError(CommandLine::tr("scan needs one application"))
+                              : unexpectedArgument(in.operands[1]);
         if ((in.yes || in.dryRun) && !in.trash)
-            return "--yes and --dry-run go with --trash";
+            return usageError(CommandLine::tr("--yes and --dry-run go with --trash"));
         if (in.trash && (csv || json))
-            return "--trash cannot be combined with --csv or --json";
+            return usageError(CommandLine::tr("--trash cannot be combined with --csv or --json"));
         break;
     case Command::uninstall:
         if (count != 1)
-            return count == 0 ? std::string("uninstall needs one application")
-                              : "unexpected argument '" + in.operands[1] + "'";
+            return count == 0 ? usageError(CommandLine::tr("uninstall needs one application"))
+                              : unexpectedArgument(in.operands[1]);
         break;
     case Command::trash:
         if (count == 0)
-            return "trash needs at least one path";
+            return usageError(CommandLine::tr("trash needs at least one path"));
         break;
     case Command::undo:
         if (count != 0)
-            return "unexpected argument '" + in.operands.front() + "'";
+            return unexpectedArgument(in.operands.front());
         if (in.list && (in.yes || in.dryRun))
-            return "--list cannot be combined with --yes or --dry-run";
+            return usageError(CommandLine::tr("--list cannot be combined with --yes or --dry-run"));
         break;
     case Command::exclusions: {
         const std::string action = count == 0 ? "list" : in.operands.front();
@@ -100,15 +118,17 @@ std::optional<std::string> validate(const Invocation &in, bool csv, bool json) {
             break;
         if ((action == "add" || action == "remove") && count == 2)
             break;
+        //: %1 is the action typed, add or remove.
         if (action == "add" || action == "remove")
-            return "exclusions " + action + " needs exactly one pattern";
-        return "unknown exclusions action '" + action + "' (list, add or remove)";
+            return usageError(CommandLine::tr("exclusions %1 needs exactly one pattern"), {action});
+        //: %1 is what was typed; list, add and remove are the actions' names.
+        return usageError(CommandLine::tr("unknown exclusions action '%1' (list, add or remove)"), {action});
     }
     case Command::none:
         break;
     }
     if (csv && json)
-        return "--csv and --json cannot be combined";
+        return usageError(CommandLine::tr("--csv and --json cannot be combined"));
     return std::nullopt;
 }
 
@@ -136,7 +156,8 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
                 const auto found =
                     std::find_if(rules().begin(), rules().end(), [&](const CommandRule &r) { return arg == r.name; });
                 if (found == rules().end()) {
-                    result.error = "unknown command '" + arg + "'";
+                    //: %1 is what was typed.
+                    result.error = usageError(CommandLine::tr("unknown command '%1'"), {arg});
                     return result;
                 }
                 rule = &*found;
@@ -163,7 +184,8 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
             std::string value;
             if (arg == "--layout") {
                 if (i + 1 >= args.size()) {
-                    result.error = "--layout needs macos, linux or automatic";
+                    //: macos, linux and automatic are the values typed after --layout.
+                    result.error = usageError(CommandLine::tr("--layout needs macos, linux or automatic"));
                     return result;
                 }
                 value = args[++i];
@@ -172,7 +194,8 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
             }
             in.layout = engine::layoutChoiceFromName(value);
             if (!in.layout) {
-                result.error = "unknown layout '" + value + "' (macos, linux or automatic)";
+                //: %1 is what was typed; macos, linux and automatic are the values --layout takes.
+                result.error = usageError(CommandLine::tr("unknown layout '%1' (macos, linux or automatic)"), {value});
                 return result;
             }
             continue;
@@ -181,7 +204,8 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
             std::string value;
             if (arg == "--leftover-rules") {
                 if (i + 1 >= args.size()) {
-                    result.error = "--leftover-rules needs all or automatic";
+                    //: all and automatic are the values typed after --leftover-rules.
+                    result.error = usageError(CommandLine::tr("--leftover-rules needs all or automatic"));
                     return result;
                 }
                 value = args[++i];
@@ -190,7 +214,8 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
             }
             in.leftoverRules = engine::leftoverRulesChoiceFromName(value);
             if (!in.leftoverRules) {
-                result.error = "unknown leftover rules '" + value + "' (all or automatic)";
+                //: %1 is what was typed; all and automatic are the values --leftover-rules takes.
+                result.error = usageError(CommandLine::tr("unknown leftover rules '%1' (all or automatic)"), {value});
                 return result;
             }
             continue;
@@ -198,7 +223,7 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
         if (rule && rule->takesSearch && (arg == "--search" || arg.starts_with("--search="))) {
             if (arg == "--search") {
                 if (i + 1 >= args.size()) {
-                    result.error = "--search needs a text";
+                    result.error = usageError(CommandLine::tr("--search needs a text"));
                     return result;
                 }
                 in.search = args[++i];
@@ -213,13 +238,18 @@ ParseResult parseCommandLine(const std::vector<std::string> &args) {
             applyFlag(in, arg);
             continue;
         }
-        result.error = rule ? "unknown option '" + arg + "' for " + rule->name : "unknown option '" + arg + "'";
+        if (rule)
+            //: %1 is the option typed, %2 the command's name (scan, trash, ...).
+            result.error = usageError(CommandLine::tr("unknown option '%1' for %2"), {arg, rule->name});
+        else
+            //: %1 is the option typed.
+            result.error = usageError(CommandLine::tr("unknown option '%1'"), {arg});
         return result;
     }
     if (in.help || in.version)
         return result;
     if (!rule) {
-        result.error = "missing command";
+        result.error = usageError(CommandLine::tr("missing command"));
         return result;
     }
     result.error = validate(in, csv, json);

@@ -12,6 +12,7 @@
 #include "cli/Confirmation.h"
 #include "cli/HelpText.h"
 #include "cli/InterruptWatcher.h"
+#include "cli/MessageBytes.h"
 #include "cli/OutputFormat.h"
 #include "cli/PathItems.h"
 #include "cli/ProgressBar.h"
@@ -25,6 +26,7 @@
 #include "platform/TrashPairCheck.h"
 #include "platform/XdgEnvironment.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cerrno>
@@ -33,6 +35,10 @@
 namespace cli {
 
 namespace {
+
+struct Commands {
+    Q_DECLARE_TR_FUNCTIONS(cli::Commands)
+};
 
 // False when standard output refused the bytes (a full disk, say).
 bool writeOut(const QByteArray &bytes) {
@@ -67,19 +73,41 @@ bool writeResultsOut(const engine::GroupedResults &results, Format format, const
 // A listing or export that did not reach its reader is a failure, never a quiet success.
 int outputFailed() {
     const int error = errno;
-    return fail(exitFailure, QStringLiteral("could not write the output: %1").arg(qt_error_string(error)));
+    //: %1 is the system's reason, such as "No space left on device".
+    return fail(exitFailure, Commands::tr("could not write the output: %1").arg(qt_error_string(error)));
+}
+
+// "note: TEXT", a remark that is no error.
+QString noteLine(const QString &note) {
+    //: A remark below the results or a message, after "brushwick-cli: ".
+    return Commands::tr("note: %1").arg(note);
 }
 
 // Notes qualify the results; they go with the messages, so a document on
 // standard output stays as it is.
 void printNotes(const app::MainViewModel &vm) {
-    std::fflush(stdout);
     for (const QString &note : vm.resultNotes())
-        std::fprintf(stderr, "brushwick-cli: note: %s\n", note.toUtf8().constData());
+        fail(0, noteLine(note));
 }
 
 QString itemsText(std::size_t count) {
-    return platform::countText("brushwick-cli", QT_TRANSLATE_N_NOOP("brushwick-cli", "%n item(s)"), qsizetype(count));
+    //: A count of files and folders.
+    return platform::countText("cli::Commands", QT_TRANSLATE_N_NOOP("cli::Commands", "%n item(s)"), qsizetype(count));
+}
+
+// "PATH: WHY", a line on one item.
+QByteArray pathLine(const QByteArray &path, const QByteArray &why) {
+    //: A line on one file: %1 is its path, %2 what happened to it.
+    return messageWithBytes(Commands::tr("%1: %2"), {path, why});
+}
+
+// A list of names for reading, through the language's separator.
+QString listText(const QStringList &names) {
+    QString out = names.value(0);
+    for (qsizetype i = 1; i < names.size(); ++i)
+        //: Joins the names of a list, %1 the names so far, %2 the next one.
+        out = Commands::tr("%1, %2").arg(out, names[i]);
+    return out;
 }
 
 // One command's view model. The command line never asks for administrator
@@ -116,7 +144,7 @@ Session openSession(const Invocation &in, bool undoHistoryFromJournal = false) {
     if (trash.isBusy()) {
         InterruptWatcher watcher;
         QObject::connect(&watcher, &InterruptWatcher::interrupted, [] {
-            fail(0, QStringLiteral("putting back a move to the Trash that was cut short first; please wait"));
+            fail(0, Commands::tr("putting back a move to the Trash that was cut short first; please wait"));
         });
         awaitSignal(&trash, &app::TrashController::busyChanged, [&] { return !trash.isBusy(); });
         if (watcher.firstSignal())
@@ -136,7 +164,7 @@ template <class Signal, class Start> int runInterruptible(app::MainViewModel &vm
         if (!repeated)
             vm.trash().interrupt();
         else
-            fail(0, QStringLiteral("still putting back what had moved; please wait"));
+            fail(0, QCoreApplication::translate("cli::Commands", "still putting back what had moved; please wait"));
     });
     bool done = false;
     const auto connection = QObject::connect(&vm, finished, [&] { done = true; });
@@ -151,21 +179,24 @@ QString interruptedLine(const app::TrashReport &report, bool undo) {
     const std::size_t moved = report.rolledBack + report.stranded.size();
     if (!undo) {
         if (moved == 0)
-            return QStringLiteral("interrupted before anything was moved");
+            return Commands::tr("interrupted before anything was moved");
+        //: %1 is a count of items, such as "3 items".
         if (report.stranded.empty())
-            return QStringLiteral("interrupted; put back the %1 already moved to the Trash").arg(itemsText(moved));
-        return QStringLiteral(
-                   "interrupted; put back %1 of the %2 already moved to the Trash; the others are still in it")
+            return Commands::tr("interrupted; put back the %1 already moved to the Trash").arg(itemsText(moved));
+        //: %1 is a number, %2 a count of items, such as "3 items".
+        return Commands::tr("interrupted; put back %1 of the %2 already moved to the Trash; the others are still in it")
             .arg(report.rolledBack)
             .arg(itemsText(moved));
     }
     if (moved == 0)
-        return QStringLiteral("interrupted before anything was put back; the batch stays in the journal");
+        return Commands::tr("interrupted before anything was put back; the batch stays in the journal");
+    //: %1 is a count of items, such as "3 items".
     if (report.stranded.empty())
-        return QStringLiteral(
+        return Commands::tr(
                    "interrupted; moved the %1 already put back to the Trash again; the batch stays in the journal")
             .arg(itemsText(moved));
-    return QStringLiteral(
+    //: %1 is a number, %2 a count of items, such as "3 items".
+    return Commands::tr(
                "interrupted; moved %1 of the %2 already put back to the Trash again; the others stay where they are")
         .arg(report.rolledBack)
         .arg(itemsText(moved));
@@ -180,7 +211,9 @@ int dryRun(const engine::GroupedResults &files) {
         for (const auto &item : items) {
             if (!platform::entryExists(item.path)) {
                 ++missing;
-                fail(exitFailure, terminalPath(item.path, stderr) + ": File not found");
+                //: %1 is a path.
+                fail(exitFailure,
+                     messageWithBytes(Commands::tr("%1: File not found"), {terminalPath(item.path, stderr)}));
                 continue;
             }
             ++count;
@@ -189,8 +222,10 @@ int dryRun(const engine::GroupedResults &files) {
     }
     writeOut(out);
     if (missing > 0)
-        return fail(exitFailure, QStringLiteral("dry run: the move would fail; nothing moved"));
-    writeOut(QStringLiteral("Dry run: %1 (%2) would move to the Trash; nothing moved.\n")
+        return fail(exitFailure, Commands::tr("dry run: the move would fail; nothing moved"));
+    //: %1 is a count of items ("3 items"), %2 their size ("1.2 MB").
+    writeOut(Commands::tr("Dry run: %1 (%2) would move to the Trash; nothing moved.")
+                 .append(u'\n')
                  .arg(itemsText(count), platform::formatByteCount(engine::totalSize(files)))
                  .toUtf8());
     return exitSuccess;
@@ -202,14 +237,14 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
     if (in.dryRun)
         return dryRun(files);
     const std::size_t count = engine::itemCount(files);
-    const auto consent = askConsent(QStringLiteral("Move %1 (%2) to the Trash?")
+    //: %1 is a count of items ("3 items"), %2 their size ("1.2 MB").
+    const auto consent = askConsent(Commands::tr("Move %1 (%2) to the Trash?")
                                         .arg(itemsText(count), platform::formatByteCount(engine::totalSize(files))),
                                     in.yes);
     if (consent == Consent::noTerminal)
-        return fail(exitUsage,
-                    QStringLiteral("standard input is not a terminal; pass --yes to move files to the Trash"));
+        return fail(exitUsage, Commands::tr("standard input is not a terminal; pass --yes to move files to the Trash"));
     if (consent == Consent::declined)
-        return fail(exitFailure, QStringLiteral("nothing moved"));
+        return fail(exitFailure, Commands::tr("nothing moved"));
 
     const int signal = runInterruptible(vm, &app::MainViewModel::trashFinished, start);
     const auto &report = vm.trash().lastTrashReport();
@@ -218,21 +253,33 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
         return InterruptWatcher::exitStatus(signal);
     }
     if (const auto *trashed = vm.state().as<app::State::Trashed>()) {
-        writeOut(QStringLiteral("Moved %1 to the Trash.\n").arg(itemsText(std::size_t(trashed->count))).toUtf8());
+        //: %1 is a count of items, such as "3 items".
+        writeOut(Commands::tr("Moved %1 to the Trash.").arg(itemsText(std::size_t(trashed->count))).toUtf8() + "\n");
         // Moved, but not undoable from here: a script must not take that for success.
         if (vm.trash().journalNotice())
             return fail(exitFailure,
-                        QStringLiteral("the undo journal could not be written: 'brushwick-cli undo' cannot put these "
-                                       "items back; restore them from the Trash"));
+                        Commands::tr("the undo journal could not be written: 'brushwick-cli undo' cannot put these "
+                                     "items back; restore them from the Trash"));
         return exitSuccess;
     }
     for (const auto &failure : report.failures)
-        fail(exitFailure, terminalPath(failure.path, stderr) + ": " + failure.message.toUtf8());
+        fail(exitFailure, pathLine(terminalPath(failure.path, stderr), failure.message.toUtf8()));
     const auto *error = vm.state().as<app::State::Error>();
-    return fail(exitFailure, error ? error->message : QStringLiteral("the move to the Trash failed"));
+    return fail(exitFailure, error ? error->message : Commands::tr("the move to the Trash failed"));
 }
 
 // --- Undo, through the view model's restore, from the journal.
+
+// Which program moved a batch, as the journal records it.
+QString frontEndText(const QString &frontEnd) {
+    if (frontEnd == QLatin1String(app::kWindowFrontEnd))
+        //: In the list of batches: moved to the Trash in Brushwick's window.
+        return Commands::tr("window", "front end");
+    if (frontEnd == QLatin1String(app::kCommandLineFrontEnd))
+        //: In the list of batches: moved to the Trash by brushwick-cli.
+        return Commands::tr("command line", "front end");
+    return frontEnd;
+}
 
 // The journal's batches, newest first: a heading line, then the first paths.
 int listJournal(const app::MainViewModel &vm) {
@@ -240,15 +287,27 @@ int listJournal(const app::MainViewModel &vm) {
     const auto batches = app::TrashJournal(vm.locations().stateFolder).batches();
     QByteArray out;
     for (auto it = batches.rbegin(); it != batches.rend(); ++it) {
+        // The time stays ISO: one width for the column, sorted as text, the same in every language.
         out += it->time.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() + "  " +
-               it->frontEnd.toUtf8() + "  " + itemsText(it->pairs.size()).toUtf8() + "\n";
+               frontEndText(it->frontEnd).toUtf8() + "  " + itemsText(it->pairs.size()).toUtf8() + "\n";
         for (std::size_t i = 0; i < std::min(kShownPaths, it->pairs.size()); ++i)
             out += "  " + terminalPath(it->pairs[i].original, stdout) + "\n";
         if (it->pairs.size() > kShownPaths)
-            out += QStringLiteral("  ... and %1 more\n").arg(it->pairs.size() - kShownPaths).toUtf8();
+            out += "  " +
+                   platform::countText("cli::Commands",
+                                       //: Below the first paths of a batch: how many more it holds.
+                                       QT_TRANSLATE_N_NOOP("cli::Commands", "... and %n more"),
+                                       qsizetype(it->pairs.size() - kShownPaths))
+                       .toUtf8() +
+                   "\n";
     }
     writeOut(out);
     return exitSuccess;
+}
+
+QString recordGoneText() {
+    //: Why a file cannot come back from the Trash.
+    return Commands::tr("its Trash record is gone");
 }
 
 // Why `pair` would not come back; nothing when it would.
@@ -256,15 +315,22 @@ std::optional<QByteArray> whyNotBack(const platform::TrashPairCheck &check, cons
     if (const auto why = check.problem(pair.trashed, pair.original))
         return QByteArray::fromStdString(*why);
     if (!platform::entryExists(pair.trashed))
-        return QByteArrayLiteral("its Trash record is gone");
+        return recordGoneText().toUtf8();
     return std::nullopt;
+}
+
+// "skipped PATH: WHY", a file an undo leaves in the Trash.
+QByteArray skippedLine(const QByteArray &path, const QByteArray &why) {
+    //: A file that stays in the Trash: %1 is its path, %2 why.
+    return messageWithBytes(Commands::tr("skipped %1: %2"), {path, why});
 }
 
 // Undo brings files back, never a removed package.
 QString reinstallLine(const std::pair<QString, QString> &package) {
-    return QStringLiteral("note: these files went with %1, which was removed; the files are back, and it must be "
-                          "installed again: %2")
-        .arg(package.first, package.second);
+    //: %1 is a package's name, %2 the command that installs it again.
+    return noteLine(Commands::tr("these files went with %1, which was removed; the files are back, and it must be "
+                                 "installed again: %2")
+                        .arg(package.first, package.second));
 }
 
 int undoCommand(const Invocation &in) {
@@ -276,7 +342,7 @@ int undoCommand(const Invocation &in) {
         return listJournal(vm);
     const auto &history = vm.trash().history();
     if (history.empty())
-        return fail(exitFailure, QStringLiteral("nothing to undo"));
+        return fail(exitFailure, Commands::tr("nothing to undo"));
     // Read in place: a copy of a large batch would double what the undo holds.
     const std::size_t batchSize = history.back().size();
     // The newest batch (the journal's newest) may have gone with a package.
@@ -295,43 +361,46 @@ int undoCommand(const Invocation &in) {
         const platform::TrashPairCheck check(vm.locations().trashFolder);
         for (const auto &pair : history.back()) {
             if (const auto why = whyNotBack(check, pair)) {
-                fail(0, "skipped " + terminalPath(pair.original, stderr) + ": " + *why);
+                fail(0, skippedLine(terminalPath(pair.original, stderr), *why));
                 continue;
             }
             ++count;
             out += terminalPath(pair.original, stdout) + "\n";
         }
         writeOut(out);
-        writeOut(QStringLiteral("Dry run: %1 would come back from the Trash; nothing moved.\n")
-                     .arg(itemsText(count))
-                     .toUtf8());
+        //: %1 is a count of items, such as "3 items".
+        writeOut(
+            Commands::tr("Dry run: %1 would come back from the Trash; nothing moved.").arg(itemsText(count)).toUtf8() +
+            "\n");
         if (removedPackage)
             fail(0, reinstallLine(*removedPackage));
         return count > 0 ? exitSuccess : exitFailure;
     }
-    const auto consent = askConsent(QStringLiteral("Put back %1 from the Trash?").arg(itemsText(batchSize)), in.yes);
+    //: %1 is a count of items, such as "3 items".
+    const auto consent = askConsent(Commands::tr("Put back %1 from the Trash?").arg(itemsText(batchSize)), in.yes);
     if (consent == Consent::noTerminal)
-        return fail(exitUsage, QStringLiteral("standard input is not a terminal; pass --yes to put files back"));
+        return fail(exitUsage, Commands::tr("standard input is not a terminal; pass --yes to put files back"));
     if (consent == Consent::declined)
-        return fail(exitFailure, QStringLiteral("nothing put back"));
+        return fail(exitFailure, Commands::tr("nothing put back"));
 
     const int signal = runInterruptible(vm, &app::MainViewModel::undoFinished, [&] { vm.undoLastTrash(); });
     const auto &report = vm.trash().lastUndoReport();
     for (const auto &pair : report.skipped)
-        fail(0, "skipped " + terminalPath(pair.original, stderr) + ": its Trash record is gone");
+        fail(0, skippedLine(terminalPath(pair.original, stderr), recordGoneText().toUtf8()));
     if (signal) {
         fail(0, interruptedLine(report, true));
         return InterruptWatcher::exitStatus(signal);
     }
     if (const auto *error = vm.state().as<app::State::Error>())
         return fail(exitFailure, error->message);
-    writeOut(QStringLiteral("Put back %1 from the Trash.\n").arg(itemsText(report.restored)).toUtf8());
+    //: %1 is a count of items, such as "3 items".
+    writeOut(Commands::tr("Put back %1 from the Trash.").arg(itemsText(report.restored)).toUtf8() + "\n");
     if (removedPackage)
         fail(0, reinstallLine(*removedPackage));
     if (vm.trash().journalNotice())
         return fail(exitFailure,
-                    QStringLiteral("the undo journal could not be updated: 'brushwick-cli undo' may offer these "
-                                   "items again although they are back"));
+                    Commands::tr("the undo journal could not be updated: 'brushwick-cli undo' may offer these "
+                                 "items again although they are back"));
     return exitSuccess;
 }
 
@@ -380,7 +449,7 @@ int scanCommand(const Invocation &in) {
     const auto *scanned = vm->state().as<app::State::Scanned>();
     if (!scanned) {
         const auto *error = vm->state().as<app::State::Error>();
-        return fail(exitFailure, error ? error->message : QStringLiteral("the scan found nothing"));
+        return fail(exitFailure, error ? error->message : Commands::tr("the scan found nothing"));
     }
     if (in.format == Format::table && !writeOut(appHeading(scanned->app)))
         return outputFailed();
@@ -403,13 +472,10 @@ int scanCommand(const Invocation &in) {
         }
     }
     if (left > 0) {
-        std::fflush(stdout);
-        std::fprintf(stderr, "brushwick-cli: note: %s\n",
-                     QStringLiteral("%1 not ticked by default (vendor siblings, name variants) left in place; "
-                                    "`brushwick-cli trash PATH` moves any that belong to %2")
-                         .arg(itemsText(left), scanned->app.name)
-                         .toUtf8()
-                         .constData());
+        //: %1 is a count of items ("3 items"), %2 the application's name.
+        fail(0, noteLine(Commands::tr("%1 not ticked by default (vendor siblings, name variants) left in place; "
+                                      "`brushwick-cli trash PATH` moves any that belong to %2")
+                             .arg(itemsText(left), scanned->app.name)));
     }
     if (left == 0) {
         return trashFiles(*vm, files, in, [&] { vm->trashFiles(files); });
@@ -434,7 +500,7 @@ int leftoversCommand(const Invocation &in) {
         // A script still gets a well-formed, empty document.
         if (in.format != Format::table && !writeResultsOut({}, in.format, vm->resultsModel().categoryNames()))
             return outputFailed();
-        return fail(exitFailure, QStringLiteral("No leftover files found"));
+        return fail(exitFailure, Commands::tr("No leftover files found"));
     }
     if (!writeResultsOut(scanned->files, in.format, vm->resultsModel().categoryNames()))
         return outputFailed();
@@ -459,27 +525,72 @@ template <class Signal> void awaitUninstaller(app::Uninstaller &uninstaller, Sig
     QObject::disconnect(connection);
 }
 
+// The first line of an uninstall: what goes.
+QString planHeading(const app::UninstallPlan &plan) {
+    if (plan.origin != engine::AppOrigin::flatpak)
+        //: %1 lists the packages' names.
+        return Commands::tr("Packages to remove: %1").arg(listText(plan.packages));
+    const QString flatpak = plan.flatpakRef.isEmpty() ? plan.packageName : plan.flatpakRef;
+    if (plan.flatpakInstallation.user)
+        //: %1 is the Flatpak's ref or id, installed for this user only.
+        return Commands::tr("Flatpak to remove: %1 (user installation)").arg(flatpak);
+    //: %1 is the Flatpak's ref or id, installed for every user of the system.
+    return Commands::tr("Flatpak to remove: %1 (system installation)").arg(flatpak);
+}
+
+// `count` files of `size` go with the app.
+QString uninstallDryRunLine(const app::UninstallPlan &plan, std::size_t count, const QString &size) {
+    if (count == 0)
+        //: %1 names what is removed, such as "the package geany".
+        return Commands::tr("Dry run: %1 would be removed and no files moved to the Trash; nothing changed.")
+            .arg(plan.removalText());
+    //: %1 names what is removed ("the package geany"), %2 counts the files ("3 items"), %3 is their size.
+    return Commands::tr("Dry run: %1 would be removed and %2 (%3) moved to the Trash; nothing changed.")
+        .arg(plan.removalText(), itemsText(count), size);
+}
+
+QString uninstallQuestion(const app::UninstallPlan &plan, std::size_t count, const QString &size) {
+    if (count == 0)
+        //: %1 names what is removed, such as "the package geany".
+        return Commands::tr("Remove %1 and move no files to the Trash? The files can be put back; the removal of the "
+                            "app itself cannot be undone.")
+            .arg(plan.removalText());
+    //: %1 names what is removed ("the package geany"), %2 counts the files ("3 items"), %3 is their size.
+    return Commands::tr("Remove %1 and move %2 (%3) to the Trash? The files can be put back; the removal of the app "
+                        "itself cannot be undone.")
+        .arg(plan.removalText(), itemsText(count), size);
+}
+
+QString stillRemovingLine(const QString &packageName) {
+    //: %1 is the package's name.
+    return Commands::tr("the package manager is removing %1 and cannot be stopped half way; please wait")
+        .arg(packageName);
+}
+
 int uninstallCommand(const Invocation &in) {
     auto session = openSession(in);
     if (session.stopStatus)
         return session.stopStatus;
     auto &vm = *session.vm;
     if (vm.locations().layout() != engine::Layout::linuxDesktop)
-        return fail(exitFailure, QStringLiteral("uninstall works in the Linux layout; here an application is removed "
-                                                "by moving its bundle to the Trash (brushwick-cli scan APP --trash)"));
+        return fail(exitFailure, Commands::tr("uninstall works in the Linux layout; here an application is removed "
+                                              "by moving its bundle to the Trash (brushwick-cli scan APP --trash)"));
     vm.refreshInstalledApps();
     const auto choice = resolveApp(in.operands.front(), vm.installedApps(), vm.locations().layout());
     if (!choice.error.empty())
         return fail(exitUsage, choice.error);
     if (!choice.app)
-        return fail(exitUsage, QStringLiteral("uninstall needs an installed application, not a path"));
+        return fail(exitUsage, Commands::tr("uninstall needs an installed application, not a path"));
     const engine::AppInfo app = *choice.app;
     if (!app::Uninstaller::canUninstall(app)) {
         const auto note = engine::removalNote(app);
-        return fail(exitFailure, note ? QStringLiteral("Brushwick cannot remove this application itself. ") + *note
-                                      : QStringLiteral("\u201c%1\u201d is not installed by a package: its own files "
-                                                       "are removed with `brushwick-cli scan APP --trash`")
-                                            .arg(app.name));
+        if (note)
+            //: %1 says how the application is removed instead.
+            return fail(exitFailure, Commands::tr("Brushwick cannot remove this application itself. %1").arg(*note));
+        //: %1 is the application's name.
+        return fail(exitFailure, Commands::tr("\u201c%1\u201d is not installed by a package: its own files are "
+                                              "removed with `brushwick-cli scan APP --trash`")
+                                     .arg(app.name));
     }
 
     // Its files in the home, as the window offers them ticked.
@@ -506,12 +617,7 @@ int uninstallCommand(const Invocation &in) {
     if (plan.error)
         return failWithDetail(fail(exitFailure, *plan.error), plan.errorDetail);
 
-    QByteArray out = (plan.origin == engine::AppOrigin::flatpak
-                          ? QStringLiteral("Flatpak to remove: %1 (%2 installation)\n")
-                                .arg(plan.flatpakRef.isEmpty() ? plan.packageName : plan.flatpakRef,
-                                     plan.flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system"))
-                          : QStringLiteral("Packages to remove: %1\n").arg(plan.packages.join(QStringLiteral(", "))))
-                         .toUtf8();
+    QByteArray out = planHeading(plan).toUtf8() + "\n";
     for (const auto &[category, items] : files) {
         for (const auto &item : items)
             out += terminalPath(item.path, stdout) + "\n";
@@ -521,32 +627,23 @@ int uninstallCommand(const Invocation &in) {
     if (plan.refusal)
         return fail(exitFailure, *plan.refusal);
     const std::size_t count = engine::itemCount(files);
-    const QString filesText =
-        count == 0
-            ? QStringLiteral("no files")
-            : QStringLiteral("%1 (%2)").arg(itemsText(count), platform::formatByteCount(engine::totalSize(files)));
+    const QString size = platform::formatByteCount(engine::totalSize(files));
     if (in.dryRun) {
-        writeOut(QStringLiteral("Dry run: %1 would be removed and %2 moved to the Trash; nothing changed.\n")
-                     .arg(plan.removalText(), filesText)
-                     .toUtf8());
+        writeOut(uninstallDryRunLine(plan, count, size).toUtf8() + "\n");
         return exitSuccess;
     }
-    const auto consent = askConsent(QStringLiteral("Remove %1 and move %2 to the Trash? The files can be put back; "
-                                                   "the removal of the app itself cannot be undone.")
-                                        .arg(plan.removalText(), filesText),
-                                    in.yes);
+    const auto consent = askConsent(uninstallQuestion(plan, count, size), in.yes);
     if (consent == Consent::noTerminal)
-        return fail(exitUsage, QStringLiteral("standard input is not a terminal; pass --yes to uninstall"));
+        return fail(exitUsage, Commands::tr("standard input is not a terminal; pass --yes to uninstall"));
     if (consent == Consent::declined)
-        return fail(exitFailure, QStringLiteral("nothing removed"));
+        return fail(exitFailure, Commands::tr("nothing removed"));
 
     // Ctrl-C while the files move puts them back; once the package manager
     // runs, its transaction is not cut short.
     InterruptWatcher watcher;
     QObject::connect(&watcher, &InterruptWatcher::interrupted, [&](int, bool) {
         if (uninstaller.isRemoving())
-            fail(0, QStringLiteral("the package manager is removing %1 and cannot be stopped half way; please wait")
-                        .arg(plan.packageName));
+            fail(0, stillRemovingLine(plan.packageName));
         else
             uninstaller.interrupt();
     });
@@ -609,9 +706,14 @@ int exclusionsCommand(const Invocation &in) {
         return exitSuccess;
     }
     if (!storage.exclusions().result().contains(pattern))
-        return fail(exitFailure, QStringLiteral("no exclusion pattern \"%1\"").arg(pattern));
+        //: %1 is the pattern typed.
+        return fail(exitFailure, Commands::tr("no exclusion pattern \"%1\"").arg(pattern));
     storage.removeExclusion(pattern).waitForFinished();
     return exitSuccess;
+}
+
+QByteArray watcherOffText() {
+    return Commands::tr("The removal watcher is off.").toUtf8() + "\n";
 }
 
 // The removal watcher's switch: its autostart entry, and this session's watcher.
@@ -621,22 +723,26 @@ int watchCommand(const Invocation &in) {
     if (in.enable) {
         if (!setting.enable(&error))
             return fail(exitFailure, error);
-        writeOut("The removal watcher is on: Brushwick tells you when a removed app leaves files behind.\n");
+        writeOut(Commands::tr("The removal watcher is on: Brushwick tells you when a removed app leaves files behind.")
+                     .toUtf8() +
+                 "\n");
         return exitSuccess;
     }
     if (in.disable) {
         if (!setting.disable(&error))
             return fail(exitFailure, error);
-        writeOut("The removal watcher is off.\n");
+        writeOut(watcherOffText());
         return exitSuccess;
     }
-    writeOut(setting.isEnabled() ? "The removal watcher is on.\n" : "The removal watcher is off.\n");
+    writeOut(setting.isEnabled() ? Commands::tr("The removal watcher is on.").toUtf8() + "\n" : watcherOffText());
     return exitSuccess;
 }
 
 int statsCommand() {
     const auto &stats = app::AppStats::shared();
-    writeOut(QStringLiteral("Scans: %1\nItems moved to the Trash: %2\nSpace recovered: %3 (%4 bytes)\n")
+    //: The usage totals, one per line: the number of scans, of items moved to the
+    //: Trash, the space recovered as shown ("1.2 MB") and the exact count of bytes.
+    writeOut(Commands::tr("Scans: %1\nItems moved to the Trash: %2\nSpace recovered: %3 (%4 bytes)\n")
                  .arg(stats.totalScans())
                  .arg(stats.totalItemsTrashed())
                  .arg(stats.formattedBytesRecovered())
@@ -650,7 +756,9 @@ int statsCommand() {
 int runInvocation(const Invocation &in) {
     if (in.help) {
         const auto home = platform::XdgEnvironment::fromProcess().home;
-        writeOut(helpText(in.command, engine::resolveLayout(in.layout.value_or(engine::storedLayoutChoice()), home)));
+        const auto layout = engine::resolveLayout(in.layout.value_or(engine::storedLayoutChoice()), home);
+        // On a terminal narrower than a line, or a translation wider, the words wrap rather than the terminal.
+        writeOut(helpText(in.command, layout, terminalColumns(stdout)).toUtf8());
         return exitSuccess;
     }
     if (in.version) {
@@ -684,7 +792,7 @@ int runInvocation(const Invocation &in) {
     case Command::none:
         break;
     }
-    return fail(exitUsage, QStringLiteral("missing command"));
+    return fail(exitUsage, Commands::tr("missing command"));
 }
 
 } // namespace cli

@@ -11,4 +11,12 @@ enum class Consent { granted, declined, noTerminal };
 // pipe or a script can never answer for the user.
 Consent askConsent(const QString &question, bool yes);
 
+// The question as asked, with the answers it takes ("... [y/N]").
+QString consentPrompt(const QString &question);
+
+// Whether an answer typed to the prompt agrees: the language's own yes
+// (either case) and always the English y, Y, yes and Yes; anything else,
+// an empty answer included, declines.
+bool meansYes(const QString &answer);
+
 } // namespace cli

@@ -1,17 +1,37 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/HelpText.h"
 
+#include "cli/TerminalText.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
 namespace cli {
 
 namespace {
 
+struct HelpText {
+    Q_DECLARE_TR_FUNCTIONS(cli::HelpText)
+};
+
+// One command's help: its synopsis, command syntax that reads the same in
+// every language, and the text below it, translated whole so that each
+// language words and wraps it in its own way.
+struct Help {
+    const char *synopsis = nullptr; // lines without "Usage: "
+    const char *body = nullptr;     // marked for translation
+};
+
 // The Linux layout's words where the macOS texts speak of bundles.
-const char *linuxHelpText(Command command) {
+Help linuxHelp(Command command) {
     switch (command) {
     case Command::apps:
-        return R"(Usage: brushwick-cli apps [--search TEXT] [--csv | --json]
-
-Lists the installed applications as the window's sidebar does: those with a
+        //: brushwick-cli apps --help, in the Linux layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli apps [--search TEXT] [--csv | --json]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Lists the installed applications as the window's sidebar does: those with a
 desktop entry in ~/.local/share/applications or a system applications
 folder (packages, Flatpak, snap), and AppImages in ~/Applications,
 ~/AppImages and ~/.local/bin. Each shows its name, application id (the
@@ -38,11 +58,14 @@ of its desktop entry, sorted by name without regard to case.
                   BytesBase64 (pathBytesBase64, launchersBytesBase64, ...)
 
 Exit status: 0, also when nothing matches; 2 for a usage error.
-)";
+)")};
     case Command::uninstall:
-        return R"(Usage: brushwick-cli uninstall APP [--yes] [--dry-run] [--keep-files]
-
-Removes an application a package installed (through PackageKit), a snap
+        //: brushwick-cli uninstall --help, in the Linux layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli uninstall APP [--yes] [--dry-run] [--keep-files]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Removes an application a package installed (through PackageKit), a snap
 (through snapd) or a Flatpak app of the user's or the system installation
 (through Flatpak, which keeps its runtime; its data folder goes only as one
 of the files), together with its files in your home, as one step. First
@@ -63,12 +86,15 @@ flatpak install --user REMOTE ID for a Flatpak app).
 Exit status: 0 when removed (or for a dry run that would remove it), 1 when
 refused or failed, 2 for a usage error, 130 (143, 129) when Ctrl-C stopped
 the move to the Trash before the package manager started.
-)";
+)")};
     case Command::scan:
-        return R"(Usage: brushwick-cli scan APP [--deep] [--csv | --json]
-       brushwick-cli scan APP [--deep] --trash [--yes] [--dry-run]
-
-Finds the files APP leaves in your home (~/.config, ~/.local/share, ~/.cache,
+        //: brushwick-cli scan --help, in the Linux layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli scan APP [--deep] [--csv | --json]\nbrushwick-cli scan APP [--deep] --trash [--yes] "
+                "[--dry-run]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Finds the files APP leaves in your home (~/.config, ~/.local/share, ~/.cache,
 ~/.local/state, ~/.var/app, ~/snap and its own dot-folders) and lists them
 by category with their sizes and the total.
 
@@ -106,11 +132,14 @@ files.
 Exit status: 0 when the scan listed items (and the Trash move, if asked,
 succeeded); 1 when the file given is no application, nothing is found, the
 move fails or is declined; 2 for a usage error or an unknown application.
-)";
+)")};
     case Command::leftovers:
-        return R"(Usage: brushwick-cli leftovers [--csv | --json] [--leftover-rules all]
-
-Finds files of applications that are no longer installed and lists them by
+        //: brushwick-cli leftovers --help, in the Linux layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli leftovers [--csv | --json] [--leftover-rules all]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Finds files of applications that are no longer installed and lists them by
 category with their sizes and the total. Only files with evidence are
 listed: the data of a Flatpak or snap that is gone, names of packages that
 dpkg or apt removed, apps Brushwick listed before, old application ids that
@@ -124,22 +153,14 @@ nothing owns, and your launchers whose program is gone.
 
 Exit status: 0 when something was found; 1 when nothing was found (with
 --csv or --json the empty document is still printed); 2 for a usage error.
-)";
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
-
-const char *helpText(Command command, engine::Layout layout) {
-    if (layout == engine::Layout::linuxDesktop) {
-        if (const char *text = linuxHelpText(command))
-            return text;
-        if (command == Command::none)
-            return R"(Usage: brushwick-cli COMMAND [OPTIONS]
-
-Finds the files applications leave in your home (~/.config, ~/.local/share,
+)")};
+    case Command::none:
+        //: brushwick-cli --help, in the Linux layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli COMMAND [OPTIONS]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Finds the files applications leave in your home (~/.config, ~/.local/share,
 ~/.cache, ~/.var/app, ~/snap) and moves chosen ones to the Trash, like the
 Brushwick window, from the command line.
 
@@ -174,17 +195,21 @@ Options:
 Results go to standard output; progress (on a terminal) and messages to
 standard error. Exit status: 0 success, 1 nothing found or a failed move,
 2 usage error, 130 (143, 129) when Ctrl-C (SIGTERM, SIGHUP) stopped a move.
-)";
+)")};
+    default:
+        return {};
     }
-    return helpText(command);
 }
 
-const char *helpText(Command command) {
+Help macosHelp(Command command) {
     switch (command) {
     case Command::apps:
-        return R"(Usage: brushwick-cli apps [--search TEXT] [--csv | --json]
-
-Lists the installed applications (/Applications and ~/Applications) as the
+        //: brushwick-cli apps --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli apps [--search TEXT] [--csv | --json]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Lists the installed applications (/Applications and ~/Applications) as the
 window's sidebar does: name, bundle identifier, version and path, sorted by
 name without regard to case.
 
@@ -200,12 +225,15 @@ name without regard to case.
                   has pathBytesBase64 with its exact bytes
 
 Exit status: 0, also when nothing matches; 2 for a usage error.
-)";
+)")};
     case Command::scan:
-        return R"(Usage: brushwick-cli scan APP [--deep] [--csv | --json]
-       brushwick-cli scan APP [--deep] --trash [--yes] [--dry-run]
-
-Finds the files APP leaves in the library folders and lists them by category
+        //: brushwick-cli scan --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli scan APP [--deep] [--csv | --json]\nbrushwick-cli scan APP [--deep] --trash [--yes] "
+                "[--dry-run]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Finds the files APP leaves in the library folders and lists them by category
 with their sizes and the total.
 
 APP is, in this order of precedence:
@@ -236,11 +264,14 @@ lists anything succeeds.
 Exit status: 0 when the scan listed items (and the Trash move, if asked,
 succeeded); 1 when the bundle cannot be read, nothing is found, the move
 fails or is declined; 2 for a usage error or an unknown application.
-)";
+)")};
     case Command::leftovers:
-        return R"(Usage: brushwick-cli leftovers [--csv | --json]
-
-Finds files of applications that are no longer installed and lists them by
+        //: brushwick-cli leftovers --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli leftovers [--csv | --json]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Finds files of applications that are no longer installed and lists them by
 category with their sizes and the total.
 
   --csv       print the results as the window's CSV export
@@ -248,11 +279,14 @@ category with their sizes and the total.
 
 Exit status: 0 when something was found; 1 when nothing was found (with
 --csv or --json the empty document is still printed); 2 for a usage error.
-)";
+)")};
     case Command::trash:
-        return R"(Usage: brushwick-cli trash [--yes] [--dry-run] [--] PATH...
-
-Moves the given files and folders to the Trash, all or nothing: when any of
+        //: brushwick-cli trash --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli trash [--yes] [--dry-run] [--] PATH...",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Moves the given files and folders to the Trash, all or nothing: when any of
 them cannot be moved (for example because it does not exist), the ones that
 did move are put back and the command fails. A symbolic link is moved
 itself, never its target. Administrator rights are never asked for: an item
@@ -271,12 +305,14 @@ missing (also with --dry-run), the confirmation was declined, or the items
 moved but the undo journal could not be written (a line says so); 2 for a
 usage error, including a missing --yes without a terminal; 130 (143, 129)
 when SIGINT (SIGTERM, SIGHUP) stopped the move.
-)";
+)")};
     case Command::undo:
-        return R"(Usage: brushwick-cli undo [--yes] [--dry-run]
-       brushwick-cli undo --list
-
-Puts the newest batch moved to the Trash back where it was. Every batch of
+        //: brushwick-cli undo --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli undo [--yes] [--dry-run]\nbrushwick-cli undo --list",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Puts the newest batch moved to the Trash back where it was. Every batch of
 the window and of the command line is kept in a journal of the last ten
 ($XDG_STATE_HOME/brushwick, or ~/.local/state/brushwick). An item comes back
 only when its Trash record still names its old place; one whose record is
@@ -301,40 +337,51 @@ back, the confirmation was declined, or the batch came back but the journal
 could not be updated (a line says so); 2 for a usage error, including a
 missing --yes without a terminal; 130 (143, 129) when SIGINT (SIGTERM,
 SIGHUP) stopped it.
-)";
+)")};
     case Command::exclusions:
-        return R"(Usage: brushwick-cli exclusions [list]
-       brushwick-cli exclusions add PATTERN
-       brushwick-cli exclusions remove PATTERN
-
-Shows or changes the exclusion patterns the scans skip; the window sees the
+        //: brushwick-cli exclusions --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli exclusions [list]\nbrushwick-cli exclusions add PATTERN\nbrushwick-cli exclusions "
+                "remove PATTERN",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Shows or changes the exclusion patterns the scans skip; the window sees the
 same list. Blanks and tabs around PATTERN are dropped; an empty pattern is
 ignored. Use -- before a pattern that starts with "-".
 
 Exit status: 0 on success; 1 when the pattern to remove is not in the list;
 2 for a usage error.
-)";
+)")};
     case Command::uninstall:
-        return R"(Usage: brushwick-cli uninstall APP [--yes] [--dry-run] [--keep-files]
-
-Removes an application a package installed, with its files: this works in
+        //: brushwick-cli uninstall --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli uninstall APP [--yes] [--dry-run] [--keep-files]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Removes an application a package installed, with its files: this works in
 the Linux layout (--layout linux). In this layout an application is removed
 by moving its bundle to the Trash: brushwick-cli scan APP --trash.
 
 Exit status: 1 in this layout; 2 for a usage error.
-)";
+)")};
     case Command::stats:
-        return R"(Usage: brushwick-cli stats
-
-Prints the usage totals the window shows: scans run, items moved to the
+        //: brushwick-cli stats --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli stats",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Prints the usage totals the window shows: scans run, items moved to the
 Trash and the space recovered.
 
 Exit status: 0; 2 for a usage error.
-)";
+)")};
     case Command::watch:
-        return R"(Usage: brushwick-cli watch [--enable|--disable]
-
-Turns the removal watcher on or off, or says whether it is on. The watcher,
+        //: brushwick-cli watch --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli watch [--enable|--disable]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Turns the removal watcher on or off, or says whether it is on. The watcher,
 brushwick-watch, starts at every login (an entry in ~/.config/autostart) and
 notices when an app is removed: a package (apt, dpkg, the software centre), a
 Flatpak, a snap, a launcher or an AppImage. When the app left files behind
@@ -344,13 +391,14 @@ you. --enable starts it at once; --disable stops it.
 
 Exit status: 0 on success; 1 when the autostart entry could not be written
 or removed; 2 for a usage error.
-)";
+)")};
     case Command::none:
-        break;
-    }
-    return R"(Usage: brushwick-cli COMMAND [OPTIONS]
-
-Finds the files applications leave in the library folders and moves chosen
+        //: brushwick-cli --help, in the macOS layout, below its usage line.
+        //: Option names, commands, paths and the keys and values of --csv and --json stay as
+        //: they are; keep each line within 79 columns and the descriptions of options in one column.
+        return {"brushwick-cli COMMAND [OPTIONS]",
+                QT_TRANSLATE_NOOP("cli::HelpText",
+                                  R"(Finds the files applications leave in the library folders and moves chosen
 ones to the Trash, like the Brushwick window, from the command line.
 
 Commands:
@@ -376,7 +424,49 @@ Options:
 Results go to standard output; progress (on a terminal) and messages to
 standard error. Exit status: 0 success, 1 nothing found or a failed move,
 2 usage error, 130 (143, 129) when Ctrl-C (SIGTERM, SIGHUP) stopped a move.
-)";
+)")};
+    }
+    return {};
+}
+
+// "Usage: " and the synopsis; its further lines start where the first
+// one's syntax does, however long the translated word is.
+QString usageLines(const char *synopsis, std::optional<qsizetype> columns) {
+    //: Opens every help text: %1 is the command's syntax (not translated). Its
+    //: further lines are aligned under %1, however long this word is.
+    QString format = HelpText::tr("Usage: %1");
+    if (!format.contains(QLatin1String("%1")))
+        format = QStringLiteral("Usage: %1");
+    const QString prefix = format.left(format.indexOf(QLatin1String("%1")));
+    const QString indent(terminalWidth(prefix), QLatin1Char(' '));
+    QString out;
+    for (const QString &line : QString::fromUtf8(synopsis).split(QLatin1Char('\n'))) {
+        // Laid out behind blanks as wide as the word, which then takes their place.
+        QString lines = indent + line;
+        if (columns)
+            lines = wrappedText(lines, *columns);
+        out += (out.isEmpty() ? format.arg(lines.mid(indent.size())) : lines) + QLatin1Char('\n');
+    }
+    return out;
+}
+
+QString helpTextOf(const Help &help, std::optional<qsizetype> columns) {
+    const QString body = QCoreApplication::translate("cli::HelpText", help.body);
+    return usageLines(help.synopsis, columns) + QLatin1Char('\n') + (columns ? wrappedText(body, *columns) : body);
+}
+
+} // namespace
+
+QString helpText(Command command, engine::Layout layout, std::optional<qsizetype> columns) {
+    if (layout == engine::Layout::linuxDesktop) {
+        if (const Help help = linuxHelp(command); help.body)
+            return helpTextOf(help, columns);
+    }
+    return helpTextOf(macosHelp(command), columns);
+}
+
+QString helpText(Command command) {
+    return helpTextOf(macosHelp(command), std::nullopt);
 }
 
 } // namespace cli

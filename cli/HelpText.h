@@ -3,12 +3,18 @@
 #include "cli/CommandLine.h"
 #include "engine/Layout.h"
 
+#include <QString>
+
+#include <optional>
+
 namespace cli {
 
-// The --help text of `command`; Command::none gives the overview.
-const char *helpText(Command command);
+// The --help text of `command` in the user's language; Command::none gives
+// the overview.
+QString helpText(Command command);
 // The same in the words of `layout`: applications, desktop entries and
 // application ids in the Linux layout; the macOS texts above otherwise.
-const char *helpText(Command command, engine::Layout layout);
+// With `columns` (a terminal's), lines wider than that are wrapped at blanks.
+QString helpText(Command command, engine::Layout layout, std::optional<qsizetype> columns = std::nullopt);
 
 } // namespace cli

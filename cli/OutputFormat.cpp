@@ -8,6 +8,7 @@
 #include "platform/ByteCountFormatter.h"
 #include "platform/CountText.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -18,8 +19,12 @@ namespace cli {
 
 namespace {
 
+struct OutputFormat {
+    Q_DECLARE_TR_FUNCTIONS(cli::OutputFormat)
+};
+
 QByteArray padded(const QString &text, qsizetype width) {
-    return (text + QString(std::max<qsizetype>(0, width - text.size()), QLatin1Char(' '))).toUtf8();
+    return paddedText(text, width);
 }
 
 QByteArray pathBytes(const std::filesystem::path &path) {
@@ -27,7 +32,9 @@ QByteArray pathBytes(const std::filesystem::path &path) {
 }
 
 QString itemCount(std::size_t count) {
-    return platform::countText("brushwick-cli", QT_TRANSLATE_N_NOOP("brushwick-cli", "%n item(s)"), qsizetype(count));
+    //: A count of files and folders.
+    return platform::countText("cli::OutputFormat", QT_TRANSLATE_N_NOOP("cli::OutputFormat", "%n item(s)"),
+                               qsizetype(count));
 }
 
 bool isValidUtf8(const QByteArray &bytes) {
@@ -38,15 +45,25 @@ bool isValidUtf8(const QByteArray &bytes) {
 
 QByteArray appsTable(const std::vector<engine::AppInfo> &apps) {
     const QString noVersion = QStringLiteral("-");
-    qsizetype nameWidth = 4, idWidth = 10, versionWidth = 7;
+    //: A column heading of `brushwick-cli apps`, in capitals.
+    const QString nameHeading = OutputFormat::tr("NAME");
+    //: A column heading of `brushwick-cli apps`, in capitals: the application id or bundle identifier.
+    const QString idHeading = OutputFormat::tr("IDENTIFIER");
+    //: A column heading of `brushwick-cli apps`, in capitals.
+    const QString versionHeading = OutputFormat::tr("VERSION");
+    //: A column heading of `brushwick-cli apps`, in capitals: where the application is.
+    const QString pathHeading = OutputFormat::tr("PATH");
+    // Each column as wide as its widest text, the heading's too: headings differ in length per language.
+    qsizetype nameWidth = terminalWidth(nameHeading), idWidth = terminalWidth(idHeading),
+              versionWidth = terminalWidth(versionHeading);
     for (const auto &app : apps) {
-        nameWidth = std::max(nameWidth, engine::visibleName(app.name).size());
-        idWidth = std::max(idWidth, app.appId.size());
-        versionWidth = std::max(versionWidth, app.version.value_or(noVersion).size());
+        nameWidth = std::max(nameWidth, terminalWidth(engine::visibleName(app.name)));
+        idWidth = std::max(idWidth, terminalWidth(app.appId));
+        versionWidth = std::max(versionWidth, terminalWidth(app.version.value_or(noVersion)));
     }
     QByteArray out;
-    out += padded(QStringLiteral("NAME"), nameWidth) + "  " + padded(QStringLiteral("IDENTIFIER"), idWidth) + "  " +
-           padded(QStringLiteral("VERSION"), versionWidth) + "  PATH\n";
+    out += padded(nameHeading, nameWidth) + "  " + padded(idHeading, idWidth) + "  " +
+           padded(versionHeading, versionWidth) + "  " + pathHeading.toUtf8() + "\n";
     for (const auto &app : apps) {
         out += padded(engine::visibleName(app.name), nameWidth) + "  " + padded(app.appId, idWidth) + "  " +
                padded(app.version.value_or(noVersion), versionWidth) + "  " + terminalPath(app.path, stdout) + "\n";
@@ -209,9 +226,12 @@ bool writeTable(const engine::GroupedResults &results, const OutputSink &write, 
         const std::int64_t size =
             engine::totalSize(results, [&](const engine::FileItem &item) { return item.category == category; });
         count += items.size();
-        if (!write((names.sectionName(category, items) +
-                    QStringLiteral(" (%1, %2)\n").arg(itemCount(items.size()), platform::formatByteCount(size)))
-                       .toUtf8()))
+        //: A category's heading in the results: %1 its name, %2 its count of items ("3 items"), %3 their size.
+        if (!write(
+                OutputFormat::tr("%1 (%2, %3)")
+                    .arg(names.sectionName(category, items), itemCount(items.size()), platform::formatByteCount(size))
+                    .toUtf8() +
+                "\n"))
             return false;
         for (const auto &item : items) {
             if (!write("  " + padded(item.formattedSize(), 10) + "  " + terminalPath(item.path, stdout) + "\n"))
@@ -220,9 +240,11 @@ bool writeTable(const engine::GroupedResults &results, const OutputSink &write, 
         if (!write("\n"))
             return false;
     }
-    return write(QStringLiteral("Total: %1, %2\n")
+    //: Below the results: %1 counts the items ("3 items"), %2 is their size.
+    return write(OutputFormat::tr("Total: %1, %2")
                      .arg(itemCount(count), platform::formatByteCount(engine::totalSize(results)))
-                     .toUtf8());
+                     .toUtf8() +
+                 "\n");
 }
 
 bool writeCsv(const engine::GroupedResults &results, const OutputSink &write, const engine::CategoryNames &names) {

@@ -1,16 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/PathItems.h"
 
+#include "cli/MessageBytes.h"
 #include "engine/FileItem.h"
 #include "engine/ScanContext.h"
 #include "platform/FileSystem.h"
 #include "platform/TextCase.h"
+
+#include <QCoreApplication>
 
 #include <map>
 #include <string_view>
 #include <unordered_set>
 
 namespace cli {
+
+namespace {
+struct PathItemsText {
+    Q_DECLARE_TR_FUNCTIONS(cli::PathItems)
+};
+} // namespace
 
 std::optional<std::filesystem::path> targetPath(const std::string &argument, ResolvedFolders *resolved) {
     const std::string text = platform::withoutTrailingSlashes(argument);
@@ -48,7 +57,9 @@ PathItems itemsForPaths(const std::vector<std::string> &arguments, const engine:
     for (const auto &argument : arguments) {
         const auto path = targetPath(argument, &resolved);
         if (!path) {
-            result.error = "refusing to move '" + argument + "' to the Trash";
+            //: %1 is the path typed ("/", "." or "..": never moved).
+            result.error =
+                messageWithBytes(PathItemsText::tr("refusing to move '%1' to the Trash"), {argument}).toStdString();
             return result;
         }
         targets.push_back(path->native());
