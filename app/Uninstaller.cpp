@@ -9,7 +9,6 @@
 #include "platform/QueuedContinuation.h"
 #include "platform/SnapdClient.h"
 
-#include <QCoreApplication>
 #include <QLocale>
 #include <QPointer>
 
