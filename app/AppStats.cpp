@@ -95,7 +95,7 @@ void AppStats::setTotalBytesRecovered(qint64 value) {
 
 QString AppStats::formattedBytesRecovered() const {
     if (totalBytesRecovered_ == 0)
-        return QStringLiteral("0 bytes");
+        return tr("0 bytes");
     return platform::formatByteCount(totalBytesRecovered_);
 }
 

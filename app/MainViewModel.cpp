@@ -23,10 +23,15 @@
 namespace app {
 
 namespace {
-const char *const kNotABundle = "Not an application bundle";
-const char *const kUnreadableBundle = "Could not read app bundle";
-const char *const kNotAnAppFile = "Not an application: choose a desktop entry (.desktop) or an AppImage";
-const char *const kNoFilesSelected = "No files selected";
+const char *const kNotABundle = QT_TRANSLATE_NOOP("app::MainViewModel", "Not an application bundle");
+const char *const kUnreadableBundle = QT_TRANSLATE_NOOP("app::MainViewModel", "Could not read app bundle");
+const char *const kNotAnAppFile =
+    QT_TRANSLATE_NOOP("app::MainViewModel", "Not an application: choose a desktop entry (.desktop) or an AppImage");
+const char *const kNoFilesSelected = QT_TRANSLATE_NOOP("app::MainViewModel", "No files selected");
+
+State errorState(const QString &message, State::Error::Kind kind = State::Error::Kind::other) {
+    return State{State::Error{message, kind, QString()}};
+}
 } // namespace
 
 MainViewModel::MainViewModel(engine::Locations locations, QObject *parent)
@@ -45,7 +50,7 @@ MainViewModel::MainViewModel(engine::Locations locations, MainViewModelOptions o
     // Any batch shows here, whoever started it (an uninstall moves its files too).
     connect(&trash_, &TrashController::batchStarted, this, [this] {
         setState(State{State::Trashing{}});
-        setCurrentOperationDetail(QStringLiteral("Preparing..."));
+        setCurrentOperationDetail(tr("Preparing..."));
     });
     connect(&trash_, &TrashController::progress, this,
             [this](const QString &name) { setCurrentOperationDetail(name); });
@@ -59,7 +64,8 @@ MainViewModel::~MainViewModel() {
 }
 
 QString MainViewModel::noRelatedFilesMessage(const QString &appName) {
-    return QStringLiteral("No related files found for \"%1\"").arg(appName);
+    //: %1 is the application's name
+    return tr("No related files found for \"%1\"").arg(appName);
 }
 
 // --- Setters: an equal value notifies nobody.
@@ -186,7 +192,7 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app, bool counte
     if (counted)
         countScan();
     const auto task = replaceScanTask();
-    setCurrentOperationDetail(QStringLiteral("Starting scan..."));
+    setCurrentOperationDetail(tr("Starting scan..."));
     platform::whenFinished(scanner_->scanRelatedFiles(app, progressHandler(task), task->token()), this,
                            [this, task, app](engine::GroupedResults result) {
                                if (task->isCancelled())
@@ -197,7 +203,8 @@ void MainViewModel::startRelatedFileScan(const engine::AppInfo &app, bool counte
                                    setState(State{State::Scanned{app, SharedResults(std::move(result))}});
                                    results_->tickOffered();
                                } else {
-                                   setState(State{State::Error{noRelatedFilesMessage(app.name)}});
+                                   setState(State{State::Error{noRelatedFilesMessage(app.name),
+                                                               State::Error::Kind::noRelatedFiles, app.name}});
                                }
                            });
 }
@@ -219,7 +226,7 @@ void MainViewModel::openAppBundle(const std::filesystem::path &url) {
         const char *message = opened.error == engine::AppFileError::notABundle         ? kNotABundle
                               : opened.error == engine::AppFileError::unreadableBundle ? kUnreadableBundle
                                                                                        : kNotAnAppFile;
-        setState(State{State::Error{QString::fromLatin1(message)}});
+        setState(errorState(tr(message)));
         return;
     }
     startRelatedFileScan(*opened.app);
@@ -233,7 +240,7 @@ void MainViewModel::startDeepScan() {
     const SharedResults files = scanned->files;
     setState(State{State::Scanning{app}});
     const auto task = replaceScanTask();
-    setCurrentOperationDetail(QStringLiteral("Starting deep scan..."));
+    setCurrentOperationDetail(tr("Starting deep scan..."));
     platform::whenFinished(
         scanner_->deepScan(app, progressHandler(task), task->token()), this,
         [this, task, app, files](engine::GroupedResults found) mutable {
@@ -284,7 +291,7 @@ void MainViewModel::runLeftoverScan(const std::optional<engine::RemovalFinding> 
     setResultNotes(engine::leftoverRuleNotes(locations_));
     countScan();
     const auto task = replaceScanTask();
-    setCurrentOperationDetail(QStringLiteral("Scanning for leftovers..."));
+    setCurrentOperationDetail(tr("Scanning for leftovers..."));
     auto scan = finding ? scanner_->scanLeftoversOf(*finding, progressHandler(task), task->token())
                         : scanner_->scanLeftovers(progressHandler(task), task->token());
     platform::whenFinished(scan, this, [this, task](engine::GroupedResults result) {
@@ -366,7 +373,7 @@ void MainViewModel::trashFiles(engine::GroupedResults files) {
 
 void MainViewModel::startTrash(std::vector<engine::FileItem> items) {
     if (items.empty()) {
-        setState(State{State::Error{QString::fromLatin1(kNoFilesSelected)}});
+        setState(errorState(tr(kNoFilesSelected)));
         return;
     }
     trash_.trash(std::move(items));
@@ -380,8 +387,10 @@ void MainViewModel::batchFinished(const TrashOutcome &outcome) {
         std::erase_if(apps, [&](const engine::AppInfo &a) { return a.appId == pickedApp_->appId; });
         setInstalledApps(std::move(apps));
     }
-    setState(outcome.ok() ? State{State::Trashed{outcome.count, outcome.folders}}
-                          : State{State::Error{*outcome.error}});
+    setState(outcome.ok()
+                 ? State{State::Trashed{outcome.count, outcome.folders}}
+                 : errorState(*outcome.error, outcome.needsFullDiskAccess ? State::Error::Kind::noFullDiskAccess
+                                                                          : State::Error::Kind::other));
     emit trashFinished();
 }
 
@@ -391,7 +400,7 @@ void MainViewModel::undoLastTrash() {
 
 void MainViewModel::undone(const UndoOutcome &outcome) {
     if (outcome.error) {
-        setState(State{State::Error{*outcome.error}});
+        setState(errorState(*outcome.error));
     } else if (outcome.interrupted) {
         // The batch stays as it was: nothing to show.
     } else if (locations_.layout() == engine::Layout::linuxDesktop && !(uninstaller_ && uninstaller_->isBusy())) {
@@ -424,12 +433,14 @@ void MainViewModel::returnAfterUndo(const UndoOutcome &outcome) {
     if (removal) {
         note.removedThing = removal->thing;
         note.reinstallCommand = removal->reinstallCommand;
+        note.removedOrigin = removal->origin;
+        note.removedName = removal->name;
     }
     setStartNote(std::move(note));
 }
 
 void MainViewModel::showError(const QString &message) {
-    setState(State{State::Error{message}});
+    setState(errorState(message));
 }
 
 void MainViewModel::follow(Uninstaller &uninstaller) {
@@ -440,11 +451,12 @@ void MainViewModel::follow(Uninstaller &uninstaller) {
             return;
         // An undo of the batch says what it cannot bring back.
         if (report->removed && !report->batchId.isEmpty())
-            removals_[report->batchId] = {report->removedThing, report->reinstallCommand};
+            removals_[report->batchId] = {report->removedThing, report->reinstallCommand, report->origin,
+                                          report->packageName};
         if (report->removed)
             refreshInstalledApps(); // its desktop entries are gone with it
         else if (report->failedAfterMove)
-            showError(report->message);
+            setState(errorState(report->message, State::Error::Kind::uninstallFailed));
     });
 }
 

@@ -202,6 +202,8 @@ private:
     // What an uninstall removed with the trash batch that went with it, by batch id.
     struct Removal {
         QString thing, reinstallCommand;
+        engine::AppOrigin origin = engine::AppOrigin::package;
+        QString name;
     };
     std::map<QString, Removal> removals_;
     QPointer<Uninstaller> uninstaller_;

@@ -28,8 +28,9 @@ void quitSessionWatcher() {
 
 RemovalWatchSetting::RemovalWatchSetting(std::filesystem::path autostartFolder, std::filesystem::path program,
                                          std::function<void()> stopRunning)
-    : loginItem_(autostartFolder / kEntryName, program, QStringLiteral("Brushwick removal watcher")),
-      program_(std::move(program)), stopRunning_(stopRunning ? std::move(stopRunning) : quitSessionWatcher) {}
+    //: The name of the removal watcher's autostart entry, as the session's list of startup programs shows it
+    : loginItem_(autostartFolder / kEntryName, program, tr("Brushwick removal watcher")), program_(std::move(program)),
+      stopRunning_(stopRunning ? std::move(stopRunning) : quitSessionWatcher) {}
 
 RemovalWatchSetting RemovalWatchSetting::forRunningProgram() {
     std::error_code error;
@@ -47,7 +48,8 @@ bool RemovalWatchSetting::isEnabled() const {
 bool RemovalWatchSetting::enable(QString *error) const {
     if (!loginItem_.enable()) {
         if (error)
-            *error = QStringLiteral("could not write %1").arg(QString::fromStdString(loginItem_.entryFile().native()));
+            //: %1 is the path of the autostart entry
+            *error = tr("could not write %1").arg(QString::fromStdString(loginItem_.entryFile().native()));
         return false;
     }
     // At once, not only from the next login. A copy already running keeps its place.
@@ -59,7 +61,8 @@ bool RemovalWatchSetting::enable(QString *error) const {
 bool RemovalWatchSetting::disable(QString *error) const {
     const bool removed = loginItem_.disable();
     if (!removed && error)
-        *error = QStringLiteral("could not remove %1").arg(QString::fromStdString(loginItem_.entryFile().native()));
+        //: %1 is the path of the autostart entry
+        *error = tr("could not remove %1").arg(QString::fromStdString(loginItem_.entryFile().native()));
     stopRunning_();
     return removed;
 }

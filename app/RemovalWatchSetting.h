@@ -2,6 +2,7 @@
 #pragma once
 #include "platform/LoginItem.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <filesystem>
@@ -13,6 +14,8 @@ namespace app {
 // every login), and the watcher of this session. Off until the user turns it
 // on in the preferences or with `brushwick-cli watch --enable`.
 class RemovalWatchSetting {
+    Q_DECLARE_TR_FUNCTIONS(app::RemovalWatchSetting)
+
 public:
     // The entry in `autostartFolder` and the watcher program it starts;
     // `stopRunning` stops this session's watcher (by default over the

@@ -115,13 +115,7 @@ void RemovalWatcher::show(const engine::RemovalFinding &finding) {
         emit noticeFailed(finding.id, QStringLiteral("no notification service"));
         return;
     }
-    platform::DesktopNotifications::Notice notice;
-    notice.summary = text;
-    notice.body = tr("Review the files to move them to the Trash, or dismiss them. Nothing is moved without you.");
-    // The click on the notice itself reviews as well.
-    notice.actions = {QStringLiteral("default"), tr("Review"), QStringLiteral("review"), tr("Review"),
-                      QStringLiteral("dismiss"), tr("Dismiss")};
-    notice.desktopEntry = QStringLiteral(BRUSHWICK_APP_ID_TEXT);
+    const platform::DesktopNotifications::Notice notice = noticeOf(finding);
     const QUuid id = finding.id;
     const auto data = engine::brushwickDataFolder(locations_);
     options_.notifications->notify(notice, [this, id, data, text](std::optional<quint32> notice, const QString &error) {
@@ -135,6 +129,20 @@ void RemovalWatcher::show(const engine::RemovalFinding &finding) {
         executor_.run([data, id] { engine::markRemovalFindingNotified(data, id); });
         emit noticeShown(id, *notice);
     });
+}
+
+platform::DesktopNotifications::Notice RemovalWatcher::noticeOf(const engine::RemovalFinding &finding) {
+    platform::DesktopNotifications::Notice notice;
+    notice.summary = engine::removalFindingText(finding);
+    notice.body = tr("Review the files to move them to the Trash, or dismiss them. Nothing is moved without you.");
+    // The click on the notice itself reviews as well.
+    //: A notice's button: opens the window on the files the removed app left
+    notice.actions = {QStringLiteral("default"), tr("Review"), QStringLiteral("review"), tr("Review"),
+                      QStringLiteral("dismiss"),
+                      //: A notice's button: forgets the files the removed app left, moving nothing
+                      tr("Dismiss")};
+    notice.desktopEntry = QStringLiteral(BRUSHWICK_APP_ID_TEXT);
+    return notice;
 }
 
 void RemovalWatcher::onAction(quint32 notice, const QString &key) {

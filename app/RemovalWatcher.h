@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/Locations.h"
 #include "engine/RemovalWatch.h"
+#include "platform/DesktopNotifications.h"
 #include "platform/SerialExecutor.h"
 
 #include <QHash>
@@ -16,7 +17,6 @@ namespace engine {
 class ExclusionStorage;
 }
 namespace platform {
-class DesktopNotifications;
 class FolderWatch;
 } // namespace platform
 
@@ -59,6 +59,9 @@ public:
     bool isChecking() const { return checking_; }
 
     static constexpr const char *kReviewOption = "--review-leftovers";
+
+    // The notice that tells of `finding`, with its Review and Dismiss actions.
+    static platform::DesktopNotifications::Notice noticeOf(const engine::RemovalFinding &finding);
 
 signals:
     // A look has ended; its findings are stored and being shown.

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/AppInfo.h"
+
 #include <QString>
 
 namespace app {
@@ -14,9 +16,13 @@ struct StartNote {
     int itemsBack = 0;
     int itemsNotBack = 0;
     // Undone after an uninstall: what was removed ("package vim") and the
-    // command that installs it again.
+    // command that installs it again. A sentence that names it is whole for
+    // each package system: who removed it, and its package name (or snap,
+    // or Flatpak id).
     QString removedThing;
     QString reinstallCommand;
+    engine::AppOrigin removedOrigin = engine::AppOrigin::package;
+    QString removedName;
 
     bool operator==(const StartNote &) const = default;
 };

@@ -32,7 +32,17 @@ struct State {
         bool operator==(const LeftoverScanned &other) const { return files == other.files; }
     };
     struct Error {
+        // What went wrong, for a panel that shows a case its own way: the
+        // message is for showing, never for telling cases apart.
+        enum class Kind {
+            other,
+            noRelatedFiles,   // the scan found nothing: `appName` is the app's name
+            noFullDiskAccess, // the move to the Trash needs Full Disk Access
+            uninstallFailed,  // an uninstall failed after its files had moved
+        };
         QString message;
+        Kind kind = Kind::other;
+        QString appName;
         bool operator==(const Error &) const = default;
     };
     struct Idle {

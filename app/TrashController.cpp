@@ -19,16 +19,20 @@
 namespace app {
 
 namespace {
-const char *const kSomeFilesNotMoved = "Delete was unsuccessful. Some files could not be moved.";
-const char *const kFullDiskAccessNeeded =
-    "Delete was unsuccessful. Full Disk Access is required. Open System Settings > Privacy & Security > "
-    "Full Disk Access and add Brushwick.";
-const char *const kRestoreFailed = "Could not restore files. They may have been permanently deleted.";
-const char *const kInterrupted = "Move to Trash interrupted. The items already moved were put back.";
-const char *const kJournalNotWritten =
-    "The undo journal could not be written: this move cannot be undone once Brushwick quits.";
+const char *const kSomeFilesNotMoved =
+    QT_TRANSLATE_NOOP("app::TrashController", "Delete was unsuccessful. Some files could not be moved.");
+const char *const kFullDiskAccessNeeded = QT_TRANSLATE_NOOP(
+    "app::TrashController", "Delete was unsuccessful. Full Disk Access is required. Open System Settings > Privacy & "
+                            "Security > Full Disk Access and add Brushwick.");
+const char *const kRestoreFailed =
+    QT_TRANSLATE_NOOP("app::TrashController", "Could not restore files. They may have been permanently deleted.");
+const char *const kInterrupted =
+    QT_TRANSLATE_NOOP("app::TrashController", "Move to Trash interrupted. The items already moved were put back.");
+const char *const kJournalNotWritten = QT_TRANSLATE_NOOP(
+    "app::TrashController", "The undo journal could not be written: this move cannot be undone once Brushwick quits.");
 const char *const kJournalNotUpdated =
-    "The undo journal could not be updated: the command line may still offer to undo this move.";
+    QT_TRANSLATE_NOOP("app::TrashController",
+                      "The undo journal could not be updated: the command line may still offer to undo this move.");
 
 // Time for the work a finished batch sets off (an application list refresh).
 constexpr int kBatchSettleMs = 2000;
@@ -52,11 +56,6 @@ std::size_t pairsBack(const TrashBatch &batch, const std::vector<std::string> &r
     return std::size_t(std::count_if(batch.begin(), batch.end(), [&](const TrashedPair &pair) {
         return pair.trashed != pair.original && cameBack(pair.original);
     }));
-}
-
-QString itemCountText(std::size_t count) {
-    return platform::countText("TrashController", QT_TRANSLATE_N_NOOP("TrashController", "%n item(s)"),
-                               qsizetype(count));
 }
 
 engine::FileItem itemAt(const std::filesystem::path &path) {
@@ -103,7 +102,7 @@ void TrashController::setJournalNotice(std::optional<QString> notice) {
 
 void TrashController::journalWritten(bool ok, const char *notice) {
     if (!ok)
-        setJournalNotice(QString::fromLatin1(notice));
+        setJournalNotice(tr(notice));
 }
 
 void TrashController::writeJournal(std::function<bool()> write, std::function<void(bool)> then) {
@@ -177,8 +176,11 @@ void TrashController::recoverInterruptedBatches() {
     platform::whenFinished(
         service_->rollBackInterruptedBatches(locations_.stateFolder), this, [this](std::size_t putBack) {
             if (putBack > 0)
-                setRecoveryNotice(QStringLiteral("Put back %1 from a move to the Trash that was cut short.")
-                                      .arg(itemCountText(putBack)));
+                setRecoveryNotice(platform::countText(
+                    "app::TrashController",
+                    QT_TRANSLATE_N_NOOP("app::TrashController",
+                                        "Put back %n item(s) from a move to the Trash that was cut short."),
+                    qsizetype(putBack)));
             endBusy();
         });
 }
@@ -257,9 +259,8 @@ void TrashController::finishBatch(TrashResult result, bool interrupted, int fold
         const bool needsAccess = std::any_of(result.failed.begin(), result.failed.end(), [](const TrashFailure &f) {
             return f.reason == TrashFailureReason::noFullDiskAccess;
         });
-        outcome.error = QString::fromLatin1(interrupted   ? kInterrupted
-                                            : needsAccess ? kFullDiskAccessNeeded
-                                                          : kSomeFilesNotMoved);
+        outcome.error = tr(interrupted ? kInterrupted : needsAccess ? kFullDiskAccessNeeded : kSomeFilesNotMoved);
+        outcome.needsFullDiskAccess = !interrupted && needsAccess;
         // A batch rolled back keeps a copy in the history from the start: what
         // the roll-back cannot return stays undoable.
         pushUndoBatch({batchId, result.trashed});
@@ -368,7 +369,7 @@ void TrashController::startUndo(UndoRequest request) {
                                                     UndoOutcome outcome;
                                                     outcome.batchId = id;
                                                     if (nothingBack) {
-                                                        outcome.error = QString::fromLatin1(kRestoreFailed);
+                                                        outcome.error = tr(kRestoreFailed);
                                                         pendingUndos_.clear(); // what follows would fail the same way
                                                         finishUndo(outcome, done);
                                                         return;

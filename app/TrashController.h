@@ -50,6 +50,9 @@ struct TrashOutcome {
     int folders = 0;
     // Set when the batch did not go through, for the user.
     std::optional<QString> error;
+    // The error is that the move needs Full Disk Access (a flow decides by
+    // this, never by the text).
+    bool needsFullDiskAccess = false;
     bool interrupted = false;
     bool ok() const { return !error; }
 };

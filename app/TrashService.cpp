@@ -32,24 +32,27 @@ namespace {
 constexpr std::chrono::milliseconds kProgressInterval{50};
 
 QString noFullDiskAccessMessage() {
-    return QStringLiteral("Full Disk Access is required to delete files. Open System Settings > Privacy & Security > "
-                          "Full Disk Access and add Brushwick.");
+    return TrashService::tr("Full Disk Access is required to delete files. Open System Settings > Privacy & "
+                            "Security > Full Disk Access and add Brushwick.");
 }
 
 QString fileNotFoundMessage() {
-    return QStringLiteral("File not found");
+    return TrashService::tr("File not found");
 }
 
 QString runningMessage(const QString &name) {
-    return QStringLiteral("\u201c%1\u201d is running. Quit it and try again.").arg(name);
+    //: %1 is the name of the file or folder that holds the running program
+    return TrashService::tr("“%1” is running. Quit it and try again.").arg(name);
 }
 
 QString adminMoveFailedMessage(const QString &name) {
-    return QStringLiteral("Could not move \"%1\" to Trash. Administrator privileges may be required.").arg(name);
+    //: %1 is the file's or folder's name
+    return TrashService::tr("Could not move \"%1\" to Trash. Administrator privileges may be required.").arg(name);
 }
 
 QString otherTrashErrorMessage(const QString &name, int error) {
-    return QStringLiteral("Could not move \"%1\" to Trash: %2").arg(name, qt_error_string(error));
+    //: %1 is the file's or folder's name, %2 the system's words for the error
+    return TrashService::tr("Could not move \"%1\" to Trash: %2").arg(name, qt_error_string(error));
 }
 
 std::string cleanPath(const std::filesystem::path &path) {

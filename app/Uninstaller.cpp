@@ -3,12 +3,13 @@
 
 #include "app/TrashController.h"
 #include "app/UninstallNotes.h"
+#include "app/UninstallWords.h"
 #include "engine/HomeLayout.h"
-#include "platform/CountText.h"
 #include "platform/PackageKitClient.h"
 #include "platform/QueuedContinuation.h"
 #include "platform/SnapdClient.h"
 
+#include <QLocale>
 #include <QPointer>
 
 namespace app {
@@ -32,154 +33,6 @@ std::optional<RemovalTarget> removalTarget(const engine::AppInfo &app) {
                          {package->userInstallation, package->flatpakInstallationPath}};
 }
 
-QString listText(const QStringList &names) {
-    if (names.size() <= 1)
-        return names.join(QString());
-    return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") + names.back();
-}
-
-QString itemsText(int count) {
-    return platform::countText("Uninstaller", QT_TRANSLATE_N_NOOP("Uninstaller", "%n item(s)"), count);
-}
-
-// What the messages call the thing removed.
-QString kindOf(engine::AppOrigin origin) {
-    switch (origin) {
-    case engine::AppOrigin::snap:
-        return QStringLiteral("snap");
-    case engine::AppOrigin::flatpak:
-        return QStringLiteral("Flatpak app");
-    default:
-        return QStringLiteral("package");
-    }
-}
-
-// "package vim", "snap hello", "Flatpak app org.example.App".
-QString thingOf(engine::AppOrigin origin, const QString &name) {
-    return kindOf(origin) + QLatin1Char(' ') + name;
-}
-
-// A package system's own words as a sentence of their own.
-QString asSentence(QString words) {
-    if (!words.isEmpty() && !words.endsWith(u'.') && !words.endsWith(u'!') && !words.endsWith(u'?'))
-        words += u'.';
-    return words;
-}
-
-// What a user is told of a package system's outcome: our sentence, and its
-// own words where the sentence does not already hold them.
-struct FailureWords {
-    QString sentence;
-    QString detail;
-};
-
-FailureWords failureWords(engine::AppOrigin origin, const QString &name, const platform::RemovalOutcome &outcome) {
-    const QString &detail = outcome.detail;
-    const bool snap = origin == engine::AppOrigin::snap;
-    const bool flatpak = origin == engine::AppOrigin::flatpak;
-    // PackageKit's details are the backend's raw lines ("E: Could not get
-    // lock ..."): they go below our sentence, never into it.
-    const QString below = snap || flatpak ? QString() : detail;
-    switch (outcome.failure) {
-    case RemovalFailure::none:
-        return {};
-    case RemovalFailure::noSystemBus:
-        return {QStringLiteral("The system message bus is not running, so the package manager cannot be reached."), {}};
-    case RemovalFailure::noService:
-        if (snap)
-            return {detail.isEmpty() ? QStringLiteral("snapd is not running.")
-                                     : QStringLiteral("snapd is not running (%1).").arg(detail),
-                    {}};
-        // Only the system installation needs a service: flatpak's system helper.
-        if (flatpak)
-            return {detail.isEmpty()
-                        ? QStringLiteral("Flatpak's system helper is not available on this system.")
-                        : QStringLiteral("Flatpak's system helper is not available on this system (%1).").arg(detail),
-                    {}};
-        return {detail.isEmpty()
-                    ? QStringLiteral("PackageKit is not installed on this system, so Brushwick cannot remove packages.")
-                    : QStringLiteral("PackageKit did not answer."),
-                below};
-    case RemovalFailure::notInstalled:
-        return {QStringLiteral("The %1 is no longer installed.").arg(thingOf(origin, name)), below};
-    case RemovalFailure::notAuthorized:
-        if (flatpak) {
-            const QString why = QStringLiteral(
-                "Removing an app from the system installation needs an administrator's approval, which was not "
-                "given (the password prompt was refused or dismissed, no authentication agent is running, or the "
-                "system's policy does not allow it).");
-            return {detail.isEmpty() ? why : QStringLiteral("%1 flatpak said: %2").arg(why, asSentence(detail)), {}};
-        }
-        if (!below.isEmpty())
-            return {QStringLiteral("Authorisation was refused."), below};
-        return {detail.isEmpty() ? QStringLiteral("Authorisation was refused.")
-                                 : QStringLiteral("Authorisation was refused (%1).").arg(detail),
-                {}};
-    case RemovalFailure::cancelled:
-        return {QStringLiteral("The removal was cancelled."), below};
-    case RemovalFailure::timedOut:
-        return {snap      ? QStringLiteral("snapd did not finish in time.")
-                : flatpak ? QStringLiteral("flatpak did not finish in time.")
-                          : QStringLiteral("The package manager did not finish in time."),
-                {}};
-    case RemovalFailure::locked:
-        return {QStringLiteral("Another package manager kept the package database locked until Brushwick stopped "
-                               "waiting for it. Try again once the other one has finished."),
-                below};
-    case RemovalFailure::unreadable:
-        if (snap)
-            return {detail.isEmpty() ? QStringLiteral("snapd sent an answer Brushwick cannot read.")
-                                     : QStringLiteral("snapd sent an answer Brushwick cannot read (%1).").arg(detail),
-                    {}};
-        return {flatpak ? QStringLiteral("flatpak sent an answer Brushwick cannot read.")
-                        : QStringLiteral("The package manager sent an answer Brushwick cannot read."),
-                below};
-    case RemovalFailure::failed:
-        if (flatpak)
-            return {detail.isEmpty() ? QStringLiteral("flatpak failed.")
-                                     : QStringLiteral("flatpak said: %1").arg(asSentence(detail)),
-                    {}};
-        if (snap)
-            return {detail.isEmpty() ? QStringLiteral("snapd could not remove the snap.") : detail, {}};
-        return {QStringLiteral("The package manager reported an error."), below};
-    }
-    return {QStringLiteral("The package manager reported an error."), detail};
-}
-
-// A package system's report in a user's words; `thing` is "package vim".
-UninstallProgress progressOf(const QString &thing, const platform::RemovalProgress &reported) {
-    using platform::RemovalStage;
-    UninstallProgress progress;
-    progress.stage = reported.stage;
-    progress.percent = reported.percent >= 0 ? std::min(reported.percent, 100) : -1;
-    switch (reported.stage) {
-    case RemovalStage::starting:
-        progress.status = QStringLiteral("Starting the removal of the %1").arg(thing);
-        break;
-    case RemovalStage::queued:
-        progress.status = QStringLiteral("Waiting for the package manager to finish its other tasks");
-        break;
-    case RemovalStage::waitingForAuthorisation:
-        progress.status = QStringLiteral("Waiting for authorisation");
-        break;
-    case RemovalStage::waitingForLock:
-        progress.status = QStringLiteral("Waiting for the package manager lock");
-        progress.note = QStringLiteral("Another package manager (apt, dpkg or a software centre) is using it; the "
-                                       "removal goes on as soon as it has finished.");
-        break;
-    case RemovalStage::resolving:
-        progress.status = QStringLiteral("Resolving what removing the %1 takes").arg(thing);
-        break;
-    case RemovalStage::removing:
-        progress.status = QStringLiteral("Removing the %1").arg(thing);
-        break;
-    case RemovalStage::finishing:
-        progress.status = QStringLiteral("Finishing the removal of the %1").arg(thing);
-        break;
-    }
-    return progress;
-}
-
 // A plan's verdict from what the package system said the removal takes.
 void judge(UninstallPlan &plan, const engine::Locations &locations) {
     // A snap or a Flatpak app is removed alone: snapd and flatpak take nothing else with it.
@@ -188,36 +41,51 @@ void judge(UninstallPlan &plan, const engine::Locations &locations) {
     QStringList others = plan.packages;
     others.removeAll(plan.packageName);
     if (!others.isEmpty()) {
-        plan.refusal =
-            QStringLiteral("Removing %1 would also remove %2, which depend%3 on it. Brushwick removes one "
-                           "package at a time; remove those first if you no longer need them.")
-                .arg(plan.packageName, listText(others), others.size() == 1 ? QStringLiteral("s") : QString());
+        plan.refusal = dependantsRefusal(plan.packageName, others);
         return;
     }
     if (const auto why = engine::packageProtection(locations, plan.packageName.toStdString()))
-        plan.refusal = QStringLiteral("Brushwick will not remove %1: %2.").arg(plan.packageName, *why);
+        //: %1 is the package; %2 why the package database says it must stay, as a clause
+        plan.refusal = Uninstaller::tr("Brushwick will not remove %1: %2.").arg(plan.packageName, *why);
 }
 } // namespace
 
 QString UninstallProgress::line() const {
-    if (percent >= 0)
-        return QStringLiteral("%1 (%2%)...").arg(status).arg(percent);
-    return status + QStringLiteral("...");
+    if (percent >= 0) {
+        //: A removal's progress: %1 what it is doing, %2 how far it is in percent
+        return Uninstaller::tr("%1 (%2%)...").arg(status, QLocale().toString(percent));
+    }
+    //: A removal's progress where no figure is known: %1 what it is doing
+    return Uninstaller::tr("%1...").arg(status);
 }
 
 QString UninstallPlan::removalText() const {
     switch (origin) {
     case engine::AppOrigin::snap:
-        return QStringLiteral("the snap %1").arg(packageName);
-    case engine::AppOrigin::flatpak: {
-        const QString where = flatpakInstallation.user ? QStringLiteral("user") : QStringLiteral("system");
-        if (flatpakRef.isEmpty())
-            return QStringLiteral("the Flatpak app %1 from the %2 installation").arg(packageName, where);
-        return QStringLiteral("the Flatpak app %1 (%2) from the %3 installation").arg(packageName, flatpakRef, where);
-    }
+        //: What a removal takes, as a noun phrase: %1 is the snap's name
+        return Uninstaller::tr("the snap %1").arg(packageName);
+    case engine::AppOrigin::flatpak:
+        if (flatpakInstallation.user) {
+            if (flatpakRef.isEmpty()) {
+                //: What a removal takes, as a noun phrase: %1 is the Flatpak app's id
+                return Uninstaller::tr("the Flatpak app %1 from the user installation").arg(packageName);
+            }
+            //: What a removal takes, as a noun phrase: %1 is the Flatpak app's id, %2 its ref
+            //: ("app/org.example.App/x86_64/stable")
+            return Uninstaller::tr("the Flatpak app %1 (%2) from the user installation").arg(packageName, flatpakRef);
+        }
+        if (flatpakRef.isEmpty()) {
+            //: What a removal takes, as a noun phrase: %1 is the Flatpak app's id
+            return Uninstaller::tr("the Flatpak app %1 from the system installation").arg(packageName);
+        }
+        //: What a removal takes, as a noun phrase: %1 is the Flatpak app's id, %2 its ref
+        //: ("app/org.example.App/x86_64/stable")
+        return Uninstaller::tr("the Flatpak app %1 (%2) from the system installation").arg(packageName, flatpakRef);
     default:
-        return QStringLiteral("the %1 %2")
-            .arg(packageKind, packages.isEmpty() ? packageName : packages.join(QStringLiteral(", ")));
+        //: What a removal takes, as a noun phrase: %1 is the package system's own word for a package
+        //: ("package", "RPM package", "pacman package"), %2 the packages' names
+        return Uninstaller::tr("the %1 %2")
+            .arg(packageKind, packages.isEmpty() ? packageName : nameEnumerationText(packages));
     }
 }
 
@@ -273,8 +141,8 @@ void Uninstaller::plan(const engine::AppInfo &app) {
     plan.app = app;
     const auto target = removalTarget(app);
     if (!target) {
-        plan.error =
-            QStringLiteral("Brushwick cannot remove \u201c%1\u201d itself: no package it knows owns it.").arg(app.name);
+        //: %1 is the application's name
+        plan.error = tr("Brushwick cannot remove “%1” itself: no package it knows owns it.").arg(app.name);
         lastPlan_ = std::move(plan);
         QMetaObject::invokeMethod(this, &Uninstaller::planned, Qt::QueuedConnection);
         return;
@@ -287,9 +155,9 @@ void Uninstaller::plan(const engine::AppInfo &app) {
         const platform::RemovalCheck check = backend->check(plan.packageName);
         if (!check.outcome.ok()) {
             plan.failure = check.outcome.failure;
-            const FailureWords why = failureWords(plan.origin, plan.packageName, check.outcome);
+            const RemovalFailureWords why = removalFailureWords(plan.origin, plan.packageName, check.outcome);
             plan.error = plan.origin == engine::AppOrigin::package && check.outcome.failure == RemovalFailure::failed
-                             ? QStringLiteral("The package manager cannot remove %1.").arg(plan.packageName)
+                             ? tr("The package manager cannot remove %1.").arg(plan.packageName)
                              : why.sentence;
             plan.errorDetail = why.detail;
             return plan;
@@ -324,6 +192,7 @@ void Uninstaller::uninstall(const UninstallPlan &plan, engine::GroupedResults fi
     if (!plan.canProceed()) {
         UninstallReport report;
         report.packageName = plan.packageName;
+        report.origin = plan.origin;
         report.message = plan.refusal ? *plan.refusal : plan.error.value_or(QString());
         if (!plan.refusal)
             report.detail = plan.errorDetail;
@@ -348,9 +217,14 @@ void Uninstaller::uninstall(const UninstallPlan &plan, engine::GroupedResults fi
         }
         UninstallReport report;
         report.packageName = plan.packageName;
+        report.origin = plan.origin;
         report.interrupted = interruptRequested_;
-        report.message = QStringLiteral("Nothing was removed: %1")
-                             .arg(moved.error.value_or(QStringLiteral("the files could not be moved to the Trash.")));
+        if (moved.error) {
+            //: %1: the sentence that says why the files could not be moved to the Trash
+            report.message = tr("Nothing was removed: %1").arg(*moved.error);
+        } else {
+            report.message = tr("Nothing was removed: the files could not be moved to the Trash.");
+        }
         if (!moved.ok()) {
             finish(std::move(report));
             return;
@@ -361,7 +235,7 @@ void Uninstaller::uninstall(const UninstallPlan &plan, engine::GroupedResults fi
         trash_.whenIdle(this, [this, report, id = moved.batchId]() mutable {
             const bool started = trash_.undoBatch(id, [this, report](const UndoOutcome &back) mutable {
                 report.filesPutBack = back.ok();
-                report.message = QStringLiteral("Stopped before the package was removed. The files were put back.");
+                report.message = tr("Stopped before the package was removed. The files were put back.");
                 finish(std::move(report));
             });
             if (!started)
@@ -378,18 +252,20 @@ void Uninstaller::interrupt() {
 }
 
 void Uninstaller::removeApp(const UninstallPlan &plan, int trashedCount, const QString &batchId) {
-    const QString thing = thingOf(plan.origin, plan.packageName);
+    const engine::AppOrigin origin = plan.origin;
+    const QString name = plan.packageName;
     // PackageKit tells each stage; snapd and flatpak only that they work.
-    setProgress(progressOf(thing, plan.origin == engine::AppOrigin::package
-                                      ? platform::RemovalProgress(platform::RemovalStage::starting, -1)
-                                      : platform::RemovalProgress(-1)));
+    setProgress(removalProgress(origin, name,
+                                origin == engine::AppOrigin::package
+                                    ? platform::RemovalProgress(platform::RemovalStage::starting, -1)
+                                    : platform::RemovalProgress(-1)));
     QPointer<Uninstaller> self(this);
-    const auto progress = [self, thing](const platform::RemovalProgress &reported) {
+    const auto progress = [self, origin, name](const platform::RemovalProgress &reported) {
         QMetaObject::invokeMethod(
             self.data(),
-            [self, thing, reported] {
+            [self, origin, name, reported] {
                 if (self && self->phase_ == Phase::removing)
-                    self->setProgress(progressOf(thing, reported));
+                    self->setProgress(removalProgress(origin, name, reported));
             },
             Qt::QueuedConnection);
     };
@@ -398,45 +274,40 @@ void Uninstaller::removeApp(const UninstallPlan &plan, int trashedCount, const Q
     check.takes = plan.packages;
     auto removed =
         executor_.run([backend = backendFor(plan), check, progress] { return backend->remove(check, progress); });
-    platform::whenFinished(
-        removed, this, [this, plan, thing, trashedCount, batchId](const platform::RemovalOutcome &outcome) {
-            UninstallReport report;
-            report.packageName = plan.packageName;
-            report.trashedCount = trashedCount;
-            report.failure = outcome.failure;
-            if (outcome.ok()) {
-                report.removed = true;
-                report.batchId = batchId;
-                report.reinstallCommand = plan.reinstallCommand();
-                report.removedThing = thing;
-                report.message =
-                    trashedCount > 0
-                        ? QStringLiteral("Removed the %1 and moved %2 to the Trash. Undo puts the files back; "
-                                         "the %3 must be installed again.")
-                              .arg(thing, itemsText(trashedCount), kindOf(plan.origin))
-                        : QStringLiteral("Removed the %1.").arg(thing);
-                if (batchId.isEmpty()) {
-                    finish(std::move(report));
-                    return;
-                }
-                // Off the main thread: the note waits for the journal's lock.
-                auto noted = executor_.run([folder = trash_.locations().stateFolder, batchId,
-                                            package = plan.packageName, reinstall = plan.reinstallCommand()] {
-                    return UninstallNotes(folder).add(batchId, package, reinstall);
-                });
-                platform::whenFinished(noted, this, [this, report](bool) mutable { finish(std::move(report)); });
-                return;
-            }
-            const FailureWords why = failureWords(plan.origin, plan.packageName, outcome);
-            report.detail = why.detail;
-            const QString sentence = QStringLiteral("The %1 was not removed. %2").arg(thing, why.sentence);
-            if (trashedCount == 0) {
-                report.message = sentence;
+    platform::whenFinished(removed, this, [this, plan, trashedCount, batchId](const platform::RemovalOutcome &outcome) {
+        UninstallReport report;
+        report.packageName = plan.packageName;
+        report.origin = plan.origin;
+        report.trashedCount = trashedCount;
+        report.failure = outcome.failure;
+        if (outcome.ok()) {
+            report.removed = true;
+            report.batchId = batchId;
+            report.reinstallCommand = plan.reinstallCommand();
+            report.removedThing = removedThingText(plan.origin, plan.packageName);
+            report.message = removedSentence(plan.origin, plan.packageName, trashedCount);
+            if (batchId.isEmpty()) {
                 finish(std::move(report));
                 return;
             }
-            putBack(std::move(report), batchId, sentence);
-        });
+            // Off the main thread: the note waits for the journal's lock.
+            auto noted = executor_.run([folder = trash_.locations().stateFolder, batchId, package = plan.packageName,
+                                        reinstall = plan.reinstallCommand()] {
+                return UninstallNotes(folder).add(batchId, package, reinstall);
+            });
+            platform::whenFinished(noted, this, [this, report](bool) mutable { finish(std::move(report)); });
+            return;
+        }
+        const RemovalFailureWords why = removalFailureWords(plan.origin, plan.packageName, outcome);
+        report.detail = why.detail;
+        const QString sentence = notRemovedSentence(plan.origin, plan.packageName, why.sentence);
+        if (trashedCount == 0) {
+            report.message = sentence;
+            finish(std::move(report));
+            return;
+        }
+        putBack(std::move(report), batchId, sentence);
+    });
 }
 
 void Uninstaller::putBack(UninstallReport report, const QString &batchId, const QString &why) {
@@ -446,20 +317,24 @@ void Uninstaller::putBack(UninstallReport report, const QString &batchId, const 
     setPhase(Phase::puttingBack);
     UninstallProgress back;
     back.stage = platform::RemovalStage::finishing;
-    back.status = QStringLiteral("Putting the files back");
+    back.status = tr("Putting the files back");
     setProgress(back);
     const bool started = trash_.undoBatch(batchId, [this, report, why](const UndoOutcome &back) mutable {
         report.filesPutBack = back.ok() && back.complete;
-        report.message = QStringLiteral("%1 %2").arg(
-            why, report.filesPutBack ? QStringLiteral("The files were put back.")
-                                     : QStringLiteral("Some files could not be put back; they are in the "
-                                                      "Trash."));
+        if (report.filesPutBack) {
+            //: %1: the sentences that say what was not removed and why
+            report.message = tr("%1 The files were put back.").arg(why);
+        } else {
+            //: %1: the sentences that say what was not removed and why
+            report.message = tr("%1 Some files could not be put back; they are in the Trash.").arg(why);
+        }
         finish(std::move(report));
     });
     if (started)
         return;
-    report.message = QStringLiteral("%1 Its files are still in the Trash: another move to the Trash came after "
-                                    "them, so undo that one first.")
+    //: %1: the sentences that say what was not removed and why
+    report.message = tr("%1 Its files are still in the Trash: another move to the Trash came after them, so undo "
+                        "that one first.")
                          .arg(why);
     finish(std::move(report));
 }

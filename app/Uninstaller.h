@@ -6,6 +6,7 @@
 #include "platform/RemovalBackend.h"
 #include "platform/SerialExecutor.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -33,7 +34,8 @@ struct UninstallPlan {
     QStringList packages;
     // How the system names a package ("package", "RPM package") and brings
     // this one back ("sudo dnf install NAME"), from its package database.
-    QString packageKind = QStringLiteral("package");
+    //: The word for a package where the package database gives none
+    QString packageKind = QCoreApplication::translate("app::Uninstaller", "package");
     QString reinstall;
     // Why Brushwick will not remove it (dependants, an essential package).
     std::optional<QString> refusal;
@@ -63,7 +65,11 @@ struct UninstallReport {
     // and the command that installs the app again, for an undo to tell.
     QString batchId;
     QString reinstallCommand;
-    // What was removed: "package vim", "snap hello", "Flatpak app org.example.App".
+    // Who removed it: a sentence that names what was removed is whole for
+    // each package system, with `packageName` in it.
+    engine::AppOrigin origin = engine::AppOrigin::package;
+    // What was removed as a noun phrase: "package vim", "snap hello",
+    // "Flatpak app org.example.App".
     QString removedThing;
     // Items moved to the Trash with it (and kept there when removed).
     int trashedCount = 0;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UpdateCheck.h"
 
+#include <QCoreApplication>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
@@ -151,8 +152,25 @@ UpdateCheckResult compareWithOwnVersion(const UpdateManifest &manifest, const Ow
     return {UpdateCheckResult::UpToDate{}};
 }
 
+QString updateMessages::noResponse() {
+    return QCoreApplication::translate("app::UpdateCheck", "The update server did not respond.");
+}
+
+QString updateMessages::noData() {
+    return QCoreApplication::translate("app::UpdateCheck", "The update server returned no data.");
+}
+
+QString updateMessages::unreadable() {
+    return QCoreApplication::translate("app::UpdateCheck", "The update information could not be read.");
+}
+
+QString updateMessages::timedOut() {
+    return QCoreApplication::translate("app::UpdateCheck", "The request timed out.");
+}
+
 QString updateMessages::httpStatus(int status) {
-    return QStringLiteral("The update server returned HTTP %1.").arg(status);
+    //: %1 is the HTTP status code the server answered with (404, 503)
+    return QCoreApplication::translate("app::UpdateCheck", "The update server returned HTTP %1.").arg(status);
 }
 
 UpdateCheckResult fetchUpdateResult(const FetchOutcome &outcome, const OwnVersion &own) {
@@ -160,14 +178,14 @@ UpdateCheckResult fetchUpdateResult(const FetchOutcome &outcome, const OwnVersio
     if (outcome.error)
         return {Failed{*outcome.error}};
     if (!outcome.httpStatus)
-        return {Failed{updateMessages::noResponse}};
+        return {Failed{updateMessages::noResponse()}};
     if (*outcome.httpStatus < 200 || *outcome.httpStatus > 299)
         return {Failed{updateMessages::httpStatus(*outcome.httpStatus)}};
     if (!outcome.data)
-        return {Failed{updateMessages::noData}};
+        return {Failed{updateMessages::noData()}};
     const auto manifest = outcome.oversized ? std::nullopt : decodeUpdateManifest(*outcome.data);
     if (!manifest)
-        return {Failed{updateMessages::unreadable}};
+        return {Failed{updateMessages::unreadable()}};
     return compareWithOwnVersion(*manifest, own);
 }
 

@@ -84,11 +84,12 @@ UpdateCheckResult fetchUpdateResult(const FetchOutcome &outcome, const OwnVersio
 // The largest manifest read; a longer body is not read at all.
 inline constexpr qint64 kMaximumManifestBytes = 1024 * 1024;
 
+// The failures' messages, in the user's language (context "app::UpdateCheck").
 namespace updateMessages {
-inline const QString noResponse = QStringLiteral("The update server did not respond.");
-inline const QString noData = QStringLiteral("The update server returned no data.");
-inline const QString unreadable = QStringLiteral("The update information could not be read.");
-inline const QString timedOut = QStringLiteral("The request timed out.");
+QString noResponse();
+QString noData();
+QString unreadable();
+QString timedOut();
 QString httpStatus(int status);
 } // namespace updateMessages
 

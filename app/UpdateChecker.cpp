@@ -71,7 +71,7 @@ void UpdateChecker::onFinished() {
     if (transferError) {
         // Our only other abort is the transfer timeout.
         outcome.error =
-            error == QNetworkReply::OperationCanceledError ? updateMessages::timedOut : reply->errorString();
+            error == QNetworkReply::OperationCanceledError ? updateMessages::timedOut() : reply->errorString();
         qCInfo(logging::lcUpdate).noquote() << QStringLiteral("The update check failed: %1").arg(reply->errorString());
     }
     outcome.data = body_;
