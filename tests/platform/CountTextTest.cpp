@@ -31,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"None", "%n item(s)", 0, "0 items"},
                       CountCase{"Capitals", "%n FILE(S) MOVED TO TRASH", 1, "1 FILE MOVED TO TRASH"},
                       CountCase{"CapitalsPlural", "MOVE %n FILE(S) TO TRASH?", 12, "MOVE 12 FILES TO TRASH?"},
-                      CountCase{"BeyondAnInt", "%n item(s)", qsizetype(5) << 32, "21474836480 items"}),
+                      CountCase{"BeyondAnInt", "%n item(s)", qsizetype(5) << 32, "21474836480 items"},
+                      CountCase{"InTheLocalesDigits", "%Ln item(s)", 1234, "1,234 items"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // German forms for one context, nothing for any other.
