@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -53,6 +54,13 @@ TEST(CountText, ATranslatorsFormsWin) {
     EXPECT_EQ(platform::countText("CountTextTest", "%n item(s)", 3), QStringLiteral("3 Elemente"));
     EXPECT_EQ(platform::countText("Elsewhere", "%n item(s)", 3), QStringLiteral("3 items"));
     QCoreApplication::removeTranslator(&german);
+}
+
+TEST(CountText, TheLocalesNumbersWithoutATranslation) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(platform::countText("CountTextTest", "%Ln item(s)", 1234), QStringLiteral("1.234 items"));
+    EXPECT_EQ(platform::countText("CountTextTest", "%n item(s)", 1234), QStringLiteral("1234 items"));
+    QLocale::setDefault(QLocale::system());
 }
 
 } // namespace
