@@ -3,51 +3,70 @@
 
 #include "engine/Locations.h"
 
-#include <QCoreApplication>
-
 namespace engine {
 
 namespace {
-QString tr(const char *text) {
-    return QCoreApplication::translate("engine::CategoryNames", text);
-}
-
 bool inside(const std::string &path, const std::filesystem::path &folder) {
     const std::string &root = folder.native();
     return !root.empty() && path.size() > root.size() && path.compare(0, root.size(), root) == 0 &&
            (path[root.size()] == '/' || root.back() == '/');
 }
+} // namespace
 
 // What each category holds in a Linux home; the ones a Linux home never
 // fills still get a plain word, as a user's table of known places may name them.
-QString linuxName(FileCategory category) {
+const char *CategoryNames::linuxWord(FileCategory category) {
     switch (category) {
     case FileCategory::preferences:
-        return tr("Settings");
+        //: A category of found files: an app's settings (in ~/.config)
+        return QT_TR_NOOP("Settings");
     case FileCategory::applicationSupport:
-        return tr("Data");
+        //: A category of found files: an app's data (in ~/.local/share)
+        return QT_TR_NOOP("Data");
     case FileCategory::caches:
-        return tr("Cache");
+        //: A category of found files: an app's cache (in ~/.cache), a noun
+        return QT_TR_NOOP("Cache");
     case FileCategory::logs:
-        return tr("Logs");
+        //: A category of found files: an app's log files, a noun
+        return QT_TR_NOOP("Logs");
     case FileCategory::savedState:
-        return tr("State");
+        //: A category of found files: an app's state (in ~/.local/state), a noun
+        return QT_TR_NOOP("State");
     case FileCategory::containers:
-        return tr("Flatpak and Snap data");
+        //: A category of found files: the data of Flatpak apps (~/.var/app) and of snaps (~/snap)
+        return QT_TR_NOOP("Flatpak and Snap data");
     case FileCategory::groupContainers:
-        return tr("Shared data");
+        //: A category of found files: data several apps share
+        return QT_TR_NOOP("Shared data");
     case FileCategory::webKit:
-        return tr("Web data");
+        //: A category of found files: web pages' data an app keeps
+        return QT_TR_NOOP("Web data");
     case FileCategory::receipts:
-        return tr("Install records");
+        //: A category of found files: records of installations
+        return QT_TR_NOOP("Install records");
     case FileCategory::httpStorages:
-        return tr("Cookies");
+        //: A category of found files: web cookies
+        return QT_TR_NOOP("Cookies");
     case FileCategory::other:
-        return tr("Other");
+        //: A category of found files: any other place
+        return QT_TR_NOOP("Other");
     }
-    return {};
+    return "";
 }
-} // namespace
+
+const char *CategoryNames::sandboxWord(Sandbox sandbox) {
+    switch (sandbox) {
+    case Sandbox::flatpak:
+        //: A category of found files: the data of Flatpak apps (in ~/.var/app)
+        return QT_TR_NOOP("Flatpak data");
+    case Sandbox::snap:
+        //: A category of found files: the data of snaps (in ~/snap)
+        return QT_TR_NOOP("Snap data");
+    case Sandbox::none:
+        break;
+    }
+    return nullptr;
+}
 
 CategoryNames CategoryNames::of(const Locations &locations) {
     if (!locations.isLinuxLayout())
@@ -63,29 +82,43 @@ CategoryNames CategoryNames::forLinux(std::filesystem::path flatpakData, std::fi
     return names;
 }
 
+CategoryNames::Sandbox CategoryNames::sandboxOf(const FileItem &item) const {
+    if (layout_ != Layout::linuxDesktop || item.category != FileCategory::containers)
+        return Sandbox::none;
+    if (inside(item.path, flatpakData_))
+        return Sandbox::flatpak;
+    if (inside(item.path, snapData_))
+        return Sandbox::snap;
+    return Sandbox::none;
+}
+
+const char *CategoryNames::word(const FileItem &item) const {
+    const char *sandbox = sandboxWord(sandboxOf(item));
+    return sandbox ? sandbox : linuxWord(item.category);
+}
+
 QString CategoryNames::name(FileCategory category) const {
-    return layout_ == Layout::linuxDesktop ? linuxName(category) : rawValue(category);
+    return layout_ == Layout::linuxDesktop ? tr(linuxWord(category)) : displayName(category);
 }
 
 QString CategoryNames::name(const FileItem &item) const {
-    if (layout_ == Layout::linuxDesktop && item.category == FileCategory::containers) {
-        if (inside(item.path, flatpakData_))
-            return tr("Flatpak data");
-        if (inside(item.path, snapData_))
-            return tr("Snap data");
-    }
-    return name(item.category);
+    return layout_ == Layout::linuxDesktop ? tr(word(item)) : displayName(item.category);
+}
+
+QString CategoryNames::englishName(const FileItem &item) const {
+    return layout_ == Layout::linuxDesktop ? QString::fromLatin1(word(item)) : rawValue(item.category);
 }
 
 QString CategoryNames::sectionName(FileCategory category, const std::vector<FileItem> &items) const {
     if (layout_ != Layout::linuxDesktop || category != FileCategory::containers || items.empty())
         return name(category);
-    const QString first = name(items.front());
+    // One sandbox's items are headed by its own word; a mix by the category's.
+    const Sandbox first = sandboxOf(items.front());
     for (const FileItem &item : items) {
-        if (name(item) != first)
+        if (sandboxOf(item) != first)
             return name(category);
     }
-    return first;
+    return tr(sandboxWord(first) ? sandboxWord(first) : linuxWord(category));
 }
 
 } // namespace engine

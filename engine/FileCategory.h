@@ -28,8 +28,12 @@ inline constexpr std::array<FileCategory, 11> allFileCategories = {
     FileCategory::receipts,    FileCategory::httpStorages,       FileCategory::other,
 };
 
-// The raw value, which is also the display name ("Application Support").
+// The raw value ("Application Support"): the stable key of scripts, exports
+// and data files, never translated.
 QString rawValue(FileCategory category);
+// The macOS layout's name for the category as the user reads it: the raw
+// value in the user's language.
+QString displayName(FileCategory category);
 // The category whose raw value is exactly `text`; nothing for any other text.
 std::optional<FileCategory> fileCategoryFromRawValue(const QString &text);
 

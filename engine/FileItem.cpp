@@ -76,12 +76,20 @@ QString FileItem::formattedSize() const {
     return platform::formatByteCount(size);
 }
 
+QString FileItem::formattedSize(Layout layout) const {
+    return formatSize(size, layout);
+}
+
 QString FileItem::formattedDateModified() const {
     return dateModified ? platform::formatMediumDate(*dateModified) : QString();
 }
 
 std::int64_t directorySize(const std::filesystem::path &url) {
     return platform::measureTree(url);
+}
+
+QString formatSize(std::int64_t bytes, Layout layout) {
+    return layout == Layout::linuxDesktop ? platform::formatLocalByteCount(bytes) : platform::formatByteCount(bytes);
 }
 
 } // namespace engine

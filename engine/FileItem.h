@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 #include "engine/FileCategory.h"
+#include "engine/Layout.h"
 #include "engine/MatchReason.h"
 
 #include <QDateTime>
@@ -44,7 +45,10 @@ struct FileItem {
     QString visibleName() const;
     QString visiblePath() const;
 
+    // The macOS layout's file style ("1.5 MB", the same in every language).
     QString formattedSize() const;
+    // In `layout`'s style: the Linux layout's in the user's language ("1,5 MB").
+    QString formattedSize(Layout layout) const;
     // Empty without a date.
     QString formattedDateModified() const;
 
@@ -75,5 +79,9 @@ private:
 // The byte total of a folder's contents (hidden files and package contents
 // included, links counted as themselves); 0 when it cannot be enumerated.
 std::int64_t directorySize(const std::filesystem::path &url);
+
+// A byte count as `layout` writes sizes: the macOS layout's file style, the
+// Linux layout's in the user's language (see platform/ByteCountFormatter.h).
+QString formatSize(std::int64_t bytes, Layout layout);
 
 } // namespace engine

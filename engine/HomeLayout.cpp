@@ -188,13 +188,28 @@ std::optional<QString> packageProtection(const Locations &locations, const std::
     return database ? database->protection(package) : std::nullopt;
 }
 
+namespace {
+PackageManagerWords::Family familyOf(PackageFamily family) {
+    switch (family) {
+    case PackageFamily::rpm:
+        return PackageManagerWords::Family::rpm;
+    case PackageFamily::pacman:
+        return PackageManagerWords::Family::pacman;
+    case PackageFamily::dpkg:
+        break;
+    }
+    return PackageManagerWords::Family::dpkg;
+}
+} // namespace
+
 std::optional<PackageManagerWords> packageManagerWords(const Locations &locations, const QString &package) {
     if (!locations.linuxRoots)
         return std::nullopt;
     const auto database = openPackageDatabase(locations.linuxRoots->system);
     if (!database)
         return std::nullopt;
-    return PackageManagerWords{database->packageKind(), database->reinstallCommand(package)};
+    return PackageManagerWords{database->packageKind(), database->reinstallCommand(package),
+                               familyOf(database->family())};
 }
 
 QStringList leftoverRuleNotes(const Locations &locations) {

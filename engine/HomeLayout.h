@@ -100,8 +100,12 @@ std::optional<QString> packageProtection(const Locations &locations, const std::
 
 // How the system's package manager words a package for the user.
 struct PackageManagerWords {
-    QString kind;      // "package", "RPM package", "pacman package"
+    // Whose package it is: a sentence that names the kind is worded whole
+    // for each, as languages inflect the kind with its sentence.
+    enum class Family { dpkg, rpm, pacman };
+    QString kind;      // "package", "RPM package", "pacman package", in English
     QString reinstall; // "sudo dnf install vim-enhanced"
+    Family family = Family::dpkg;
 };
 // Nothing outside the Linux layout or without a package database.
 std::optional<PackageManagerWords> packageManagerWords(const Locations &locations, const QString &package);

@@ -1,67 +1,92 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "engine/MatchReason.h"
 
+#include <QCoreApplication>
+
 namespace engine {
 
+// The sentences are the tool tips of found rows; each names its context in
+// full so that lupdate files it under the one asked at run time.
 QString matchReasonSentence(MatchReason reason) {
     switch (reason) {
     case MatchReason::unknown:
         return {};
     case MatchReason::identifierIsBaseName:
-        return QStringLiteral("Its name without the extension is the app's identifier.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "Its name without the extension is the app's identifier.");
     case MatchReason::nameIsBaseName:
-        return QStringLiteral("Its name without the extension is the app's name.");
+        return QCoreApplication::translate("engine::MatchReason", "Its name without the extension is the app's name.");
     case MatchReason::identifierPlist:
-        return QStringLiteral("It is the preferences file named after the app's identifier.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "It is the preferences file named after the app's identifier.");
     case MatchReason::namePlist:
-        return QStringLiteral("It is the preferences file named after the app's name.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "It is the preferences file named after the app's name.");
     case MatchReason::identifierSavedState:
-        return QStringLiteral("It is the saved window state of the app's identifier.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "It is the saved window state of the app's identifier.");
     case MatchReason::identifierDotPrefix:
-        return QStringLiteral("Its name starts with the app's identifier and a dot.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "Its name starts with the app's identifier and a dot.");
     case MatchReason::nameDotPrefix:
-        return QStringLiteral("Its name starts with the app's name and a dot.");
+        return QCoreApplication::translate("engine::MatchReason", "Its name starts with the app's name and a dot.");
     case MatchReason::groupContainer:
-        return QStringLiteral("It is a group container of the app's identifier.");
+        return QCoreApplication::translate("engine::MatchReason", "It is a group container of the app's identifier.");
     case MatchReason::identifierPrefix:
-        return QStringLiteral("Its name starts with the app's identifier.");
+        return QCoreApplication::translate("engine::MatchReason", "Its name starts with the app's identifier.");
     case MatchReason::bundleItself:
-        return QStringLiteral("It is the app itself.");
+        return QCoreApplication::translate("engine::MatchReason", "It is the app itself.");
     case MatchReason::containsIdentifier:
-        return QStringLiteral("Its name contains the app's identifier (deep scan).");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "Its name contains the app's identifier (deep scan).");
     case MatchReason::containsName:
-        return QStringLiteral("Its name contains the app's name (deep scan).");
+        return QCoreApplication::translate("engine::MatchReason", "Its name contains the app's name (deep scan).");
     case MatchReason::orphanedIdentifier:
-        return QStringLiteral("Its name looks like an app identifier that no installed app owns.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "Its name looks like an app identifier that no installed app owns.");
     case MatchReason::identityKey:
-        return QStringLiteral("Its name is the app's name, identifier or program.");
+        return QCoreApplication::translate("engine::MatchReason", "Its name is the app's name, identifier or program.");
     case MatchReason::identityKeyWord:
-        return QStringLiteral("A word of its name is the app's name (deep scan).");
+        return QCoreApplication::translate("engine::MatchReason", "A word of its name is the app's name (deep scan).");
     case MatchReason::launcher:
-        return QStringLiteral("It is the app's own launcher.");
+        //: A found row's tool tip. A launcher is a desktop entry (a .desktop file) that puts the app in the menu.
+        return QCoreApplication::translate("engine::MatchReason", "It is the app's own launcher.");
     case MatchReason::removedFlatpakData:
-        return QStringLiteral("It is the data of a Flatpak app that is no longer installed.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "It is the data of a Flatpak app that is no longer installed.");
     case MatchReason::removedSnapData:
-        return QStringLiteral("It is the data of a snap that is no longer installed.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "It is the data of a snap that is no longer installed.");
     case MatchReason::rememberedApp:
-        return QStringLiteral("It is named after an app that Brushwick listed before and that is gone.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "It is named after an app that Brushwick listed before and that is gone.");
     case MatchReason::deadLauncher:
-        return QStringLiteral("It is a launcher whose program is gone.");
+        //: A found row's tool tip. A launcher is a desktop entry (a .desktop file); its program is the one it starts.
+        return QCoreApplication::translate("engine::MatchReason", "It is a launcher whose program is gone.");
     case MatchReason::nameIsEntryName:
-        return QStringLiteral("Its name is the app's name.");
+        return QCoreApplication::translate("engine::MatchReason", "Its name is the app's name.");
     case MatchReason::teamGroupContainer:
-        return QStringLiteral("It is a group container of the app's identifier behind a team identifier.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "It is a group container of the app's identifier behind a team identifier.");
     case MatchReason::identifierKeyedFolder:
-        return QStringLiteral("It is named after the app's identifier in a folder the system keeps per app.");
+        return QCoreApplication::translate(
+            "engine::MatchReason", "It is named after the app's identifier in a folder the system keeps per app.");
     case MatchReason::vendorSibling:
-        return QStringLiteral("Its name starts with the app's vendor prefix, which no other installed app uses; "
-                              "it may belong to a helper or updater (not ticked at first).");
+        //: A found row's tool tip. "Ticked" means the row's check box is on; a vendor prefix is the first part of a
+        //: reverse-domain identifier ("com.example").
+        return QCoreApplication::translate(
+            "engine::MatchReason", "Its name starts with the app's vendor prefix, which no other installed app uses; "
+                                   "it may belong to a helper or updater (not ticked at first).");
     case MatchReason::nameVariant:
-        return QStringLiteral("Its name is the app's name with a version or edition added (not ticked at first).");
+        //: A found row's tool tip. "Ticked" means the row's check box is on.
+        return QCoreApplication::translate(
+            "engine::MatchReason", "Its name is the app's name with a version or edition added (not ticked at first).");
     case MatchReason::removedPackage:
-        return QStringLiteral("It is named after a package that was removed from this system.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "It is named after a package that was removed from this system.");
     case MatchReason::knownLocation:
-        return QStringLiteral("Brushwick's table of known locations says the app keeps files here.");
+        return QCoreApplication::translate("engine::MatchReason",
+                                           "Brushwick's table of known locations says the app keeps files here.");
     }
     return {};
 }

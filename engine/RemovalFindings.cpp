@@ -5,6 +5,7 @@
 #include "platform/ByteCountFormatter.h"
 #include "platform/FileSystem.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -152,7 +153,9 @@ bool forgetRemovalFinding(const std::filesystem::path &brushwickData, const QUui
 
 QString removalFindingText(const RemovalFinding &finding) {
     const QString name = finding.app.name.isEmpty() ? finding.app.identifier : finding.app.name;
-    return QStringLiteral("%1 left %2 behind").arg(name, platform::formatByteCount(finding.bytes));
+    //: A notification's title: %1 is an app's name, %2 a size ("3.1 MB")
+    return QCoreApplication::translate("engine::RemovalFindings", "%1 left %2 behind")
+        .arg(name, platform::formatLocalByteCount(finding.bytes));
 }
 
 } // namespace engine

@@ -2,6 +2,7 @@
 #include "platform/CountText.h"
 
 #include <QCoreApplication>
+#include <QLocale>
 
 #include <limits>
 
@@ -9,7 +10,9 @@ namespace platform {
 
 QString countText(const char *context, const char *source, qsizetype n) {
     const QString number = QString::number(n);
+    const QString localNumber = QLocale().toString(n);
     QString english = QString::fromUtf8(source);
+    english.replace(QLatin1String("%Ln"), localNumber);
     english.replace(QLatin1String("%n"), number);
     english.replace(QLatin1String("(s)"), n == 1 ? QString() : QStringLiteral("s"));
     english.replace(QLatin1String("(S)"), n == 1 ? QString() : QStringLiteral("S"));
@@ -17,6 +20,7 @@ QString countText(const char *context, const char *source, qsizetype n) {
         return english;
     // Untranslated, Qt answers the source with %n filled in ("1 item(s)").
     QString untranslated = QString::fromUtf8(source);
+    untranslated.replace(QLatin1String("%Ln"), localNumber);
     untranslated.replace(QLatin1String("%n"), number);
     const QString translated = QCoreApplication::translate(context, source, nullptr, int(n));
     return translated == untranslated ? english : translated;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FlatpakClient.h"
 
+#include <QCoreApplication>
 #include <QLoggingCategory>
 
 #include <atomic>
@@ -174,9 +175,12 @@ bool samePlace(const fs::path &a, const fs::path &b) {
     if (!where.user) {
         const char *own = g_getenv("FLATPAK_SYSTEM_DIR");
         const fs::path system = own && *own ? fs::path(own) : fs::path("/var/lib/flatpak");
+        //: Why flatpak cannot remove the app: %1 is the installation Brushwick found it in, %2 the one
+        //: flatpak's system helper acts on (both folders)
         if (!samePlace(system, where.path)) {
             *outcome = {RemovalFailure::failed,
-                        QStringLiteral("%1 is not the system installation flatpak uses (%2)")
+                        QCoreApplication::translate("platform::FlatpakClient",
+                                                    "%1 is not the system installation flatpak uses (%2)")
                             .arg(QString::fromStdString(where.path.native()), QString::fromStdString(system.native()))};
             return nullptr;
         }
@@ -194,7 +198,8 @@ bool samePlace(const fs::path &a, const fs::path &b) {
             // The system helper only ever acts on flatpak's own system installation.
             if (!own || !samePlace(own, where.path)) {
                 *outcome = {RemovalFailure::failed,
-                            QStringLiteral("%1 is not the system installation flatpak uses (%2)")
+                            QCoreApplication::translate("platform::FlatpakClient",
+                                                        "%1 is not the system installation flatpak uses (%2)")
                                 .arg(QString::fromStdString(where.path.native()), text(own))};
                 g_object_unref(installation);
                 return nullptr;

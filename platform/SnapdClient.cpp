@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/SnapdClient.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QJsonDocument>
@@ -47,6 +48,19 @@ size_t collect(char *data, size_t size, size_t count, void *userData) {
     return bytes;
 }
 
+// Brushwick's own words for what went wrong (snapd's and libcurl's stay as
+// they come): the user reads them in the uninstaller's message.
+RemovalOutcome tooLarge() {
+    //: Why snapd's answer could not be read
+    return {Failure::unreadable,
+            QCoreApplication::translate("platform::SnapdClient", "its answer is larger than 8 MiB")};
+}
+
+RemovalOutcome noCurl() {
+    //: Why snapd could not be asked: libcurl is the library that talks to it
+    return {Failure::noService, QCoreApplication::translate("platform::SnapdClient", "libcurl could not start")};
+}
+
 // Once per process, before any thread makes a handle.
 bool curlReady() {
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -62,10 +76,10 @@ RemovalOutcome transportFailure(CURLcode code, const char *message, const Reply 
     case CURLE_OPERATION_TIMEDOUT:
         return {Failure::timedOut, detail};
     case CURLE_FILESIZE_EXCEEDED:
-        return {Failure::unreadable, QStringLiteral("its answer is larger than 8 MiB")};
+        return tooLarge();
     case CURLE_WRITE_ERROR:
         if (reply.tooLarge)
-            return {Failure::unreadable, QStringLiteral("its answer is larger than 8 MiB")};
+            return tooLarge();
         return {Failure::unreadable, detail};
     default:
         // A connection closed mid-answer, a broken chunk, anything not HTTP.
@@ -79,10 +93,10 @@ RemovalOutcome transportFailure(CURLcode code, const char *message, const Reply 
 Response exchange(const QString &socketPath, const char *method, const QByteArray &path, const QByteArray &body,
                   QDeadlineTimer deadline) {
     if (!curlReady())
-        return {0, {}, RemovalOutcome{Failure::noService, QStringLiteral("libcurl could not start")}};
+        return {0, {}, noCurl()};
     const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
     if (!curl)
-        return {0, {}, RemovalOutcome{Failure::noService, QStringLiteral("libcurl could not start")}};
+        return {0, {}, noCurl()};
     const qint64 remaining = deadline.remainingTime();
     if (remaining == 0)
         return {0, {}, RemovalOutcome{Failure::timedOut, {}}};
@@ -131,7 +145,11 @@ Response exchange(const QString &socketPath, const char *method, const QByteArra
     if (error.error != QJsonParseError::NoError || !document.isObject()) {
         // An error status still says enough; a success we cannot read says nothing.
         if (status >= 200 && status < 300)
-            return {response.status, {}, RemovalOutcome{Failure::unreadable, QStringLiteral("not a JSON object")}};
+            return {response.status,
+                    {},
+                    RemovalOutcome{Failure::unreadable,
+                                   //: Why snapd's answer could not be read: JSON is the format it answers in
+                                   QCoreApplication::translate("platform::SnapdClient", "not a JSON object")}};
     } else {
         response.body = document.object();
     }
@@ -194,8 +212,11 @@ RemovalOutcome SnapdClient::remove(const RemovalCheck &check, const Progress &pr
         if (polled.status != 200)
             return errorOf(polled);
         const QJsonValue resultValue = polled.body.value(QStringLiteral("result"));
+        //: Why snapd's answer could not be read: it told of a change (its task of removing the snap) without
+        //: saying how that task stands
         if (!resultValue.isObject())
-            return {Failure::unreadable, QStringLiteral("a change without its status")};
+            return {Failure::unreadable,
+                    QCoreApplication::translate("platform::SnapdClient", "a change without its status")};
         const QJsonObject result = resultValue.toObject();
         if (progress)
             progress(-1); // snapd's changes carry no percentage

@@ -89,21 +89,36 @@ std::optional<std::string> TrashPairCheck::problem(const std::filesystem::path &
     const Verdict found = verdict(trashed, original);
     if (found == Verdict::ok)
         return std::nullopt;
-    return describe(found);
+    return reason(found).toStdString();
 }
 
-std::string TrashPairCheck::describe(Verdict verdict) {
+namespace {
+const char *reasonText(TrashPairCheck::Verdict verdict) {
+    using Verdict = TrashPairCheck::Verdict;
     switch (verdict) {
     case Verdict::ok:
-        return {};
+        return "";
     case Verdict::notNormal:
-        return "its record holds a path that is not absolute and normalised";
+        //: Why an item is not put back from the Trash
+        return QT_TRANSLATE_NOOP("platform::TrashPairCheck",
+                                 "its record holds a path that is not absolute and normalised");
     case Verdict::notInTrash:
-        return "it does not lie in one of this user's Trash folders";
+        //: Why an item is not put back from the Trash
+        return QT_TRANSLATE_NOOP("platform::TrashPairCheck", "it does not lie in one of this user's Trash folders");
     case Verdict::otherRecord:
-        return "its Trash record is gone";
+        //: Why an item is not put back from the Trash: the record of where it came from
+        return QT_TRANSLATE_NOOP("platform::TrashPairCheck", "its Trash record is gone");
     }
-    return {};
+    return "";
+}
+} // namespace
+
+std::string TrashPairCheck::describe(Verdict verdict) {
+    return reasonText(verdict);
+}
+
+QString TrashPairCheck::reason(Verdict verdict) {
+    return tr(reasonText(verdict));
 }
 
 std::optional<std::string> TrashPairCheck::trashFolderHolding(const std::string &trashed) const {

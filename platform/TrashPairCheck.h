@@ -3,6 +3,9 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
+#include <QString>
+
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -25,6 +28,8 @@ bool isNormalAbsolutePath(std::string_view path);
 // files/ and info/ anywhere else is no Trash. Keeps what it learnt of each
 // Trash folder; one thread at a time.
 class TrashPairCheck {
+    Q_DECLARE_TR_FUNCTIONS(platform::TrashPairCheck)
+
 public:
     enum class Verdict {
         ok,
@@ -36,10 +41,14 @@ public:
     explicit TrashPairCheck(std::filesystem::path homeTrash, uid_t uid = ::getuid());
 
     Verdict verdict(const std::filesystem::path &trashed, const std::filesystem::path &original) const;
-    // Nothing when the pair may be put back; else why not, in a few words.
+    // Nothing when the pair may be put back; else why not, in a few words
+    // of the user's language (UTF-8).
     std::optional<std::string> problem(const std::filesystem::path &trashed,
                                        const std::filesystem::path &original) const;
+    // Why not, in English, for the log.
     static std::string describe(Verdict verdict);
+    // Why not, in the user's language.
+    static QString reason(Verdict verdict);
 
     // The Trash folder whose files/ holds `trashed` (directly, or inside an
     // entry there), when it is one of this user's; the path must be normal.

@@ -17,6 +17,8 @@
 #include "platform/KeyFile.h"
 #include "platform/TextCase.h"
 
+#include <QCoreApplication>
+
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -151,30 +153,39 @@ LinuxLeftoverRules linuxLeftoverRules(const Locations &locations) {
     if (roots.container.sharesHome()) {
         const QString evidence = QString::fromStdString(roots.container.evidence);
         if (roots.allLeftoverRules) {
-            rules.notes.append(QStringLiteral("Brushwick runs inside a container that shares its home with the host "
-                                              "(%1), and every leftover rule is on by your choice: files of apps "
-                                              "installed only on the host may be listed.")
-                                   .arg(evidence));
+            //: %1 says how Brushwick knows (a marker file such as /run/.toolboxenv, or the mount the home lies on).
+            rules.notes.append(
+                QCoreApplication::translate("engine::LinuxLeftoverScan",
+                                            "Brushwick runs inside a container that shares its home with the host "
+                                            "(%1), and every leftover rule is on by your choice: files of apps "
+                                            "installed only on the host may be listed.")
+                    .arg(evidence));
         } else {
             rules.flatpak = rules.snap = rules.reverseDns = rules.remembered = rules.removedPackages = false;
-            rules.notes.append(QStringLiteral("Brushwick runs inside a container that shares its home with the host "
-                                              "(%1): the host's applications are hidden from it, so only launchers "
-                                              "whose program is gone are reported. Turn every leftover rule on in "
-                                              "the preferences (or with --leftover-rules all) if the host has no "
-                                              "apps of its own.")
-                                   .arg(evidence));
+            //: %1 says how Brushwick knows (a marker file such as /run/.toolboxenv, or the mount the home lies on);
+            //: --leftover-rules all is a command-line option: keep it.
+            rules.notes.append(
+                QCoreApplication::translate("engine::LinuxLeftoverScan",
+                                            "Brushwick runs inside a container that shares its home with the host "
+                                            "(%1): the host's applications are hidden from it, so only launchers "
+                                            "whose program is gone are reported. Turn every leftover rule on in "
+                                            "the preferences (or with --leftover-rules all) if the host has no "
+                                            "apps of its own.")
+                    .arg(evidence));
             return rules;
         }
     }
     if (!readFlatpakState(roots).known) {
         rules.flatpak = false;
-        rules.notes.append(QStringLiteral("A Flatpak installation cannot be read, so the data of Flatpak apps "
-                                          "(~/.var/app) is not checked."));
+        rules.notes.append(QCoreApplication::translate(
+            "engine::LinuxLeftoverScan", "A Flatpak installation cannot be read, so the data of Flatpak apps "
+                                         "(~/.var/app) is not checked."));
     }
     if (!readSnapState(roots.system).known) {
         rules.snap = false;
-        rules.notes.append(QStringLiteral("The snap folder cannot be read, so the data of snaps (~/snap) is not "
-                                          "checked."));
+        rules.notes.append(QCoreApplication::translate(
+            "engine::LinuxLeftoverScan", "The snap folder cannot be read, so the data of snaps (~/snap) is not "
+                                         "checked."));
     }
     return rules;
 }

@@ -5,6 +5,8 @@
 #include "engine/linux/PacmanPackages.h"
 #include "engine/linux/RpmPackages.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 namespace engine {
@@ -58,9 +60,14 @@ std::optional<QString> runningSystemNeeds(const PackageDatabase &database, const
     };
     const QString name = QString::fromStdString(package);
     if (owns(kernels))
-        return QStringLiteral("%1 holds the running kernel (%2)").arg(name, QString::fromStdString(release));
+        //: Why Brushwick will not remove a package: %1 is the package, %2 the kernel's release (6.6.1-arch1-1)
+        return QCoreApplication::translate("engine::PackageDatabase", "%1 holds the running kernel (%2)")
+            .arg(name, QString::fromStdString(release));
     if (owns(inits))
-        return QStringLiteral("%1 holds systemd, the service manager that runs the system").arg(name);
+        //: Why Brushwick will not remove a package: %1 is the package
+        return QCoreApplication::translate("engine::PackageDatabase",
+                                           "%1 holds systemd, the service manager that runs the system")
+            .arg(name);
     return std::nullopt;
 }
 

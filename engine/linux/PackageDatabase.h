@@ -56,7 +56,8 @@ public:
     // Why `package` must stay installed; nothing when it may go.
     virtual std::optional<QString> protection(const std::string &package) const = 0;
 
-    // What this system calls one of its packages ("package", "RPM package").
+    // What this system calls one of its packages ("package", "RPM package"),
+    // in English: a sentence for the user is worded whole for each family().
     virtual QString packageKind() const = 0;
     // The command that installs `package` again, as its own tool says it.
     virtual QString reinstallCommand(const QString &package) const = 0;

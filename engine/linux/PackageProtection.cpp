@@ -3,6 +3,8 @@
 
 #include "platform/Deb822.h"
 
+#include <QCoreApplication>
+
 namespace engine {
 
 std::optional<QString> packageProtection(const std::filesystem::path &dpkgAdmin, const std::string &package) {
@@ -18,10 +20,15 @@ std::optional<QString> packageProtection(const std::filesystem::path &dpkgAdmin,
             continue;
         const QString name = QString::fromStdString(package);
         if (stanza.value("Essential") == "yes")
-            return QStringLiteral("%1 is marked essential to the system").arg(name);
+            //: Why Brushwick will not remove a package: %1 is the package
+            return QCoreApplication::translate("engine::PackageProtection", "%1 is marked essential to the system")
+                .arg(name);
         const std::string_view priority = stanza.value("Priority").value_or(std::string_view());
         if (priority == "required" || priority == "important")
-            return QStringLiteral("%1 has priority %2, so the system relies on it")
+            //: Why Brushwick will not remove a package: %1 is the package, %2 its priority in dpkg's own word
+            //: (required or important), which stays untranslated
+            return QCoreApplication::translate("engine::PackageProtection",
+                                               "%1 has priority %2, so the system relies on it")
                 .arg(name, QString::fromLatin1(priority.data(), qsizetype(priority.size())));
     }
     return std::nullopt;

@@ -147,8 +147,8 @@ std::vector<PackageRemoval> PacmanPackages::removals() const {
 std::optional<QString> PacmanPackages::protection(const std::string &package) const {
     for (const auto &pattern : holdPatterns(roots_.pacmanConfig)) {
         if (::fnmatch(pattern.c_str(), package.c_str(), 0) == 0)
-            return QStringLiteral("%1 is held by pacman (HoldPkg in /etc/pacman.conf)")
-                .arg(QString::fromStdString(package));
+            //: Why Brushwick will not remove a package: %1 is the package; HoldPkg is pacman's setting
+            return tr("%1 is held by pacman (HoldPkg in /etc/pacman.conf)").arg(QString::fromStdString(package));
     }
     return runningSystemNeeds(*this, roots_, package);
 }

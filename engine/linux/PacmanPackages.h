@@ -2,11 +2,15 @@
 #pragma once
 #include "engine/linux/PackageDatabase.h"
 
+#include <QCoreApplication>
+
 namespace engine {
 
 // Arch and its derivatives (Manjaro, EndeavourOS): pacman's local database
 // (local/NAME-VERSION/desc and files), its log, and HoldPkg in pacman.conf.
 class PacmanPackages : public PackageDatabase {
+    Q_DECLARE_TR_FUNCTIONS(engine::PacmanPackages)
+
 public:
     explicit PacmanPackages(platform::SystemRoots roots) : roots_(std::move(roots)) {}
     // pacman's local database folder is there.

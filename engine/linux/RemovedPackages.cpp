@@ -4,6 +4,8 @@
 #include "engine/linux/IdentityKeys.h"
 #include "engine/linux/PackageDatabase.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <set>
 
@@ -81,18 +83,28 @@ QStringList removedPackageNotes(const GroupedResults &results, const std::vector
     }
     if (named.empty())
         return {};
-    QStringList parts;
+    QString list;
     for (const auto *package : named) {
         const QString name = QString::fromStdString(package->name);
+        const QString date = package->date.toString(Qt::ISODate);
+        QString part;
         if (!package->date.isValid())
-            parts.append(QStringLiteral("%1 (removed; dpkg keeps its configuration)").arg(name));
+            //: One removed package in a list: %1 is its name
+            part = QCoreApplication::translate("engine::RemovedPackages", "%1 (removed; dpkg keeps its configuration)")
+                       .arg(name);
+        else if (package->purged)
+            //: One removed package in a list: %1 is its name, %2 the date of its purge (2026-12-10)
+            part = QCoreApplication::translate("engine::RemovedPackages", "%1 (purged on %2)").arg(name, date);
         else
-            parts.append(QStringLiteral("%1 (%2 on %3)")
-                             .arg(name, package->purged ? QStringLiteral("purged") : QStringLiteral("removed"),
-                                  package->date.toString(Qt::ISODate)));
+            //: One removed package in a list: %1 is its name, %2 the date of its removal (2026-12-10)
+            part = QCoreApplication::translate("engine::RemovedPackages", "%1 (removed on %2)").arg(name, date);
+        //: Joins the removed packages of a list: %1 the ones before, %2 the next
+        list = list.isEmpty() ? part : QCoreApplication::translate("engine::RemovedPackages", "%1, %2").arg(list, part);
     }
-    return {QStringLiteral("Files named after packages removed from this system: %1.")
-                .arg(parts.join(QStringLiteral(", ")))};
+    //: %1 is the list of packages, each with its removal ("featherpad (removed on 2026-12-10)")
+    return {QCoreApplication::translate("engine::RemovedPackages",
+                                        "Files named after packages removed from this system: %1.")
+                .arg(list)};
 }
 
 } // namespace engine

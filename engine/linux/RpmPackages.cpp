@@ -165,7 +165,9 @@ std::optional<QString> RpmPackages::protection(const std::string &package) const
                 const qsizetype hash = line.indexOf('#');
                 for (const QByteArray &word : (hash < 0 ? line : line.left(hash)).simplified().split(' ')) {
                     if (!word.isEmpty() && word.toStdString() == package)
-                        return QStringLiteral("%1 is protected by dnf (listed in /etc/dnf/protected.d/%2)")
+                        //: Why Brushwick will not remove a package: %1 is the package, %2 the file of dnf's
+                        //: list that names it
+                        return tr("%1 is protected by dnf (listed in /etc/dnf/protected.d/%2)")
                             .arg(name, QString::fromStdString(fileName));
                 }
             }

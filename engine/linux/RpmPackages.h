@@ -2,6 +2,8 @@
 #pragma once
 #include "engine/linux/PackageDatabase.h"
 
+#include <QCoreApplication>
+
 #include <filesystem>
 #include <optional>
 
@@ -12,6 +14,8 @@ namespace engine {
 // platform::RpmHeader), dnf's and zypper's histories, dnf's protected
 // packages.
 class RpmPackages : public PackageDatabase {
+    Q_DECLARE_TR_FUNCTIONS(engine::RpmPackages)
+
 public:
     explicit RpmPackages(platform::SystemRoots roots) : roots_(std::move(roots)) {}
     static bool existsAt(const platform::SystemRoots &roots);

@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <vector>
 
 using namespace engine;
@@ -39,8 +40,13 @@ TEST(ByteCountFormatterTest, FileStyleTexts) {
         {0, "Zero KB"},   {1, "1 byte"},       {999, "999 bytes"},      {1000, "1 KB"},          {1234, "1 KB"},
         {999999, "1 MB"}, {1500000, "1.5 MB"}, {1234567890, "1.23 GB"}, {1000000000000, "1 TB"}, {-1500000, "-1.5 MB"},
     };
-    for (const auto &[bytes, text] : cases)
+    // The Linux layout's sizes read the same in English (en_US).
+    for (const auto &[bytes, text] : cases) {
         EXPECT_EQ(platform::formatByteCount(bytes), QString::fromUtf8(text)) << bytes;
+        EXPECT_EQ(platform::formatLocalByteCount(bytes), QString::fromUtf8(text)) << bytes;
+    }
+    EXPECT_EQ(platform::formatLocalByteCount(std::numeric_limits<std::int64_t>::max()), QStringLiteral("9.22 EB"));
+    EXPECT_EQ(platform::formatLocalByteCount(std::numeric_limits<std::int64_t>::min()), QStringLiteral("-9.22 EB"));
 }
 
 TEST(DateFormattingTest, MediumDateWithoutTime) {

@@ -158,6 +158,12 @@ TEST_P(PackageFamilies, PackagesAreNamedAndReinstalledAsTheSystemDoes) {
     ASSERT_TRUE(words);
     EXPECT_EQ(words->kind, expected.at(GetParam()).first);
     EXPECT_EQ(words->reinstall, expected.at(GetParam()).second);
+    // Sentences naming the kind are worded per family, not from the kind's English word.
+    using Family = PackageManagerWords::Family;
+    const Family family = GetParam() == PackageManager::dpkg     ? Family::dpkg
+                          : GetParam() == PackageManager::pacman ? Family::pacman
+                                                                 : Family::rpm;
+    EXPECT_EQ(words->family, family);
 }
 
 INSTANTIATE_TEST_SUITE_P(Managers, PackageFamilies,

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QTranslator>
 
 namespace {
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"None", "%n item(s)", 0, "0 items"},
                       CountCase{"Capitals", "%n FILE(S) MOVED TO TRASH", 1, "1 FILE MOVED TO TRASH"},
                       CountCase{"CapitalsPlural", "MOVE %n FILE(S) TO TRASH?", 12, "MOVE 12 FILES TO TRASH?"},
-                      CountCase{"BeyondAnInt", "%n item(s)", qsizetype(5) << 32, "21474836480 items"}),
+                      CountCase{"BeyondAnInt", "%n item(s)", qsizetype(5) << 32, "21474836480 items"},
+                      CountCase{"InTheLocalesDigits", "%Ln item(s)", 1234, "1,234 items"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // German forms for one context, nothing for any other.
@@ -52,6 +54,13 @@ TEST(CountText, ATranslatorsFormsWin) {
     EXPECT_EQ(platform::countText("CountTextTest", "%n item(s)", 3), QStringLiteral("3 Elemente"));
     EXPECT_EQ(platform::countText("Elsewhere", "%n item(s)", 3), QStringLiteral("3 items"));
     QCoreApplication::removeTranslator(&german);
+}
+
+TEST(CountText, TheLocalesNumbersWithoutATranslation) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    EXPECT_EQ(platform::countText("CountTextTest", "%Ln item(s)", 1234), QStringLiteral("1.234 items"));
+    EXPECT_EQ(platform::countText("CountTextTest", "%n item(s)", 1234), QStringLiteral("1234 items"));
+    QLocale::setDefault(QLocale::system());
 }
 
 } // namespace
