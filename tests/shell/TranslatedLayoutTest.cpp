@@ -1,0 +1,338 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The window at its smallest (720×480) in German, the language whose words
+// run longest: in every state and sheet each visible text fits its place, or
+// is shortened with "…" and kept whole in its tool tip and accessible name,
+// and no two texts overlap.
+#include "app/AppStats.h"
+#include "app/MainViewModel.h"
+#include "engine/ExclusionStorage.h"
+#include "platform/Translations.h"
+#include "shell/AppShell.h"
+#include "shell/MainWindow.h"
+#include "style/Theme.h"
+#include "tests/support/LinuxSystem.h"
+#include "tests/support/TestHome.h"
+#include "tests/support/ViewModelWaits.h"
+#include "views/AboutView.h"
+#include "views/ElidedLabel.h"
+#include "views/ExclusionListView.h"
+#include "views/OnboardingView.h"
+#include "views/PreferencesView.h"
+#include "views/RetroButton.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QAccessible>
+#include <QApplication>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTextDocument>
+
+#include <memory>
+
+namespace {
+
+constexpr QSize kSmallest(720, 480);
+
+QString accessibleName(QWidget *widget) {
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
+
+QString describe(const QWidget *widget) {
+    QString name = widget->objectName();
+    for (const QWidget *up = widget->parentWidget(); name.isEmpty() && up; up = up->parentWidget())
+        name = up->objectName().isEmpty() ? QString() : QStringLiteral("in ") + up->objectName();
+    return QString::fromLatin1(widget->metaObject()->className()) + QLatin1Char(' ') + name;
+}
+
+// The text a widget shows, as the user reads it (no "&" marks, no markup).
+QString shownText(QWidget *widget) {
+    QString text;
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        if (!label->pixmap().isNull())
+            return {};
+        text = label->text();
+        if (label->textFormat() == Qt::RichText || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text))) {
+            QTextDocument document;
+            document.setHtml(text);
+            text = document.toPlainText();
+        }
+    } else if (auto *elided = qobject_cast<views::ElidedLabel *>(widget)) {
+        text = elided->shownText();
+    } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+        if (auto *retro = qobject_cast<views::RetroButton *>(button); retro && retro->isSymbolOnly())
+            return {};
+        text = button->text();
+        text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    }
+    return text.trimmed();
+}
+
+// The part of `widget` its ancestors leave on show, in `top`'s coordinates;
+// a scrolled view's contents are whole, their viewport only shows a part.
+QRect shownRect(QWidget *widget, QWidget *top, bool *cut) {
+    QRect rect(widget->mapTo(top, QPoint(0, 0)), widget->size());
+    const QRect whole = rect;
+    for (QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<QAbstractScrollArea *>(up))
+            break;
+        rect &= QRect(up->mapTo(top, QPoint(0, 0)), up->size());
+        if (up == top)
+            break;
+    }
+    *cut = rect != whole;
+    return rect;
+}
+
+bool inScrolledView(const QWidget *widget) {
+    for (const QWidget *up = widget->parentWidget(); up; up = up->parentWidget()) {
+        if (qobject_cast<const QAbstractScrollArea *>(up))
+            return true;
+    }
+    return false;
+}
+
+// Whether `text` fits `area` in `metrics`: one line unless `wrapped`, and
+// then no word is wider than the area (it would be cut mid-word).
+bool fits(const QFontMetrics &metrics, const QString &text, const QRect &area, bool wrapped, int flags) {
+    if (wrapped) {
+        for (const QString &word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            if (metrics.horizontalAdvance(word) > area.width() + 1)
+                return false;
+        }
+        const QRect needed = metrics.boundingRect(QRect(0, 0, area.width(), 100000), flags | Qt::TextWordWrap, text);
+        return needed.height() <= area.height() + 1;
+    }
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (const QString &line : lines) {
+        if (metrics.horizontalAdvance(line) > area.width() + 1)
+            return false;
+    }
+    return metrics.height() * int(lines.size()) <= area.height() + 2 + metrics.leading() * int(lines.size());
+}
+
+// What is wrong with the texts on show in `top` (and its open windows).
+QStringList textProblems(QWidget *top) {
+    QStringList problems;
+    struct Shown {
+        QWidget *widget;
+        QRect rect;
+        QString text;
+    };
+    std::vector<Shown> texts;
+    QList<QWidget *> widgets = top->findChildren<QWidget *>();
+    widgets.prepend(top);
+    for (QWidget *widget : widgets) {
+        if (!widget->isVisible() || widget->window() != top || widget->size().isEmpty())
+            continue;
+        const QString text = shownText(widget);
+        const QString what = describe(widget) + QStringLiteral(" \u201c") + text + QStringLiteral("\u201d");
+        if (auto *retro = qobject_cast<views::RetroButton *>(widget); retro && retro->isSymbolOnly()) {
+            if (retro->toolTip() != retro->text() || accessibleName(retro) != retro->text())
+                problems << what + QStringLiteral(": a symbol alone, without its title as tip and name");
+            continue;
+        }
+        if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                QString title = tabs->tabText(i);
+                title.remove(QLatin1Char('&'));
+                const int needed = tabs->fontMetrics().horizontalAdvance(title) +
+                                   (tabs->tabIcon(i).isNull() ? 0 : tabs->iconSize().width() + 4);
+                if (needed > tabs->tabRect(i).width())
+                    problems << what + QStringLiteral(": tab \u201c") + title + QStringLiteral("\u201d is cut");
+            }
+            continue;
+        }
+        if (text.isEmpty())
+            continue;
+        bool cut = false;
+        const QRect rect = shownRect(widget, top, &cut);
+        if (cut && !inScrolledView(widget))
+            problems << what + QStringLiteral(": cut by its container");
+        if (auto *elided = qobject_cast<views::ElidedLabel *>(widget)) {
+            if (elided->shownText() != elided->text() &&
+                (elided->toolTip() != elided->text() || accessibleName(elided) != elided->text()))
+                problems << what + QStringLiteral(": shortened without the whole text as tip and name");
+            if (elided->fontMetrics().height() > elided->height())
+                problems << what + QStringLiteral(": lower than its text");
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            const int margin = label->margin() + qMax(0, label->indent());
+            const QRect area = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+            if (!fits(label->fontMetrics(), text, area, label->wordWrap(), int(label->alignment())))
+                problems << what + QStringLiteral(": does not fit its %1×%2").arg(area.width()).arg(area.height());
+        } else if (auto *retro = qobject_cast<views::RetroButton *>(widget)) {
+            if (retro->isTitleElided() && (retro->toolTip() != retro->text() || accessibleName(retro) != retro->text()))
+                problems << what + QStringLiteral(": shortened without the whole title as tip and name");
+            if (retro->sizeHint().width() > retro->width() || retro->sizeHint().height() > retro->height())
+                problems << what + QStringLiteral(": narrower than its title");
+        } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+            if (button->sizeHint().width() > button->width())
+                problems << what + QStringLiteral(": narrower than its title");
+        }
+        texts.push_back({widget, rect, text});
+    }
+    if (auto *line = top->findChild<QLineEdit *>(); line && line->isVisible() && !line->placeholderText().isEmpty()) {
+        // Qt shortens a placeholder itself: the field says it whole as its name.
+        const QRect area = line->contentsRect();
+        if (line->fontMetrics().horizontalAdvance(line->placeholderText()) > area.width() &&
+            accessibleName(line) != line->placeholderText() && line->toolTip() != line->placeholderText())
+            problems << describe(line) + QStringLiteral(": placeholder \u201c") + line->placeholderText() +
+                            QStringLiteral("\u201d is cut");
+    }
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        for (std::size_t j = i + 1; j < texts.size(); ++j) {
+            const Shown &a = texts[i];
+            const Shown &b = texts[j];
+            if (a.widget->isAncestorOf(b.widget) || b.widget->isAncestorOf(a.widget))
+                continue;
+            if (a.rect.intersects(b.rect))
+                problems << QStringLiteral("\u201c%1\u201d (%2) overlaps \u201c%3\u201d (%4)")
+                                .arg(a.text, describe(a.widget), b.text, describe(b.widget));
+        }
+    }
+    return problems;
+}
+
+// Lays out what is pending and ends panel transitions, without letting
+// queued work (a scan's end) arrive.
+void settleLayouts() {
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        for (QWidget *transition : top->findChildren<QWidget *>(QStringLiteral("panelTransition")))
+            delete transition;
+    }
+    for (int pass = 0; pass < 3; ++pass) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::Polish);
+        for (QWidget *top : QApplication::topLevelWidgets()) {
+            if (top->isVisible() && top->layout())
+                top->layout()->activate();
+        }
+    }
+}
+
+// A Linux desktop with an app of long names and long file names, one with no
+// files in the home, and the shell over it, in German.
+class TranslatedLayoutTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(platform::installTranslations({QStringLiteral("de")}).language, QStringLiteral("de"));
+        sys = std::make_unique<fixtures::LinuxSystem>(dir.path() / "linux");
+        sys->userEntry("photo-studio.desktop",
+                       "Type=Application\nName=Photo Studio Professional Edition Deluxe\nExec=photo-studio\n");
+        const std::string longName = "ein-besonders-langer-dateiname-der-nicht-passt-und-weitergeht.konfiguration";
+        sys->file(sys->config() / "photo-studio" / longName);
+        sys->file(sys->data() / "photo-studio/Bibliotheken/Sammlungen/Alben/Vorschaubilder" / longName);
+        sys->file(sys->cache() / "photo-studio/thumbnails.db");
+        sys->file(sys->state() / "photo-studio/session");
+        sys->systemEntry("alleinstehend.desktop", "Type=Application\nName=Alleinstehend\nExec=alleinstehend\n");
+        vm = std::make_unique<app::MainViewModel>(sys->locations(), app::MainViewModelOptions{.stats = stats.get()});
+        ASSERT_TRUE(fixtures::waitUntil([&] { return !vm->trash().isBusy(); }));
+        vm->refreshInstalledApps();
+        shell = std::make_unique<shell::AppShell>(
+            *vm, *stats, settings,
+            shell::AppShell::Options{.services = {.browseFolder = QString::fromStdString(dir.path().native()),
+                                                  .accessSettings = std::nullopt,
+                                                  .reveal = [](const std::filesystem::path &) {}},
+                                     .watchPortal = false,
+                                     .manifestUrl = QUrl(QStringLiteral("http://127.0.0.1:1/brushwick/version.json")),
+                                     .exclusions = &exclusions});
+        shell->start();
+        window().resize(kSmallest);
+        settleLayouts();
+    }
+    void TearDown() override {
+        shell.reset();
+        platform::removeTranslations();
+        style::Theme::instance().setDark(false);
+    }
+
+    QMainWindow &window() const { return shell->window(); }
+    const engine::AppInfo &appNamed(const char *name) const {
+        for (const auto &app : vm->installedApps()) {
+            if (app.name == QLatin1String(name))
+                return app;
+        }
+        ADD_FAILURE() << "no app " << name;
+        return vm->installedApps().front();
+    }
+    // The window, and `sheet` when given, checked in the state at hand.
+    void expectTextsFit(const char *state, QWidget *sheet = nullptr) {
+        SCOPED_TRACE(state);
+        settleLayouts();
+        EXPECT_EQ(window().size(), kSmallest);
+        for (QWidget *top : {static_cast<QWidget *>(&window()), sheet}) {
+            if (!top)
+                continue;
+            const QStringList problems = textProblems(top);
+            EXPECT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+        }
+    }
+
+    fixtures::TempDir dir;
+    std::unique_ptr<fixtures::LinuxSystem> sys;
+    QSettings settings{QString::fromStdString((dir.path() / "settings.ini").native()), QSettings::IniFormat};
+    std::unique_ptr<app::AppStats> stats = app::AppStats::load();
+    std::unique_ptr<app::MainViewModel> vm;
+    engine::ExclusionStorage exclusions;
+    std::unique_ptr<shell::AppShell> shell;
+};
+
+} // namespace
+
+TEST_F(TranslatedLayoutTest, EveryStateFitsTheSmallestWindowInGerman) {
+    // The first start: the welcome sheet over the start panel.
+    ASSERT_TRUE(shell->onboardingSheet());
+    expectTextsFit("welcome", shell->onboardingSheet());
+    shell->setShowOnboarding(false);
+    expectTextsFit("start panel");
+
+    vm->pickApp(appNamed("Photo Studio Professional Edition Deluxe"));
+    ASSERT_TRUE(vm->state().is<app::State::Scanning>());
+    expectTextsFit("scanning");
+
+    ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Scanned>(); }));
+    expectTextsFit("results");
+
+    fixtures::startTrash(*vm, vm->state().as<app::State::Scanned>()->files.get());
+    ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Trashed>(); }));
+    expectTextsFit("trashed");
+
+    vm->reset();
+    vm->pickApp(appNamed("Alleinstehend"));
+    ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Error>(); }));
+    expectTextsFit("no files found");
+    vm->reset();
+    vm->trashFiles({});
+    ASSERT_TRUE(vm->state().is<app::State::Error>());
+    expectTextsFit("an error");
+    vm->reset();
+
+    shell->showPreferences();
+    auto *preferences = shell->preferences();
+    ASSERT_TRUE(preferences);
+    for (auto *tabs : preferences->findChildren<QTabWidget *>()) {
+        for (int tab = 0; tab < tabs->count(); ++tab) {
+            tabs->setCurrentIndex(tab);
+            expectTextsFit(tab == 0 ? "preferences" : "preferences, second tab", preferences);
+        }
+    }
+    preferences->close();
+
+    vm->setShowExclusions(true);
+    ASSERT_TRUE(shell->exclusionSheet());
+    expectTextsFit("exclusion list", shell->exclusionSheet());
+    vm->setShowExclusions(false);
+
+    shell->setShowAbout(true);
+    ASSERT_TRUE(shell->aboutSheet());
+    expectTextsFit("about", shell->aboutSheet());
+    shell->setShowAbout(false);
+}
