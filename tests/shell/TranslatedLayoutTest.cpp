@@ -179,13 +179,15 @@ QStringList textProblems(QWidget *top) {
         }
         texts.push_back({widget, rect, text});
     }
-    if (auto *line = top->findChild<QLineEdit *>(); line && line->isVisible() && !line->placeholderText().isEmpty()) {
-        // Qt shortens a placeholder itself: the field says it whole as its name.
-        const QRect area = line->contentsRect();
-        if (line->fontMetrics().horizontalAdvance(line->placeholderText()) > area.width() &&
-            accessibleName(line) != line->placeholderText() && line->toolTip() != line->placeholderText())
+    for (QLineEdit *line : top->findChildren<QLineEdit *>()) {
+        // Qt shortens a placeholder itself: the field's tip then says it whole.
+        if (!line->isVisible() || line->placeholderText().isEmpty() || !line->text().isEmpty())
+            continue;
+        const int room = line->contentsRect().width() - line->textMargins().left() - line->textMargins().right() - 4;
+        if (line->fontMetrics().horizontalAdvance(line->placeholderText()) > room &&
+            line->toolTip() != line->placeholderText())
             problems << describe(line) + QStringLiteral(": placeholder \u201c") + line->placeholderText() +
-                            QStringLiteral("\u201d is cut");
+                            QStringLiteral("\u201d is cut without its tip");
     }
     for (std::size_t i = 0; i < texts.size(); ++i) {
         for (std::size_t j = i + 1; j < texts.size(); ++j) {
@@ -335,4 +337,37 @@ TEST_F(TranslatedLayoutTest, EveryStateFitsTheSmallestWindowInGerman) {
     ASSERT_TRUE(shell->aboutSheet());
     expectTextsFit("about", shell->aboutSheet());
     shell->setShowAbout(false);
+}
+
+// The check itself: a cut label, a shortened title without its tip, a cut
+// placeholder without its tip and two texts over each other are each found.
+TEST(TextProblemsTest, FindsCutShortenedAndOverlappingTexts) {
+    QWidget top;
+    top.resize(400, 200);
+    auto *cut = new QLabel(QStringLiteral("EIN VIEL ZU LANGER TEXT FÜR SEINEN PLATZ"), &top);
+    cut->setObjectName(QStringLiteral("cut"));
+    cut->setGeometry(0, 0, 60, 20);
+    auto *under = new QLabel(QStringLiteral("DARUNTER"), &top);
+    under->setObjectName(QStringLiteral("under"));
+    under->setGeometry(30, 10, 100, 20);
+    auto *button = new views::RetroButton(QStringLiteral("EIN SEHR LANGER KNOPFTITEL"), QString(),
+                                          views::RetroButton::Kind::filled, views::RetroButton::Size::regular,
+                                          style::retroFont11(), &top);
+    button->setMaximumLabelWidth(40);
+    button->setToolTip(QStringLiteral("anders"));
+    button->setGeometry(0, 100, button->sizeHint().width(), button->sizeHint().height());
+    auto *field = new QLineEdit(&top);
+    field->setPlaceholderText(QStringLiteral("EIN PLATZHALTER, DER NICHT PASST"));
+    field->setGeometry(0, 150, 60, 24);
+    top.show();
+    const QString problems = textProblems(&top).join(QLatin1Char('\n'));
+    EXPECT_TRUE(problems.contains(QStringLiteral("cut \u201c")) && problems.contains(QStringLiteral("does not fit")))
+        << problems.toStdString();
+    EXPECT_TRUE(problems.contains(QStringLiteral("overlaps"))) << problems.toStdString();
+    EXPECT_TRUE(problems.contains(QStringLiteral("shortened without the whole title"))) << problems.toStdString();
+    EXPECT_TRUE(problems.contains(QStringLiteral("placeholder"))) << problems.toStdString();
+
+    // Shortened with its whole title as tip and name, the title passes.
+    button->setToolTip(button->text());
+    EXPECT_FALSE(textProblems(&top).join(QLatin1Char('\n')).contains(QStringLiteral("shortened")));
 }
