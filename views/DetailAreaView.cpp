@@ -190,9 +190,10 @@ void DetailAreaView::showState() {
                            const auto report = uninstaller_ ? uninstaller_->lastReport() : std::nullopt;
                            if (report && report->failedAfterMove && report->message == error.message)
                                error_->setFailure(report->message, report->detail);
-                           else if (const auto &app = vm_.pickedApp();
-                                    app && error.message == app::MainViewModel::noRelatedFilesMessage(app->name))
-                               error_->setNoFiles(app->name);
+                           else if (const auto &picked = vm_.pickedApp();
+                                    picked && error.message == app::MainViewModel::noRelatedFilesMessage(picked->name))
+                               // The scan of the picked app found nothing (said in its own words).
+                               error_->setNoFiles(picked->name);
                            else
                                error_->setMessage(error.message, errorAboutAccess(error));
                            return error_;

@@ -128,7 +128,8 @@ QString ResultsView::confirmationTitle(int count) {
 QString ResultsView::tickedSizeText(std::int64_t ticked, std::int64_t total) {
     // Nothing reads "0 BYTES" beside "7 BYTES" or "3 MB", not "ZERO KB".
     const auto size = [](std::int64_t bytes) {
-        return bytes == 0 ? QStringLiteral("0 BYTES") : platform::formatByteCount(bytes).toUpper();
+        //: An empty selection's size in the results' footer, beside sizes such as "7 BYTES" or "3 MB".
+        return bytes == 0 ? tr("0 BYTES") : platform::formatByteCount(bytes).toUpper();
     };
     return tr("%1 OF %2").arg(size(ticked), size(total));
 }

@@ -34,6 +34,9 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocument>
+#include <QTranslator>
+
+#include <functional>
 
 #include <memory>
 
@@ -225,7 +228,6 @@ void settleLayouts() {
 class TranslatedLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(platform::installTranslations({QStringLiteral("de")}).language, QStringLiteral("de"));
         sys = std::make_unique<fixtures::LinuxSystem>(dir.path() / "linux");
         sys->userEntry("photo-studio.desktop",
                        "Type=Application\nName=Photo Studio Professional Edition Deluxe\nExec=photo-studio\n");
@@ -238,6 +240,9 @@ protected:
         vm = std::make_unique<app::MainViewModel>(sys->locations(), app::MainViewModelOptions{.stats = stats.get()});
         ASSERT_TRUE(fixtures::waitUntil([&] { return !vm->trash().isBusy(); }));
         vm->refreshInstalledApps();
+    }
+    // The shell, in the language installed by then.
+    void startShell() {
         shell = std::make_unique<shell::AppShell>(
             *vm, *stats, settings,
             shell::AppShell::Options{.services = {.browseFolder = QString::fromStdString(dir.path().native()),
@@ -253,6 +258,7 @@ protected:
     void TearDown() override {
         shell.reset();
         platform::removeTranslations();
+        QCoreApplication::removeTranslator(&marking);
         style::Theme::instance().setDark(false);
     }
 
@@ -278,6 +284,58 @@ protected:
         }
     }
 
+    // Goes through the main states, the sheets and the preferences, calling
+    // `check` on each with its name and the sheet on show (or nothing).
+    void visitStates(const std::function<void(const char *, QWidget *)> &check) {
+        // The first start: the welcome sheet over the start panel.
+        ASSERT_TRUE(shell->onboardingSheet());
+        check("welcome", shell->onboardingSheet());
+        shell->setShowOnboarding(false);
+        check("start panel", nullptr);
+
+        vm->pickApp(appNamed("Photo Studio Professional Edition Deluxe"));
+        ASSERT_TRUE(vm->state().is<app::State::Scanning>());
+        check("scanning", nullptr);
+
+        ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Scanned>(); }));
+        check("results", nullptr);
+
+        fixtures::startTrash(*vm, vm->state().as<app::State::Scanned>()->files.get());
+        ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Trashed>(); }));
+        check("trashed", nullptr);
+
+        vm->reset();
+        vm->pickApp(appNamed("Alleinstehend"));
+        ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Error>(); }));
+        check("no files found", nullptr);
+        vm->reset();
+        vm->trashFiles({});
+        ASSERT_TRUE(vm->state().is<app::State::Error>());
+        check("an error", nullptr);
+        vm->reset();
+
+        shell->showPreferences();
+        auto *preferences = shell->preferences();
+        ASSERT_TRUE(preferences);
+        for (auto *tabs : preferences->findChildren<QTabWidget *>()) {
+            for (int tab = 0; tab < tabs->count(); ++tab) {
+                tabs->setCurrentIndex(tab);
+                check(tab == 0 ? "preferences" : "preferences, second tab", preferences);
+            }
+        }
+        preferences->close();
+
+        vm->setShowExclusions(true);
+        ASSERT_TRUE(shell->exclusionSheet());
+        check("exclusion list", shell->exclusionSheet());
+        vm->setShowExclusions(false);
+
+        shell->setShowAbout(true);
+        ASSERT_TRUE(shell->aboutSheet());
+        check("about", shell->aboutSheet());
+        shell->setShowAbout(false);
+    }
+
     fixtures::TempDir dir;
     std::unique_ptr<fixtures::LinuxSystem> sys;
     QSettings settings{QString::fromStdString((dir.path() / "settings.ini").native()), QSettings::IniFormat};
@@ -285,58 +343,70 @@ protected:
     std::unique_ptr<app::MainViewModel> vm;
     engine::ExclusionStorage exclusions;
     std::unique_ptr<shell::AppShell> shell;
+    // Marks every text it is asked for: one left unmarked never asked.
+    class Marking : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int n) const override {
+            QString text = QStringLiteral("‹") + QString::fromUtf8(source) + QStringLiteral("›");
+            return n >= 0 ? text.replace(QLatin1String("%n"), QString::number(n)) : text;
+        }
+    } marking;
 };
 
 } // namespace
 
 TEST_F(TranslatedLayoutTest, EveryStateFitsTheSmallestWindowInGerman) {
-    // The first start: the welcome sheet over the start panel.
-    ASSERT_TRUE(shell->onboardingSheet());
-    expectTextsFit("welcome", shell->onboardingSheet());
-    shell->setShowOnboarding(false);
-    expectTextsFit("start panel");
+    ASSERT_EQ(platform::installTranslations({QStringLiteral("de")}).language, QStringLiteral("de"));
+    startShell();
+    visitStates([this](const char *state, QWidget *sheet) { expectTextsFit(state, sheet); });
+}
 
-    vm->pickApp(appNamed("Photo Studio Professional Edition Deluxe"));
-    ASSERT_TRUE(vm->state().is<app::State::Scanning>());
-    expectTextsFit("scanning");
-
-    ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Scanned>(); }));
-    expectTextsFit("results");
-
-    fixtures::startTrash(*vm, vm->state().as<app::State::Scanned>()->files.get());
-    ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Trashed>(); }));
-    expectTextsFit("trashed");
-
-    vm->reset();
-    vm->pickApp(appNamed("Alleinstehend"));
-    ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Error>(); }));
-    expectTextsFit("no files found");
-    vm->reset();
-    vm->trashFiles({});
-    ASSERT_TRUE(vm->state().is<app::State::Error>());
-    expectTextsFit("an error");
-    vm->reset();
-
-    shell->showPreferences();
-    auto *preferences = shell->preferences();
-    ASSERT_TRUE(preferences);
-    for (auto *tabs : preferences->findChildren<QTabWidget *>()) {
-        for (int tab = 0; tab < tabs->count(); ++tab) {
-            tabs->setCurrentIndex(tab);
-            expectTextsFit(tab == 0 ? "preferences" : "preferences, second tab", preferences);
+// Every text the window's own code writes goes through a translator: under
+// one that marks what it gives, no visible text is left unmarked, but for
+// names, numbers, sizes and paths, and what other parts of the program say
+// (messages and notes of the view model, category names).
+TEST_F(TranslatedLayoutTest, EveryVisibleTextGoesThroughATranslator) {
+    QCoreApplication::installTranslator(&marking);
+    startShell();
+    const QRegularExpression plain(QStringLiteral("^([\\d.,:%\\s•()]|bytes|BYTES|KB|MB|GB|kB|V\\d)*$|/|^BRUSHWICK$|^© "
+                                                  "\\d+ BRUSHWICK$|PHOTO STUDIO|photo-studio|Photo "
+                                                  "Studio|ALLEINSTEHEND|Alleinstehend"));
+    // Widgets that show what the view model or the engine wrote.
+    const QStringList outside = {QStringLiteral("errorHeadline"), QStringLiteral("errorNotes"),
+                                 QStringLiteral("resultsNotes"), QStringLiteral("progressDetail"),
+                                 QStringLiteral("trashedNote")};
+    visitStates([&](const char *state, QWidget *sheet) {
+        SCOPED_TRACE(state);
+        settleLayouts();
+        // The title names what is happening, in the language's words.
+        if (vm->state().is<app::State::Scanning>() || vm->state().is<app::State::Trashed>())
+            EXPECT_TRUE(window().windowTitle().contains(QChar(0x2039))) << window().windowTitle().toStdString();
+        for (QWidget *top : {static_cast<QWidget *>(&window()), sheet}) {
+            if (!top)
+                continue;
+            QStringList unmarked;
+            QList<QWidget *> widgets = top->findChildren<QWidget *>();
+            for (QWidget *widget : widgets) {
+                if (!widget->isVisible() || widget->window() != top || outside.contains(widget->objectName()))
+                    continue;
+                QStringList texts{shownText(widget)};
+                if (auto *elided = qobject_cast<views::ElidedLabel *>(widget))
+                    texts = {elided->text()};
+                if (auto *line = qobject_cast<QLineEdit *>(widget))
+                    texts = {line->placeholderText()};
+                if (auto *tabs = qobject_cast<QTabBar *>(widget)) {
+                    for (int i = 0; i < tabs->count(); ++i)
+                        texts << tabs->tabText(i);
+                }
+                for (const QString &text : texts) {
+                    if (!text.isEmpty() && !text.contains(QChar(0x2039)) && !plain.match(text).hasMatch())
+                        unmarked << describe(widget) + QStringLiteral(": ") + text;
+                }
+            }
+            EXPECT_TRUE(unmarked.isEmpty()) << unmarked.join(QLatin1Char('\n')).toStdString();
         }
-    }
-    preferences->close();
-
-    vm->setShowExclusions(true);
-    ASSERT_TRUE(shell->exclusionSheet());
-    expectTextsFit("exclusion list", shell->exclusionSheet());
-    vm->setShowExclusions(false);
-
-    shell->setShowAbout(true);
-    ASSERT_TRUE(shell->aboutSheet());
-    expectTextsFit("about", shell->aboutSheet());
-    shell->setShowAbout(false);
+    });
 }
 
 // The check itself: a cut label, a shortened title without its tip, a cut
