@@ -10,6 +10,7 @@
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "style/Theme.h"
+#include "tests/support/HomeBuilder.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/ViewModelWaits.h"
@@ -223,21 +224,36 @@ void settleLayouts() {
     }
 }
 
-// A Linux desktop with an app of long names and long file names, one with no
-// files in the home, and the shell over it, in German.
-class TranslatedLayoutTest : public ::testing::Test {
+// A home of either layout with an app of long names and long file names, one
+// with no files in the home (the Linux layout's; a bundle always has one), and
+// the shell over it.
+class TranslatedLayoutTest : public ::testing::TestWithParam<engine::Layout> {
 protected:
     void SetUp() override {
-        sys = std::make_unique<fixtures::LinuxSystem>(dir.path() / "linux");
-        sys->userEntry("photo-studio.desktop",
-                       "Type=Application\nName=Photo Studio Professional Edition Deluxe\nExec=photo-studio\n");
         const std::string longName = "ein-besonders-langer-dateiname-der-nicht-passt-und-weitergeht.konfiguration";
-        sys->file(sys->config() / "photo-studio" / longName);
-        sys->file(sys->data() / "photo-studio/Bibliotheken/Sammlungen/Alben/Vorschaubilder" / longName);
-        sys->file(sys->cache() / "photo-studio/thumbnails.db");
-        sys->file(sys->state() / "photo-studio/session");
-        sys->systemEntry("alleinstehend.desktop", "Type=Application\nName=Alleinstehend\nExec=alleinstehend\n");
-        vm = std::make_unique<app::MainViewModel>(sys->locations(), app::MainViewModelOptions{.stats = stats.get()});
+        engine::Locations locations;
+        if (GetParam() == engine::Layout::linuxDesktop) {
+            sys = std::make_unique<fixtures::LinuxSystem>(dir.path() / "linux");
+            sys->userEntry("photo-studio.desktop",
+                           "Type=Application\nName=Photo Studio Professional Edition Deluxe\nExec=photo-studio\n");
+            sys->file(sys->config() / "photo-studio" / longName);
+            sys->file(sys->data() / "photo-studio/Bibliotheken/Sammlungen/Alben/Vorschaubilder" / longName);
+            sys->file(sys->cache() / "photo-studio/thumbnails.db");
+            sys->file(sys->state() / "photo-studio/session");
+            sys->systemEntry("alleinstehend.desktop", "Type=Application\nName=Alleinstehend\nExec=alleinstehend\n");
+            locations = sys->locations();
+        } else {
+            fixtures::HomeBuilder home(dir.path());
+            home.withLibraryFolders();
+            std::filesystem::create_directories(dir.path() / "SystemApplications");
+            home.bundle("Applications/Photo Studio.app", {.identifier = "com.example.photo-studio",
+                                                          .displayName = "Photo Studio Professional Edition Deluxe"});
+            home.file("Library/Preferences/com.example.photo-studio.plist", 10);
+            home.file("Library/Application Support/com.example.photo-studio/Sammlungen/" + longName, 100);
+            home.file("Library/Caches/com.example.photo-studio/" + longName, 1000);
+            locations = engine::Locations::forHome(dir.path(), dir.path() / "SystemApplications");
+        }
+        vm = std::make_unique<app::MainViewModel>(locations, app::MainViewModelOptions{.stats = stats.get()});
         ASSERT_TRUE(fixtures::waitUntil([&] { return !vm->trash().isBusy(); }));
         vm->refreshInstalledApps();
     }
@@ -305,10 +321,12 @@ protected:
         check("trashed", nullptr);
 
         vm->reset();
-        vm->pickApp(appNamed("Alleinstehend"));
-        ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Error>(); }));
-        check("no files found", nullptr);
-        vm->reset();
+        if (GetParam() == engine::Layout::linuxDesktop) {
+            vm->pickApp(appNamed("Alleinstehend"));
+            ASSERT_TRUE(fixtures::waitForState(*vm, [](const app::State &s) { return s.is<app::State::Error>(); }));
+            check("no files found", nullptr);
+            vm->reset();
+        }
         vm->trashFiles({});
         ASSERT_TRUE(vm->state().is<app::State::Error>());
         check("an error", nullptr);
@@ -356,7 +374,7 @@ protected:
 
 } // namespace
 
-TEST_F(TranslatedLayoutTest, EveryStateFitsTheSmallestWindowInGerman) {
+TEST_P(TranslatedLayoutTest, EveryStateFitsTheSmallestWindowInGerman) {
     ASSERT_EQ(platform::installTranslations({QStringLiteral("de")}).language, QStringLiteral("de"));
     startShell();
     visitStates([this](const char *state, QWidget *sheet) { expectTextsFit(state, sheet); });
@@ -366,7 +384,7 @@ TEST_F(TranslatedLayoutTest, EveryStateFitsTheSmallestWindowInGerman) {
 // one that marks what it gives, no visible text is left unmarked, but for
 // names, numbers, sizes and paths, and what other parts of the program say
 // (messages and notes of the view model, category names).
-TEST_F(TranslatedLayoutTest, EveryVisibleTextGoesThroughATranslator) {
+TEST_P(TranslatedLayoutTest, EveryVisibleTextGoesThroughATranslator) {
     QCoreApplication::installTranslator(&marking);
     startShell();
     const QRegularExpression plain(QStringLiteral("^([\\d.,:%\\s•()]|bytes|BYTES|KB|MB|GB|kB|V\\d)*$|/|^BRUSHWICK$|^© "
@@ -408,6 +426,11 @@ TEST_F(TranslatedLayoutTest, EveryVisibleTextGoesThroughATranslator) {
         }
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(Layouts, TranslatedLayoutTest,
+                         ::testing::Values(engine::Layout::linuxDesktop, engine::Layout::macos), [](const auto &info) {
+                             return std::string(info.param == engine::Layout::macos ? "MacOS" : "Linux");
+                         });
 
 // The check itself: a cut label, a shortened title without its tip, a cut
 // placeholder without its tip and two texts over each other are each found.
