@@ -6,6 +6,7 @@
 #include "platform/DirectoryWalker.h"
 #include "platform/PropertyList.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QImageReader>
@@ -152,12 +153,15 @@ PreviewContent folderListing(const std::filesystem::path &folder, std::stop_toke
     QString text;
     for (const Entry &entry : entries) {
         // Beside "53 bytes", an empty file reads "0 bytes", not "Zero KB".
-        const QString size = entry.size == 0 ? QStringLiteral("0 bytes") : platform::formatByteCount(entry.size);
+        //: The size of an empty file in a folder's listing.
+        const QString size = entry.size == 0 ? QCoreApplication::translate("shell::PreviewContent", "0 bytes")
+                                             : platform::formatByteCount(entry.size);
         text += size + QString(std::max<qsizetype>(1, 12 - size.size()), QLatin1Char(' ')) + entry.name +
                 (entry.folder ? QStringLiteral("/") : QString()) + QLatin1Char('\n');
     }
     if (entries.empty())
-        text = error ? QStringLiteral("This folder cannot be read.") : QStringLiteral("This folder is empty.");
+        text = error ? QCoreApplication::translate("shell::PreviewContent", "This folder cannot be read.")
+                     : QCoreApplication::translate("shell::PreviewContent", "This folder is empty.");
     return textContent(text, truncated);
 }
 } // namespace
@@ -172,25 +176,31 @@ PreviewContent readPreviewContent(const std::filesystem::path &item, std::stop_t
     struct stat info {};
     if (::lstat(item.c_str(), &info) != 0) {
         PreviewContent content;
-        content.text = QStringLiteral("This item is no longer there.");
+        content.text = QCoreApplication::translate("shell::PreviewContent", "This item is no longer there.");
         return content;
     }
     if (S_ISLNK(info.st_mode)) {
         std::error_code error;
         const auto target = std::filesystem::read_symlink(item, error);
         return textContent(
-            QStringLiteral("Symbolic link to %1").arg(engine::visibleName(QString::fromStdString(target.native()))),
+            //: %1 is the path the link points to.
+            QCoreApplication::translate("shell::PreviewContent", "Symbolic link to %1")
+                .arg(engine::visibleName(QString::fromStdString(target.native()))),
             false);
     }
     if (S_ISDIR(info.st_mode))
         return folderListing(item, stop);
     if (!S_ISREG(info.st_mode))
-        return textContent(QStringLiteral("A special file: nothing to show."), false);
+        return textContent(QCoreApplication::translate("shell::PreviewContent", "A special file: nothing to show."),
+                           false);
 
     const QString name = QFile::decodeName(QByteArray::fromStdString(item.native()));
     QFile file(name);
     if (!file.open(QIODevice::ReadOnly))
-        return textContent(QStringLiteral("This file cannot be read: %1").arg(file.errorString()), false);
+        //: %1 is the system's reason (already in the user's language).
+        return textContent(QCoreApplication::translate("shell::PreviewContent", "This file cannot be read: %1")
+                               .arg(file.errorString()),
+                           false);
     const QByteArray head = file.peek(4096);
     const QMimeType type = QMimeDatabase().mimeTypeForFileNameAndData(name, head);
     const std::int64_t size = info.st_size;

@@ -31,42 +31,65 @@ bool runsFromPackage() {
 UpdateAlertContent updateAlertContent(const app::UpdateCheckResult &result, const app::OwnVersion &own, bool packaged) {
     using Result = app::UpdateCheckResult;
     const QString build = QString::number(own.buildNumber());
-    const QString fromSystem = QStringLiteral("New versions of Brushwick come with your system's software updates.");
+    const QString ok = QCoreApplication::translate("shell::UpdateAlert", "OK");
     if (const auto *available = result.as<Result::Available>()) {
         const app::UpdateManifest &manifest = available->manifest;
+        //: The update alert's headline; %1 is the new version number.
+        const QString headline =
+            QCoreApplication::translate("shell::UpdateAlert", "Brushwick %1 is available").arg(manifest.version);
         if (packaged) {
-            return {QStringLiteral("Brushwick %1 is available").arg(manifest.version),
-                    QStringLiteral("You're running %1 (build %2). %3").arg(own.version, build, fromSystem),
-                    {QStringLiteral("OK")},
+            //: %1 is the running version, %2 its build number.
+            return {headline,
+                    QCoreApplication::translate(
+                        "shell::UpdateAlert",
+                        "You're running %1 (build %2). New versions of Brushwick come with your system's software "
+                        "updates.")
+                        .arg(own.version, build),
+                    {ok},
                     std::nullopt};
         }
-        QString informative = QStringLiteral("You're running %1 (build %2). Version %3 is available from %4.")
-                                  .arg(own.version, build, manifest.version, webDomain());
-        if (manifest.minimumSystemVersion && !manifest.minimumSystemVersion->isEmpty())
-            informative += QStringLiteral("\n\nRequires macOS %1 or later.").arg(*manifest.minimumSystemVersion);
-        return {QStringLiteral("Brushwick %1 is available").arg(manifest.version),
+        //: %1 is the running version, %2 its build number, %3 the new version, %4 the web site's domain.
+        QString informative =
+            QCoreApplication::translate("shell::UpdateAlert",
+                                        "You're running %1 (build %2). Version %3 is available from %4.")
+                .arg(own.version, build, manifest.version, webDomain());
+        if (manifest.minimumSystemVersion && !manifest.minimumSystemVersion->isEmpty()) {
+            //: %1 is the oldest macOS version the new one runs on.
+            informative += QStringLiteral("\n\n") +
+                           QCoreApplication::translate("shell::UpdateAlert", "Requires macOS %1 or later.")
+                               .arg(*manifest.minimumSystemVersion);
+        }
+        return {headline,
                 informative,
-                {QStringLiteral("Download"), QStringLiteral("Later")},
+                {QCoreApplication::translate("shell::UpdateAlert", "Download"),
+                 QCoreApplication::translate("shell::UpdateAlert", "Later")},
                 manifest.downloadURL};
     }
     if (const auto *failed = result.as<Result::Failed>()) {
         if (packaged) {
-            return {QStringLiteral("Couldn't check for updates"),
-                    failed->message + QStringLiteral("\n\n") + fromSystem,
-                    {QStringLiteral("OK")},
-                    std::nullopt};
+            return {
+                QCoreApplication::translate("shell::UpdateAlert", "Couldn't check for updates"),
+                failed->message + QStringLiteral("\n\n") +
+                    QCoreApplication::translate("shell::UpdateAlert",
+                                                "New versions of Brushwick come with your system's software updates."),
+                {ok},
+                std::nullopt};
         }
-        return {
-            QStringLiteral("Couldn't check for updates"),
-            failed->message +
-                QStringLiteral("\n\nYou can always download the latest version from %1/brushwick/.").arg(webDomain()),
-            {QStringLiteral("Open Website"), QStringLiteral("OK")},
-            productPage(),
-            1};
+        return {QCoreApplication::translate("shell::UpdateAlert", "Couldn't check for updates"),
+                failed->message + QStringLiteral("\n\n") +
+                    //: %1 is the web site's domain.
+                    QCoreApplication::translate("shell::UpdateAlert",
+                                                "You can always download the latest version from %1/brushwick/.")
+                        .arg(webDomain()),
+                {QCoreApplication::translate("shell::UpdateAlert", "Open Website"), ok},
+                productPage(),
+                1};
     }
-    return {QStringLiteral("Brushwick is up to date"),
-            QStringLiteral("Version %1 (build %2) is the latest version.").arg(own.version, build),
-            {QStringLiteral("OK")},
+    return {QCoreApplication::translate("shell::UpdateAlert", "Brushwick is up to date"),
+            //: %1 is the running version, %2 its build number.
+            QCoreApplication::translate("shell::UpdateAlert", "Version %1 (build %2) is the latest version.")
+                .arg(own.version, build),
+            {ok},
             std::nullopt};
 }
 

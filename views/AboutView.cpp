@@ -78,11 +78,16 @@ AboutView::AboutView(Content content, std::function<void()> onCheckForUpdates, Q
 
     auto *links = paddedRow(14);
     links->setSpacing(10);
-    const std::pair<QString, QString> kLinks[] = {
-        {tr("WEBSITE"), content.websiteUrl}, {tr("SUPPORT"), content.supportUrl}, {tr("PRIVACY"), content.privacyUrl}};
-    for (const auto &[title, url] : kLinks) {
+    // The object names stay the English ones whatever the language.
+    const struct {
+        const char *name;
+        QString title, url;
+    } kLinks[] = {{"WEBSITE", tr("WEBSITE"), content.websiteUrl},
+                  {"SUPPORT", tr("SUPPORT"), content.supportUrl},
+                  {"PRIVACY", tr("PRIVACY"), content.privacyUrl}};
+    for (const auto &[name, title, url] : kLinks) {
         auto *link = new AboutLink(title, url);
-        link->setObjectName(QStringLiteral("aboutLink_") + title);
+        link->setObjectName(QStringLiteral("aboutLink_") + QLatin1String(name));
         links->addWidget(link);
     }
     links->addStretch(1);

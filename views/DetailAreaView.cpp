@@ -19,6 +19,8 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace views {
 
 using app::State;
@@ -131,6 +133,21 @@ void DetailAreaView::showProgress() {
     }
 }
 
+bool DetailAreaView::errorAboutAccess(const State::Error &error) {
+    // Judged once, as the error arrives: a batch that just failed for want of
+    // access ends in it (the state before was the batch's).
+    const int trashing = int(State{State::Trashing{}}.value.index());
+    if (shownKind_ != int(State{State::Error{}}.value.index()) || judgedError_ != error.message) {
+        const auto &report = vm_.trash().lastTrashReport();
+        judgedError_ = error.message;
+        errorAboutAccess_ = shownKind_ == trashing && !report.interrupted &&
+                            std::any_of(report.failures.begin(), report.failures.end(), [](const app::TrashFailure &f) {
+                                return f.reason == app::TrashFailureReason::noFullDiskAccess;
+                            });
+    }
+    return errorAboutAccess_;
+}
+
 void DetailAreaView::showState() {
     const State &state = vm_.state();
     const int kind = int(state.value.index());
@@ -173,8 +190,12 @@ void DetailAreaView::showState() {
                            const auto report = uninstaller_ ? uninstaller_->lastReport() : std::nullopt;
                            if (report && report->failedAfterMove && report->message == error.message)
                                error_->setFailure(report->message, report->detail);
+                           else if (const auto &picked = vm_.pickedApp();
+                                    picked && error.message == app::MainViewModel::noRelatedFilesMessage(picked->name))
+                               // The scan of the picked app found nothing (said in its own words).
+                               error_->setNoFiles(picked->name);
                            else
-                               error_->setMessage(error.message);
+                               error_->setMessage(error.message, errorAboutAccess(error));
                            return error_;
                        },
                    },

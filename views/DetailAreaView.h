@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "app/State.h"
 #include "views/PanelTransition.h"
 
 #include <QUrl>
@@ -55,6 +56,7 @@ protected:
 private:
     void showState();
     void showProgress();
+    bool errorAboutAccess(const app::State::Error &error);
 
     app::MainViewModel &vm_;
     QStackedWidget *stack_;
@@ -66,6 +68,9 @@ private:
     TrashedPanelView *trashed_;
     ErrorPanelView *error_;
     int shownKind_ = -1;
+    // The error on show, and whether it is about missing access.
+    QString judgedError_;
+    bool errorAboutAccess_ = false;
     // What went with the uninstall's batch on show (the removed package).
     QString uninstallNote_;
     app::Uninstaller *uninstaller_;

@@ -15,12 +15,6 @@ namespace views {
 
 using namespace style;
 
-namespace {
-const QString kNoFilesPrefix = QStringLiteral("No related files found");
-// "No related files found for " precedes the quoted name.
-constexpr int kNoFilesLead = 27;
-} // namespace
-
 ErrorPanelView::ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> accessSettings, QWidget *parent)
     : QWidget(parent), accessSettings_(std::move(accessSettings)) {
     setObjectName(QStringLiteral("errorPanel"));
@@ -96,21 +90,6 @@ ErrorPanelView::ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> a
     setMessage(QString());
 }
 
-bool ErrorPanelView::isNoFilesMessage(const QString &message) {
-    return message.startsWith(kNoFilesPrefix);
-}
-
-QString ErrorPanelView::appNameOfNoFilesMessage(const QString &message) {
-    const QString quoted = message.mid(kNoFilesLead);
-    if (quoted.size() < 2)
-        return {};
-    return quoted.mid(1, quoted.size() - 2).toUpper();
-}
-
-bool ErrorPanelView::mentionsFullDiskAccess(const QString &message) {
-    return message.contains(QStringLiteral("Full Disk Access"), Qt::CaseInsensitive);
-}
-
 void ErrorPanelView::setNotes(const QStringList &notes) {
     notes_->setText(notes.join(QLatin1Char('\n')));
     notes_->setVisible(noFiles_ && !notes.isEmpty());
@@ -140,32 +119,39 @@ void ErrorPanelView::setNotice(const QString &notice) {
     ok_->setShortcut(QKeySequence());
 }
 
-void ErrorPanelView::setMessage(const QString &message) {
+void ErrorPanelView::setNoFiles(const QString &appName) {
     detail_->hide();
-    noFiles_ = isNoFilesMessage(message);
-    if (noFiles_) {
-        badge_->setSymbol(QStringLiteral("magnifyingglass"));
-        badge_->setColor(RetroColor::dim);
-        badge_->setFill(RetroColor::dim, 0.15);
-        badge_->setFixedSize(72, 72);
-        headline_->setText(tr("NO FILES FOUND"));
-        styleText(headline_, RetroColor::text, retroFont20());
-        appName_->setText(appNameOfNoFilesMessage(message));
-        explanation_->setText(tr("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));
-        ok_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    } else {
-        badge_->setSymbol(QStringLiteral("exclamationmark.triangle.fill"));
-        badge_->setColor(RetroColor::text);
-        badge_->setFill(RetroColor::text, 0.15);
-        badge_->setFixedSize(64, 64);
-        headline_->setText(message.toUpper());
-        styleText(headline_, RetroColor::text, retroFont13());
-        ok_->setShortcut(QKeySequence());
-    }
+    noFiles_ = true;
+    badge_->setSymbol(QStringLiteral("magnifyingglass"));
+    badge_->setColor(RetroColor::dim);
+    badge_->setFill(RetroColor::dim, 0.15);
+    badge_->setFixedSize(72, 72);
+    headline_->setText(tr("NO FILES FOUND"));
+    styleText(headline_, RetroColor::text, retroFont20());
+    appName_->setText(appName.toUpper());
+    explanation_->setText(tr("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));
+    ok_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    showParts(false);
+}
+
+void ErrorPanelView::setMessage(const QString &message, bool aboutAccess) {
+    detail_->hide();
+    noFiles_ = false;
+    badge_->setSymbol(QStringLiteral("exclamationmark.triangle.fill"));
+    badge_->setColor(RetroColor::text);
+    badge_->setFill(RetroColor::text, 0.15);
+    badge_->setFixedSize(64, 64);
+    headline_->setText(message.toUpper());
+    styleText(headline_, RetroColor::text, retroFont13());
+    ok_->setShortcut(QKeySequence());
+    showParts(aboutAccess);
+}
+
+void ErrorPanelView::showParts(bool aboutAccess) {
     appName_->setVisible(noFiles_);
     explanation_->setVisible(noFiles_);
     notes_->setVisible(noFiles_ && !notes_->text().isEmpty());
-    accessButton_->setVisible(!noFiles_ && accessSettings_.has_value() && mentionsFullDiskAccess(message));
+    accessButton_->setVisible(!noFiles_ && accessSettings_.has_value() && aboutAccess);
 }
 
 } // namespace views

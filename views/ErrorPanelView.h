@@ -15,17 +15,21 @@ class ElidedLabel;
 class RetroButton;
 class SymbolView;
 
-// The error state's panel. A message starting "No related files found" gets
-// the no-files look (magnifier, NO FILES FOUND, the application's name, OK
-// with Ctrl+Return); any other shows the message in capitals, with a button
-// to the access settings when it mentions Full Disk Access and the platform
+// The error state's panel. An app's scan that found nothing gets the no-files
+// look (magnifier, NO FILES FOUND, the application's name, OK with
+// Ctrl+Return); any other error shows its message in capitals, with a button
+// to the access settings when it is about missing access and the platform
 // has such a page.
 class ErrorPanelView : public QWidget {
     Q_OBJECT
 public:
     ErrorPanelView(std::function<void()> onOk, std::optional<QUrl> accessSettings, QWidget *parent = nullptr);
 
-    void setMessage(const QString &message);
+    // The no-files look for the application named `appName`.
+    void setNoFiles(const QString &appName);
+    // `aboutAccess`: the error comes from missing access to other apps' files
+    // (Full Disk Access), which the access settings grant.
+    void setMessage(const QString &message, bool aboutAccess = false);
     // A failure told as a sentence (an uninstall's), not in capitals, with
     // the words of the system that failed below it as given; an empty
     // `detail` leaves that line out.
@@ -38,12 +42,9 @@ public:
     void setNotes(const QStringList &notes);
     bool isNoFilesVariant() const { return noFiles_; }
 
-    static bool isNoFilesMessage(const QString &message);
-    // The quoted name of a no-files message, upper-cased, without its quotes.
-    static QString appNameOfNoFilesMessage(const QString &message);
-    static bool mentionsFullDiskAccess(const QString &message);
-
 private:
+    void showParts(bool aboutAccess);
+
     SymbolView *badge_;
     QLabel *headline_;
     ElidedLabel *appName_;

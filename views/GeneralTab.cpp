@@ -136,7 +136,8 @@ GeneralTab::GeneralTab(Services services, QWidget *parent) : QWidget(parent), se
     layout->addLayout(form);
     layout->addStretch(1);
 
-    auto *footer = new QLabel(tr("BRUSHWICK V") + services_.version);
+    //: The preferences' footer: the program's name and %1, its version number ("BRUSHWICK V2.1").
+    auto *footer = new QLabel(tr("BRUSHWICK V%1").arg(services_.version));
     footer->setObjectName(QStringLiteral("generalFooter"));
     styleText(footer, RetroColor::dim, retroFont10());
     layout->addWidget(footer, 0, Qt::AlignHCenter);

@@ -24,7 +24,7 @@ public:
         std::function<QString()> appearanceRaw;
         std::function<void(const QString &)> setAppearanceRaw;
         platform::LoginItem loginItem;
-        // Shown in the footer after "BRUSHWICK V".
+        // Shown in the footer ("BRUSHWICK V2.1").
         QString version;
         // The stored layout ("automatic", "macos" or "linux"); without it the
         // tab has no layout row.

@@ -242,14 +242,18 @@ QWidget *InstalledAppListView::makeFooter() {
 }
 
 QString InstalledAppListView::footerText(qsizetype installedCount) {
-    return tr("%1 APPS").arg(installedCount);
+    //: The app list's footer (the macOS layout): the English says APPS even for 1.
+    return tr("%n APPS", nullptr, int(installedCount));
 }
 
 QString InstalledAppListView::footerText(qsizetype shownCount, qsizetype installedCount, bool searching) {
     if (!searching)
         return platform::countText("views::InstalledAppListView",
                                    QT_TRANSLATE_N_NOOP("views::InstalledAppListView", "%n APP(S)"), installedCount);
-    return tr("%1 OF %2").arg(shownCount).arg(installedCount == 1 ? tr("1 APP") : tr("%1 APPS").arg(installedCount));
+    //: The app list's footer while searching: %1 apps shown of %n installed ("2 OF 5 APPS").
+    return platform::countText("views::InstalledAppListView",
+                               QT_TRANSLATE_N_NOOP("views::InstalledAppListView", "%1 OF %n APP(S)"), installedCount)
+        .arg(shownCount);
 }
 
 void InstalledAppListView::showRows() {

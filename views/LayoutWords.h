@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/Layout.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace views {
@@ -34,6 +35,8 @@ struct LayoutWords {
     // `count` items of which `folders` are folders, counted: "2 FILES",
     // "1 FOLDER", "3 ITEMS".
     QString countedItems(int count, int folders) const;
+
+    Q_DECLARE_TR_FUNCTIONS(views::LayoutWords)
 };
 
 } // namespace views

@@ -44,10 +44,10 @@ OnboardingView::OnboardingView(std::function<void()> onDismiss, QWidget *parent,
     const struct {
         QString icon, title, detail;
     } kRows[] = {
-        {QStringLiteral("magnifyingglass.circle.fill"), QStringLiteral("SCAN APPS"),
-         QStringLiteral("Select an installed app to find and remove its leftover files.")},
-        {QStringLiteral("trash.fill"), QStringLiteral("FREE UP SPACE"),
-         QStringLiteral("Review files by category and move unwanted ones to the Trash.")},
+        {QStringLiteral("magnifyingglass.circle.fill"), tr("SCAN APPS"),
+         tr("Select an installed app to find and remove its leftover files.")},
+        {QStringLiteral("trash.fill"), tr("FREE UP SPACE"),
+         tr("Review files by category and move unwanted ones to the Trash.")},
         {QStringLiteral("lock.shield.fill"), words.accessTitle, words.accessDetail},
     };
     for (const auto &row : kRows) {

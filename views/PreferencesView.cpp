@@ -24,7 +24,6 @@ PreferencesView::PreferencesView(GeneralTab::Services general, engine::Exclusion
     setWindowTitle(onLinux ? tr("Brushwick Preferences") : tr("Brushwick Settings"));
     exclusions_->editor()->setReturnAdds(onLinux);
     setAttribute(Qt::WA_WindowPropagation);
-    setFixedSize(kSize);
     setFont(retroFont13());
     closeWithKeys(this);
     setAutoFillBackground(true);
@@ -40,6 +39,10 @@ PreferencesView::PreferencesView(GeneralTab::Services general, engine::Exclusion
     layout->addWidget(tabs_);
     updateIcons();
     connect(&Theme::instance(), &Theme::changed, this, &PreferencesView::updateIcons);
+    // Taller where a language's longer words wrap onto more lines.
+    layout->activate();
+    const int needed = layout->hasHeightForWidth() ? layout->totalHeightForWidth(kSize.width()) : 0;
+    setFixedSize(kSize.width(), qMax(kSize.height(), needed));
 }
 
 void PreferencesView::updateIcons() {

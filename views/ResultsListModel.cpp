@@ -155,10 +155,13 @@ QVariant ResultsListModel::data(const QModelIndex &index, int role) const {
     case Qt::ToolTipRole:
         return {};
     case Qt::AccessibleDescriptionRole:
-        return platform::countText("ResultsListModel", QT_TRANSLATE_N_NOOP("ResultsListModel", "%n file(s)"),
-                                   section.visible) +
-               QStringLiteral(", ") + platform::formatByteCount(section.size) + QStringLiteral(", ") +
-               (isExpanded(section.category) ? tr("expanded") : tr("collapsed"));
+        //: What a screen reader says of a results section: %1 its count of files ("3 files"), %2 their size,
+        //: %3 "expanded" or "collapsed".
+        return tr("%1, %2, %3")
+            .arg(platform::countText("ResultsListModel", QT_TRANSLATE_N_NOOP("ResultsListModel", "%n file(s)"),
+                                     section.visible),
+                 platform::formatByteCount(section.size),
+                 isExpanded(section.category) ? tr("expanded") : tr("collapsed"));
     default:
         return filterSection.data(role);
     }
@@ -174,7 +177,9 @@ QString ResultsListModel::itemDescription(const QModelIndex &row) {
     const QString where = tr("%1, in %2").arg(row.data(ResultsModel::SizeTextRole).toString(), folder);
     // Why it is listed, which the row's tool tip shows to the pointer.
     const QString reason = row.data(ResultsModel::ReasonRole).toString();
-    return reason.isEmpty() ? where : where + QStringLiteral(". ") + reason;
+    //: What a screen reader says of a found item: %1 its size and folder ("3 KB, in ~/.config"), %2 why it
+    //: was found.
+    return reason.isEmpty() ? where : tr("%1. %2").arg(where, reason);
 }
 
 bool ResultsListModel::setData(const QModelIndex &index, const QVariant &value, int role) {

@@ -13,6 +13,7 @@
 #include "views/Clipboard.h"
 #include "views/ElidedLabel.h"
 #include "views/FileRowView.h"
+#include "views/IrregularCount.h"
 #include "views/LayoutWords.h"
 #include "views/ResultsListModel.h"
 #include "views/RetroButton.h"
@@ -99,15 +100,21 @@ std::filesystem::path pathOf(const engine::FileItem &item) {
 } // namespace
 
 QString ResultsView::totalText(int count) {
-    return tr("%1 FILES TOTAL").arg(count);
+    //: The results' footer (the macOS layout): the English says FILES even for 1.
+    return tr("%n FILES TOTAL", nullptr, count);
 }
 
 QString ResultsView::summaryText(int count, int categories) {
-    return tr("FOUND %1 FILE%2 ACROSS %3 %4")
-        .arg(count)
-        .arg(count == 1 ? QString() : tr("S", "plural ending of FILE in FOUND %1 FILE%2"))
-        .arg(categories)
-        .arg(categories == 1 ? tr("CATEGORY") : tr("CATEGORIES"));
+    return foundText(LayoutWords{}.countedItems(count, 0), categories);
+}
+
+QString ResultsView::foundText(const QString &countedItems, int categories) {
+    //: The count of categories in the results' headline ("FOUND 3 FILES ACROSS 2 CATEGORIES").
+    const char *const categoriesSource = QT_TRANSLATE_N_NOOP("views::ResultsView", "%n CATEGORIES");
+    //: The results' headline. %1 is a count with its noun ("3 FILES", "1 FOLDER", "2 ITEMS"), %2 the count of
+    //: categories ("1 CATEGORY", "2 CATEGORIES").
+    return tr("FOUND %1 ACROSS %2")
+        .arg(countedItems, irregularCount("views::ResultsView", categoriesSource, "%n CATEGORY", categories));
 }
 
 QString ResultsView::selectionOfText(int visible) {
@@ -121,7 +128,8 @@ QString ResultsView::confirmationTitle(int count) {
 QString ResultsView::tickedSizeText(std::int64_t ticked, std::int64_t total) {
     // Nothing reads "0 BYTES" beside "7 BYTES" or "3 MB", not "ZERO KB".
     const auto size = [](std::int64_t bytes) {
-        return bytes == 0 ? QStringLiteral("0 BYTES") : platform::formatByteCount(bytes).toUpper();
+        //: An empty selection's size in the results' footer, beside sizes such as "7 BYTES" or "3 MB".
+        return bytes == 0 ? tr("0 BYTES") : platform::formatByteCount(bytes).toUpper();
     };
     return tr("%1 OF %2").arg(size(ticked), size(total));
 }
@@ -478,12 +486,9 @@ void ResultsView::updateTexts() {
     const QString sizeText = platform::formatByteCount(model_.totalSize());
     if (words_.namesFolders) {
         const int folders = model_.folderCount();
+        //: The results' footer; %1 is a count with its noun ("3 FILES", "1 FOLDER", "2 ITEMS").
         total_->setText(tr("%1 TOTAL").arg(words_.countedItems(total, folders)));
-        const int categories = model_.rowCount();
-        summary_->setText(tr("FOUND %1 ACROSS %2 %3")
-                              .arg(words_.countedItems(total, folders))
-                              .arg(categories)
-                              .arg(categories == 1 ? tr("CATEGORY") : tr("CATEGORIES")));
+        summary_->setText(foundText(words_.countedItems(total, folders), model_.rowCount()));
     } else {
         total_->setText(totalText(total));
         summary_->setText(summaryText(total, model_.rowCount()));

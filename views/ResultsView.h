@@ -48,6 +48,8 @@ public:
     // Texts of the view.
     static QString totalText(int count);
     static QString summaryText(int count, int categories);
+    // "FOUND 3 FILES ACROSS 2 CATEGORIES", `countedItems` in the layout's words.
+    static QString foundText(const QString &countedItems, int categories);
     static QString selectionOfText(int visible);
     static QString confirmationTitle(int count);
     // The ticked size beside the total, in the footer of the Linux layout: "7 BYTES OF 3 MB".

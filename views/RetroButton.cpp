@@ -38,6 +38,7 @@ void RetroButton::setLabelColor(RetroColor color) {
 void RetroButton::setMaximumLabelWidth(int width) {
     maximumLabelWidth_ = width;
     updateGeometry();
+    syncElidedTip();
 }
 
 void RetroButton::setLabelPadding(int vertical) {
@@ -50,6 +51,8 @@ void RetroButton::setSymbolOnly(bool symbolOnly) {
         return;
     const bool hadTip = isSymbolOnly();
     symbolOnly_ = symbolOnly;
+    if (isSymbolOnly())
+        tipIsElidedTitle_ = false; // the tip is the symbol's now
     if (isSymbolOnly() && toolTip().isEmpty())
         setToolTip(text());
     else if (hadTip && !isSymbolOnly() && toolTip() == text())
@@ -78,6 +81,30 @@ int RetroButton::labelWidth(const QString &title) const {
     if (maximumLabelWidth_ > 0)
         width = qMin(width, maximumLabelWidth_);
     return width;
+}
+
+int RetroButton::titleWidth() const {
+    const int label = labelWidth();
+    return symbol_.isEmpty() ? label : label - symbolSize() - kSymbolGap;
+}
+
+bool RetroButton::isTitleElided() const {
+    return !isSymbolOnly() && !text().isEmpty() && fontMetrics().horizontalAdvance(text()) > titleWidth() + 1;
+}
+
+void RetroButton::syncElidedTip() {
+    // The symbol-only tip and one set by the owner stay as they are.
+    if (isSymbolOnly())
+        return;
+    if (isTitleElided()) {
+        if (toolTip().isEmpty() || (tipIsElidedTitle_ && toolTip() != text())) {
+            setToolTip(text());
+            tipIsElidedTitle_ = true;
+        }
+    } else if (tipIsElidedTitle_) {
+        setToolTip(QString());
+        tipIsElidedTitle_ = false;
+    }
 }
 
 QSize RetroButton::titledSizeHint() const {
@@ -136,6 +163,8 @@ void RetroButton::paintEvent(QPaintEvent *) {
         drawFocusMark(painter, QRectF(rect()).adjusted(2, 2, -2, -2), label);
     }
 
+    // A new title arrives with a repaint: its tip follows here.
+    syncElidedTip();
     const int width = labelWidth();
     qreal x = (this->width() - width) / 2.0;
     const qreal mid = height() / 2.0;

@@ -34,6 +34,9 @@ public:
     QSize titledSizeHint() const;
     // The size with the symbol alone.
     QSize symbolOnlySizeHint() const;
+    // The title ends in "…" at the maximum label width; the whole title is
+    // then the tool tip (and, as always, the accessible name).
+    bool isTitleElided() const;
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -49,6 +52,8 @@ private:
     int labelWidth() const { return labelWidth(shownTitle()); }
     int labelWidth(const QString &title) const;
     QString shownTitle() const { return isSymbolOnly() ? QString() : text(); }
+    int titleWidth() const;
+    void syncElidedTip();
 
     QString symbol_;
     Kind kind_;
@@ -58,6 +63,7 @@ private:
     int labelPadding_ = 0;
     bool hovered_ = false;
     bool symbolOnly_ = false;
+    bool tipIsElidedTitle_ = false;
 };
 
 } // namespace views

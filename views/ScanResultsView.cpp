@@ -10,6 +10,7 @@
 #include "views/BusyIndicatorView.h"
 #include "views/ElidedLabel.h"
 #include "views/HeaderButtonRow.h"
+#include "views/IrregularCount.h"
 #include "views/RetroButton.h"
 #include "views/SurfaceView.h"
 
@@ -130,12 +131,15 @@ QString ScanResultsView::uninstallDetails(const app::UninstallPlan &plan, int fi
                               : tr("Flatpak removes %1; the runtime it uses stays. The system may ask for an "
                                    "administrator's password.")
                                     .arg(plan.removalText()))
-                       : tr("The package manager removes the %1 %2.")
-                             .arg(plan.packageKind, plan.packages.join(QStringLiteral(", ")));
+                       //: %1 is what goes, in the package system's words ("the package vim, vim-runtime").
+                       : tr("The package manager removes %1.").arg(plan.removalText());
     text += QLatin1Char('\n');
-    text += files == 0   ? tr("No files of yours are ticked: they stay where they are.")
-            : files == 1 ? tr("1 ticked item (%1) moves to the Trash.").arg(size)
-                         : tr("%1 ticked items (%2) move to the Trash.").arg(files).arg(size);
+    //: The uninstall confirmation: %n ticked items of the results, %1 their size ("3 MB").
+    const char *const ticked = QT_TRANSLATE_N_NOOP("views::ScanResultsView", "%n ticked items (%1) move to the Trash.");
+    text += files == 0
+                ? tr("No files of yours are ticked: they stay where they are.")
+                : irregularCount("views::ScanResultsView", ticked, "%n ticked item (%1) moves to the Trash.", files)
+                      .arg(size);
     text += QStringLiteral("\n\n");
     text += plan.origin == engine::AppOrigin::flatpak
                 ? tr("Undo puts the files back; removing the app cannot be undone (%1 installs it again).")

@@ -7,6 +7,7 @@
 #include "views/SymbolView.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLineEdit>
 
@@ -14,10 +15,31 @@ namespace views {
 
 using namespace style;
 
+namespace {
+// A placeholder too long for the field ends in "…" (Qt shortens it): the
+// whole of it is then the field's tool tip.
+class PlaceholderTip : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange || event->type() == QEvent::Polish) {
+            auto *edit = static_cast<QLineEdit *>(watched);
+            // The text's room: the field less Qt's own side margins.
+            const int room =
+                edit->contentsRect().width() - edit->textMargins().left() - edit->textMargins().right() - 4;
+            const bool cut = edit->fontMetrics().horizontalAdvance(edit->placeholderText()) > room;
+            edit->setToolTip(cut ? edit->placeholderText() : QString());
+        }
+        return false;
+    }
+};
+} // namespace
+
 SearchField SearchField::addTo(QHBoxLayout *row, const QFont &font, const QString &placeholder) {
     row->addWidget(new SymbolView(QStringLiteral("magnifyingglass"), symbolSizeFor(font), RetroColor::text));
     auto *edit = new QLineEdit;
     edit->setPlaceholderText(placeholder);
+    edit->installEventFilter(new PlaceholderTip(edit));
     edit->setFrame(false);
     edit->setFont(font);
     edit->setAttribute(Qt::WA_MacShowFocusRect, false);

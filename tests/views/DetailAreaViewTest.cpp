@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ViewFixture.h"
 
+#include "tests/support/LinuxSystem.h"
+#include "tests/support/Unprivileged.h"
 #include "tests/support/UrlCatcher.h"
 #include "views/BundleOpenDialog.h"
 #include "views/DetailAreaView.h"
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QTest>
+#include <QTranslator>
 
 using app::State;
 using views::DetailAreaView;
@@ -136,35 +139,44 @@ TEST(TrashedPanelTextTest, SingularOnlyForExactlyOne) {
         EXPECT_EQ(TrashedPanelView::moreUndoableText(batches), QString::fromLatin1(text)) << batches;
 }
 
-TEST(ErrorPanelTextTest, NoFilesMessagesNameTheApplication) {
-    using views::ErrorPanelView;
-    struct Case {
-        const char *message;
-        bool noFiles;
-        const char *name;
-    };
-    const Case cases[] = {
-        {"No related files found for \"Foo Bar\"", true, "FOO BAR"},
-        {"No related files found for \"straße\"", true, "STRASSE"},
-        {"No related files found for \"\"", true, ""},
-        {"No related files found", true, ""},
-        {"no related files found for \"x\"", false, ""},
-        {"Not an application bundle", false, ""},
-    };
-    for (const auto &c : cases) {
-        const QString message = QString::fromUtf8(c.message);
-        EXPECT_EQ(ErrorPanelView::isNoFilesMessage(message), c.noFiles) << c.message;
-        if (c.noFiles) {
-            EXPECT_EQ(ErrorPanelView::appNameOfNoFilesMessage(message), QString::fromUtf8(c.name)) << c.message;
+// The no-files look comes from what the scan found, not from the message's
+// words: under any translator it names the application, in capitals.
+TEST(NoFilesPanelTest, AScanThatFindsNothingShowsTheNoFilesLookInAnyLanguage) {
+    class Marking : public QTranslator {
+    public:
+        bool isEmpty() const override { return false; }
+        QString translate(const char *, const char *source, const char *, int n) const override {
+            QString text = QStringLiteral("[xx] ") + QString::fromUtf8(source);
+            return n >= 0 ? text.replace(QLatin1String("%n"), QString::number(n)) : text;
         }
-    }
+    } marking;
+    fixtures::TempDir dir;
+    fixtures::LinuxSystem sys(dir.path());
+    // An app of the system's with no files in the home: nothing to find.
+    sys.systemEntry("strasse.desktop", "Type=Application\nName=Straße\nExec=strasse\n");
+    auto stats = app::AppStats::load();
+    app::MainViewModel vm(sys.locations(), app::MainViewModelOptions{.stats = stats.get()});
+    vm.refreshInstalledApps();
+    ASSERT_EQ(vm.installedApps().size(), 1u);
+    QCoreApplication::installTranslator(&marking);
+    DetailAreaView area(vm, *stats, QString(), kAccessSettings);
+    area.show();
+    vm.pickApp(vm.installedApps().front());
+    ASSERT_TRUE(fixtures::waitForState(vm, [](const State &s) { return s.is<State::Error>(); }));
+    auto *errors = area.findChild<views::ErrorPanelView *>(QStringLiteral("errorPanel"));
+    EXPECT_TRUE(errors->isNoFilesVariant());
+    EXPECT_EQ(area.findChild<QLabel *>(QStringLiteral("errorHeadline"))->text(), QStringLiteral("[xx] NO FILES FOUND"));
+    EXPECT_EQ(errors->findChild<views::ElidedLabel *>(QStringLiteral("errorAppName"))->text(),
+              QStringLiteral("STRASSE"));
+    EXPECT_FALSE(area.findChild<QWidget *>(QStringLiteral("openAccessSettings"))->isVisible());
+    QCoreApplication::removeTranslator(&marking);
 }
 
 TEST(ErrorPanelViewTest, NoFilesErrorShowsTheNameAndAnOkWithCtrlReturn) {
     int oks = 0;
     views::ErrorPanelView errors([&] { ++oks; }, std::nullopt);
     errors.show();
-    errors.setMessage(app::MainViewModel::noRelatedFilesMessage(QStringLiteral("Lonely")));
+    errors.setNoFiles(QStringLiteral("Lonely"));
     const auto text = [&](const char *name) { return errors.findChild<QLabel *>(QString::fromLatin1(name))->text(); };
     EXPECT_TRUE(errors.isNoFilesVariant());
     EXPECT_EQ(text("errorHeadline"), QStringLiteral("NO FILES FOUND"));
@@ -195,43 +207,78 @@ TEST(ErrorPanelViewTest, NoticeIsShownAsWrittenAndLeavesTheNoFilesTextIntact) {
     EXPECT_FALSE(panel.findChild<QWidget *>(QStringLiteral("errorAppName"))->isVisible());
     EXPECT_FALSE(panel.findChild<QWidget *>(QStringLiteral("openAccessSettings"))->isVisible());
 
-    panel.setMessage(app::MainViewModel::noRelatedFilesMessage(QStringLiteral("Foo")));
+    panel.setNoFiles(QStringLiteral("Foo"));
     EXPECT_EQ(label("errorExplanation")->text(), QStringLiteral("THIS APP LEAVES NO TRACE ON YOUR SYSTEM."));
     panel.setMessage(QStringLiteral("No files selected"));
     EXPECT_FALSE(label("errorExplanation")->isVisible());
 }
 
-TEST_F(DetailAreaViewTest, AccessSettingsButtonOnlyForMessagesAboutFullDiskAccess) {
+TEST_F(DetailAreaViewTest, AccessSettingsButtonOnlyForErrorsAboutAccess) {
     struct Case {
         const char *message;
-        bool button;
+        bool aboutAccess;
     };
     const Case cases[] = {
         {"Delete was unsuccessful. Full Disk Access is required.", true},
-        {"you need FULL DISK ACCESS here", true},
         {"Delete was unsuccessful. Some files could not be moved.", false},
+        {"Full Disk Access is required", false}, // the words alone decide nothing
         {"No files selected", false},
     };
     UrlCatcher catcher(QStringLiteral("test-settings"));
     vm.openAppBundle(dir.path() / "Library"); // any error state, so the panel is on show
     auto *errors = child<views::ErrorPanelView>("errorPanel");
     for (const auto &c : cases) {
-        errors->setMessage(QString::fromLatin1(c.message));
+        errors->setMessage(QString::fromLatin1(c.message), c.aboutAccess);
         EXPECT_FALSE(errors->isNoFilesVariant());
         EXPECT_EQ(child<QLabel>("errorHeadline")->text(), QString::fromLatin1(c.message).toUpper());
-        EXPECT_EQ(shown("openAccessSettings"), c.button) << c.message;
+        EXPECT_EQ(shown("openAccessSettings"), c.aboutAccess) << c.message;
         EXPECT_TRUE(child<views::RetroButton>("errorOk")->shortcut().isEmpty());
     }
-    errors->setMessage(QStringLiteral("Full Disk Access is required"));
+    errors->setMessage(QStringLiteral("Full Disk Access is required"), true);
     child<views::RetroButton>("openAccessSettings")->click();
     EXPECT_EQ(catcher.urls, QList<QUrl>{kAccessSettings});
+}
+
+// A batch refused for want of Full Disk Access offers the access settings;
+// the next error, about something else, does not.
+namespace {
+void accessRefusalBody(const std::filesystem::path &root) {
+    const auto locations = engine::Locations::forHome(root / "home", root / "no-apps");
+    const auto stats = app::AppStats::load();
+    app::MainViewModel vm{locations, app::MainViewModelOptions{.stats = stats.get()}};
+    DetailAreaView area(vm, *stats, QString(), kAccessSettings);
+    area.show();
+    engine::GroupedResults files;
+    const auto item = root / "home/Library/Preferences/com.x.plist";
+    files[engine::FileCategory::preferences].push_back(
+        engine::FileItem::make(item, QStringLiteral("com.x.plist"), engine::FileCategory::preferences));
+    QSignalSpy done(&vm, &app::MainViewModel::trashFinished);
+    vm.trashFiles(files);
+    ASSERT_TRUE(fixtures::waitUntil([&] { return done.count() > 0; }));
+    ASSERT_TRUE(vm.state().is<State::Error>());
+    auto *button = area.findChild<QWidget *>(QStringLiteral("openAccessSettings"));
+    EXPECT_TRUE(button->isVisible());
+    vm.trashFiles({});
+    ASSERT_TRUE(vm.state().is<State::Error>());
+    EXPECT_FALSE(button->isVisible());
+}
+} // namespace
+
+TEST(DetailAreaViewAsUser, ABatchRefusedForWantOfAccessOffersTheAccessSettings) {
+    fixtures::runAsUnprivilegedUser(
+        [](const std::filesystem::path &root) {
+            fixtures::HomeBuilder home(root / "home");
+            home.file("Library/Preferences/com.x.plist", 3);
+            std::filesystem::permissions(home.folder("Library/Messages"), std::filesystem::perms::none);
+        },
+        accessRefusalBody);
 }
 
 TEST_F(ViewFixture, WithoutAnAccessPageTheButtonIsNeverShown) {
     DetailAreaView area(vm, *stats, QString(), std::nullopt);
     area.show();
     auto *errors = area.findChild<views::ErrorPanelView *>(QStringLiteral("errorPanel"));
-    errors->setMessage(QStringLiteral("Full Disk Access is required"));
+    errors->setMessage(QStringLiteral("Full Disk Access is required"), true);
     EXPECT_FALSE(area.findChild<QWidget *>(QStringLiteral("openAccessSettings"))->isVisibleTo(errors));
 }
 
@@ -344,7 +391,7 @@ TEST_F(DetailAreaViewTest, TheDropZoneIsAButtonAReaderCanPress) {
 TEST(ErrorPanelViewTest, ALongNameEndsInAnEllipsisAndKeepsThePanelNarrow) {
     views::ErrorPanelView errors([] {}, std::nullopt);
     const QString name = QString(QStringLiteral("Acme Editor Professional ")).repeated(8).left(200);
-    errors.setMessage(app::MainViewModel::noRelatedFilesMessage(name));
+    errors.setNoFiles(name);
     // The detail area's narrowest: the window's 720 less the sidebar.
     EXPECT_LE(errors.minimumSizeHint().width(), 380);
     errors.resize(439, 420);
