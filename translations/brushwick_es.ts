@@ -88,6 +88,1894 @@
     </message>
 </context>
 <context>
+    <name>app::AppStats</name>
+    <message>
+        <source>0 bytes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::MainViewModel</name>
+    <message>
+        <source>Not an application bundle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not read app bundle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not an application: choose a desktop entry (.desktop) or an AppImage</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No files selected</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparing...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No related files found for &quot;%1&quot;</source>
+        <extracomment>%1 is the application&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting scan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting deep scan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scanning for leftovers...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::RemovalWatchSetting</name>
+    <message>
+        <source>Brushwick removal watcher</source>
+        <extracomment>The name of the removal watcher&apos;s autostart entry, as the session&apos;s list of startup programs shows it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not write %1</source>
+        <extracomment>%1 is the path of the autostart entry</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>could not remove %1</source>
+        <extracomment>%1 is the path of the autostart entry</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::RemovalWatcher</name>
+    <message>
+        <source>Review the files to move them to the Trash, or dismiss them. Nothing is moved without you.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <extracomment>A notice&apos;s button: opens the window on the files the removed app left</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>A notice&apos;s button: forgets the files the removed app left, moving nothing</extracomment>
+        <translation type="unfinished">Descartar</translation>
+    </message>
+</context>
+<context>
+    <name>app::TrashController</name>
+    <message>
+        <source>Delete was unsuccessful. Some files could not be moved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Delete was unsuccessful. Full Disk Access is required. Open System Settings &gt; Privacy &amp; Security &gt; Full Disk Access and add Brushwick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not restore files. They may have been permanently deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move to Trash interrupted. The items already moved were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The undo journal could not be written: this move cannot be undone once Brushwick quits.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The undo journal could not be updated: the command line may still offer to undo this move.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Put back %n item(s) from a move to the Trash that was cut short.</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>app::TrashService</name>
+    <message>
+        <source>Full Disk Access is required to delete files. Open System Settings &gt; Privacy &amp; Security &gt; Full Disk Access and add Brushwick.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is running. Quit it and try again.</source>
+        <extracomment>%1 is the name of the file or folder that holds the running program</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move &quot;%1&quot; to Trash. Administrator privileges may be required.</source>
+        <extracomment>%1 is the file&apos;s or folder&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Could not move &quot;%1&quot; to Trash: %2</source>
+        <extracomment>%1 is the file&apos;s or folder&apos;s name, %2 the system&apos;s words for the error</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::Uninstaller</name>
+    <message>
+        <source>The snap %1 is no longer installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Flatpak app %1 is no longer installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package %1 is no longer installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of a list: %1 the names so far, %2 the next one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>Joins the last name of a list: %1 the names before it, %2 the last one</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snap %1</source>
+        <extracomment>What was removed, as a noun phrase: %1 is the snap&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatpak app %1</source>
+        <extracomment>What was removed, as a noun phrase: %1 is the Flatpak app&apos;s id</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>package %1</source>
+        <extracomment>What was removed, as a noun phrase: %1 is the package&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snap %1 was not removed. %2</source>
+        <extracomment>%1 is the snap&apos;s name, %2 a sentence saying why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Flatpak app %1 was not removed. %2</source>
+        <extracomment>%1 is the Flatpak app&apos;s id, %2 a sentence saying why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package %1 was not removed. %2</source>
+        <extracomment>%1 is the package&apos;s name, %2 a sentence saying why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the snap %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the Flatpak app %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removed the package %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed the snap %1 and moved %n item(s) to the Trash. Undo puts the files back; the snap must be installed again.</source>
+        <extracomment>%1 is the snap&apos;s name; %n how many files and folders went to the Trash</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed the Flatpak app %1 and moved %n item(s) to the Trash. Undo puts the files back; the Flatpak app must be installed again.</source>
+        <extracomment>%1 is the Flatpak app&apos;s id; %n how many files and folders went to the Trash</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Removed the package %1 and moved %n item(s) to the Trash. Undo puts the files back; the package must be installed again.</source>
+        <extracomment>%1 is the package&apos;s name; %n how many files and folders went to the Trash</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The system message bus is not running, so the package manager cannot be reached.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapd is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapd is not running (%1).</source>
+        <extracomment>%1: snapd&apos;s own words on it, as it gave them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatpak&apos;s system helper is not available on this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatpak&apos;s system helper is not available on this system (%1).</source>
+        <extracomment>%1: libflatpak&apos;s own words on it, as it gave them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PackageKit is not installed on this system, so Brushwick cannot remove packages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PackageKit did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing an app from the system installation needs an administrator&apos;s approval, which was not given (the password prompt was refused or dismissed, no authentication agent is running, or the system&apos;s policy does not allow it).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 flatpak said: %2</source>
+        <extracomment>%1: the sentence before, on the refused approval; %2: flatpak&apos;s own words, as it gave them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorisation was refused.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Authorisation was refused (%1).</source>
+        <extracomment>%1: the package system&apos;s own words on it, as it gave them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The removal was cancelled.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapd did not finish in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flatpak did not finish in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package manager did not finish in time.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another package manager kept the package database locked until Brushwick stopped waiting for it. Try again once the other one has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapd sent an answer Brushwick cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapd sent an answer Brushwick cannot read (%1).</source>
+        <extracomment>%1: what was wrong with snapd&apos;s answer</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flatpak sent an answer Brushwick cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package manager sent an answer Brushwick cannot read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flatpak failed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>flatpak said: %1</source>
+        <extracomment>%1: flatpak&apos;s own words, as it gave them</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>snapd could not remove the snap.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package manager reported an error.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the removal of the snap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the removal of the Flatpak app %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Starting the removal of the package %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the package manager to finish its other tasks</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for authorisation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waiting for the package manager lock</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another package manager (apt, dpkg or a software centre) is using it; the removal goes on as soon as it has finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolving what removing the snap %1 takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolving what removing the Flatpak app %1 takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolving what removing the package %1 takes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the snap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the Flatpak app %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removing the package %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing the removal of the snap %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing the removal of the Flatpak app %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finishing the removal of the package %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Removing %1 would also remove %2, which depend on it. Brushwick removes one package at a time; remove those first if you no longer need them.</source>
+        <extracomment>%1 is the package asked for; %2 the packages that need it, as a list (&quot;a, b and c&quot;); %n how many those are</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Brushwick will not remove %1: %2.</source>
+        <extracomment>%1 is the package; %2 why the package database says it must stay, as a clause</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2%)...</source>
+        <extracomment>A removal&apos;s progress: %1 what it is doing, %2 how far it is in percent</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1...</source>
+        <extracomment>A removal&apos;s progress where no figure is known: %1 what it is doing</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the snap %1</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 is the snap&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Flatpak app %1 from the user installation</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 is the Flatpak app&apos;s id</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Flatpak app %1 (%2) from the user installation</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 is the Flatpak app&apos;s id, %2 its ref (&quot;app/org.example.App/x86_64/stable&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Flatpak app %1 from the system installation</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 is the Flatpak app&apos;s id</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the Flatpak app %1 (%2) from the system installation</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 is the Flatpak app&apos;s id, %2 its ref (&quot;app/org.example.App/x86_64/stable&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the %1 %2</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 is the package system&apos;s own word for a package (&quot;package&quot;, &quot;RPM package&quot;, &quot;pacman package&quot;), %2 the packages&apos; names</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brushwick cannot remove “%1” itself: no package it knows owns it.</source>
+        <extracomment>%1 is the application&apos;s name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The package manager cannot remove %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was removed: %1</source>
+        <extracomment>%1: the sentence that says why the files could not be moved to the Trash</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nothing was removed: the files could not be moved to the Trash.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stopped before the package was removed. The files were put back.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Putting the files back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The files were put back.</source>
+        <extracomment>%1: the sentences that say what was not removed and why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Some files could not be put back; they are in the Trash.</source>
+        <extracomment>%1: the sentences that say what was not removed and why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Its files are still in the Trash: another move to the Trash came after them, so undo that one first.</source>
+        <extracomment>%1: the sentences that say what was not removed and why</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>package</source>
+        <extracomment>The word for a package where the package database gives none</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>app::UpdateCheck</name>
+    <message>
+        <source>The update server did not respond.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update server returned no data.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update information could not be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The request timed out.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The update server returned HTTP %1.</source>
+        <extracomment>%1 is the HTTP status code the server answered with (404, 503)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brushwick-watch</name>
+    <message>
+        <source>Usage: brushwick-watch
+Watches for removed apps and tells when one leaves files behind.
+Turn it on or off with `brushwick-cli watch --enable` or `--disable`.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brushwick-watch: unknown option &apos;%1&apos;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brushwick-watch: only the Linux layout is watched</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brushwick-watch: already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brushwick-watch: cannot write in %1, where it keeps what it saw</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>brushwick-watch: no session bus; findings are kept for the window</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli::AppResolver</name>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the applications of a list, %1 those so far, %2 the next one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; matches %n applications; give one of their ids or paths: %2</source>
+        <extracomment>%1 is what was typed, %2 lists the applications, each with its id and, where ids repeat, its path.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; matches %n applications; give one of their ids: %2</source>
+        <extracomment>%1 is what was typed, %2 lists the applications, each with its id.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; matches %n applications; give one of their bundle identifiers or paths: %2</source>
+        <extracomment>%1 is what was typed, %2 lists the applications with their bundle identifiers and paths.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&apos;%1&apos; matches %n applications; give one of their bundle identifiers: %2</source>
+        <extracomment>%1 is what was typed, %2 lists the applications with their bundle identifiers.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>no such file: %1</source>
+        <extracomment>%1 is the path typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed application has the name, application id, desktop id, program or package &apos;%1&apos; (see brushwick-cli apps, or give the path of its desktop entry or AppImage)</source>
+        <extracomment>%1 is what was typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no installed application has the name or bundle identifier &apos;%1&apos; (see brushwick-cli apps, or give the bundle&apos;s path)</source>
+        <extracomment>%1 is what was typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli::CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>%1 is the argument typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--enable and --disable cannot be combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scan needs one application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--yes and --dry-run go with --trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--trash cannot be combined with --csv or --json</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uninstall needs one application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>trash needs at least one path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--list cannot be combined with --yes or --dry-run</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>exclusions %1 needs exactly one pattern</source>
+        <extracomment>%1 is the action typed, add or remove.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown exclusions action &apos;%1&apos; (list, add or remove)</source>
+        <extracomment>%1 is what was typed; list, add and remove are the actions&apos; names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--csv and --json cannot be combined</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown command &apos;%1&apos;</source>
+        <extracomment>%1 is what was typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--layout needs macos, linux or automatic</source>
+        <extracomment>macos, linux and automatic are the values typed after --layout.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos; (macos, linux or automatic)</source>
+        <extracomment>%1 is what was typed; macos, linux and automatic are the values --layout takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--leftover-rules needs all or automatic</source>
+        <extracomment>all and automatic are the values typed after --leftover-rules.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown leftover rules &apos;%1&apos; (all or automatic)</source>
+        <extracomment>%1 is what was typed; all and automatic are the values --leftover-rules takes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>--search needs a text</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos; for %2</source>
+        <extracomment>%1 is the option typed, %2 the command&apos;s name (scan, trash, ...).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>%1 is the option typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli::Commands</name>
+    <message>
+        <source>could not write the output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>note: %1</source>
+        <extracomment>A remark below the results or a message, after &quot;brushwick-cli: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <extracomment>A count of files and folders.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>A line on one file: %1 is its path, %2 what happened to it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the names of a list, %1 the names so far, %2 the next one.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>putting back a move to the Trash that was cut short first; please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>still putting back what had moved; please wait</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted before anything was moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted; put back the %1 already moved to the Trash</source>
+        <extracomment>%1 is a count of items, such as &quot;3 items&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted; put back %1 of the %2 already moved to the Trash; the others are still in it</source>
+        <extracomment>%1 is a number, %2 a count of items, such as &quot;3 items&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted before anything was put back; the batch stays in the journal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted; moved the %1 already put back to the Trash again; the batch stays in the journal</source>
+        <extracomment>%1 is a count of items, such as &quot;3 items&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>interrupted; moved %1 of the %2 already put back to the Trash again; the others stay where they are</source>
+        <extracomment>%1 is a number, %2 a count of items, such as &quot;3 items&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: File not found</source>
+        <extracomment>%1 is a path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dry run: the move would fail; nothing moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run: %1 (%2) would move to the Trash; nothing moved.</source>
+        <extracomment>%1 is a count of items (&quot;3 items&quot;), %2 their size (&quot;1.2 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move %1 (%2) to the Trash?</source>
+        <extracomment>%1 is a count of items (&quot;3 items&quot;), %2 their size (&quot;1.2 MB&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal; pass --yes to move files to the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing moved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moved %1 to the Trash.</source>
+        <extracomment>%1 is a count of items, such as &quot;3 items&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the undo journal could not be written: &apos;brushwick-cli undo&apos; cannot put these items back; restore them from the Trash</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the move to the Trash failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>window</source>
+        <comment>front end</comment>
+        <extracomment>In the list of batches: moved to the Trash in Brushwick&apos;s window.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>command line</source>
+        <comment>front end</comment>
+        <extracomment>In the list of batches: moved to the Trash by brushwick-cli.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>... and %n more</source>
+        <extracomment>Below the first paths of a batch: how many more it holds.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>its Trash record is gone</source>
+        <extracomment>Why a file cannot come back from the Trash.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>skipped %1: %2</source>
+        <extracomment>A file that stays in the Trash: %1 is its path, %2 why.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>these files went with %1, which was removed; the files are back, and it must be installed again: %2</source>
+        <extracomment>%1 is a package&apos;s name, %2 the command that installs it again.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing to undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run: %1 would come back from the Trash; nothing moved.</source>
+        <extracomment>%1 is a count of items, such as &quot;3 items&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back %1 from the Trash?</source>
+        <extracomment>%1 is a count of items, such as &quot;3 items&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal; pass --yes to put files back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing put back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Put back %1 from the Trash.</source>
+        <extracomment>%1 is a count of items, such as &quot;3 items&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the undo journal could not be updated: &apos;brushwick-cli undo&apos; may offer these items again although they are back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the scan found nothing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 not ticked by default (vendor siblings, name variants) left in place; `brushwick-cli trash PATH` moves any that belong to %2</source>
+        <extracomment>%1 is a count of items (&quot;3 items&quot;), %2 the application&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No leftover files found</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Packages to remove: %1</source>
+        <extracomment>%1 lists the packages&apos; names.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatpak to remove: %1 (user installation)</source>
+        <extracomment>%1 is the Flatpak&apos;s ref or id, installed for this user only.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatpak to remove: %1 (system installation)</source>
+        <extracomment>%1 is the Flatpak&apos;s ref or id, installed for every user of the system.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run: %1 would be removed and no files moved to the Trash; nothing changed.</source>
+        <extracomment>%1 names what is removed, such as &quot;the package geany&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dry run: %1 would be removed and %2 (%3) moved to the Trash; nothing changed.</source>
+        <extracomment>%1 names what is removed (&quot;the package geany&quot;), %2 counts the files (&quot;3 items&quot;), %3 is their size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and move no files to the Trash? The files can be put back; the removal of the app itself cannot be undone.</source>
+        <extracomment>%1 names what is removed, such as &quot;the package geany&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove %1 and move %2 (%3) to the Trash? The files can be put back; the removal of the app itself cannot be undone.</source>
+        <extracomment>%1 names what is removed (&quot;the package geany&quot;), %2 counts the files (&quot;3 items&quot;), %3 is their size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the package manager is removing %1 and cannot be stopped half way; please wait</source>
+        <extracomment>%1 is the package&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uninstall works in the Linux layout; here an application is removed by moving its bundle to the Trash (brushwick-cli scan APP --trash)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>uninstall needs an installed application, not a path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brushwick cannot remove this application itself. %1</source>
+        <extracomment>%1 says how the application is removed instead.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is not installed by a package: its own files are removed with `brushwick-cli scan APP --trash`</source>
+        <extracomment>%1 is the application&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>standard input is not a terminal; pass --yes to uninstall</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nothing removed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no exclusion pattern &quot;%1&quot;</source>
+        <extracomment>%1 is the pattern typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The removal watcher is off.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The removal watcher is on: Brushwick tells you when a removed app leaves files behind.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The removal watcher is on.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scans: %1
+Items moved to the Trash: %2
+Space recovered: %3 (%4 bytes)
+</source>
+        <extracomment>The usage totals, one per line: the number of scans, of items moved to the Trash, the space recovered as shown (&quot;1.2 MB&quot;) and the exact count of bytes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>missing command</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli::Confirmation</name>
+    <message>
+        <source>%1 [y/N]</source>
+        <extracomment>A yes/no question on the terminal; %1 is the question. y is the answer that agrees, N (the default, in capitals) the one that declines: use the letters of the translated &quot;y&quot; and &quot;n&quot; answers.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>y</source>
+        <comment>answer to a yes/no prompt</comment>
+        <extracomment>The short answer that agrees at a [y/N] prompt, as in its translation (&quot;j&quot; in German). The English y and yes are accepted as well.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <comment>answer to a yes/no prompt</comment>
+        <extracomment>The whole word that agrees at a [y/N] prompt (&quot;ja&quot; in German).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli::HelpText</name>
+    <message>
+        <source>Lists the installed applications as the window&apos;s sidebar does: those with a
+desktop entry in ~/.local/share/applications or a system applications
+folder (packages, Flatpak, snap), and AppImages in ~/Applications,
+~/AppImages and ~/.local/bin. Each shows its name, application id (the
+desktop entry&apos;s id, the Flatpak id or the snap name), version and the path
+of its desktop entry, sorted by name without regard to case.
+
+  --search TEXT   only applications whose name contains TEXT, or with a
+                  desktop id, program, package, Flatpak id, snap or
+                  AppImage file named TEXT (any case)
+  --csv           print CSV: the header
+      id,name,version,origin,source,path,launcher,launchers,program,icon
+                  then one line per application, every field in double
+                  quotes; launchers (the other desktop entries) are joined
+                  by &quot;;&quot;, a &quot;;&quot; or &quot;\&quot; inside one escaped with &quot;\&quot;
+  --json          print JSON: a list of objects with those keys in that
+                  order; origin is package, flatpak, snap, appimage,
+                  user-entry or system-entry; source is the package, the
+                  Flatpak ref (app/ID/ARCH/BRANCH), the snap or the AppImage
+                  file; launcher is the desktop entry that names the app
+                  (ID.desktop); program is what it runs; icon its icon name.
+                  version, source, launcher, program and icon are null when
+                  there is none, launchers a list. A path or name that is not
+                  valid UTF-8 also has its bytes in base64 under its key plus
+                  BytesBase64 (pathBytesBase64, launchersBytesBase64, ...)
+
+Exit status: 0, also when nothing matches; 2 for a usage error.
+</source>
+        <extracomment>brushwick-cli apps --help, in the Linux layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes an application a package installed (through PackageKit), a snap
+(through snapd) or a Flatpak app of the user&apos;s or the system installation
+(through Flatpak, which keeps its runtime; its data folder goes only as one
+of the files), together with its files in your home, as one step. First
+PackageKit simulates the removal: Brushwick refuses when other packages
+depend on it or when it is essential to the system. Then the files go to the Trash as one batch, and
+the package is removed; when the removal fails or authorisation is refused,
+the files are put back. Authorisation is the system&apos;s (polkit): Brushwick
+never asks for a password itself.
+
+  --dry-run     print the packages and the files that would go; change nothing
+  --yes         do not ask for confirmation
+  --keep-files  remove only the package; leave its files in your home
+
+`brushwick-cli undo` puts the files back; the package must be installed
+again with the system&apos;s package manager (for example: sudo apt install NAME, or
+flatpak install --user REMOTE ID for a Flatpak app).
+
+Exit status: 0 when removed (or for a dry run that would remove it), 1 when
+refused or failed, 2 for a usage error, 130 (143, 129) when Ctrl-C stopped
+the move to the Trash before the package manager started.
+</source>
+        <extracomment>brushwick-cli uninstall --help, in the Linux layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds the files APP leaves in your home (~/.config, ~/.local/share, ~/.cache,
+~/.local/state, ~/.var/app, ~/snap and its own dot-folders) and lists them
+by category with their sizes and the total.
+
+APP is, in this order of precedence:
+  - a path ending in &quot;.desktop&quot; or &quot;.AppImage&quot; that exists, or any path
+    containing &quot;/&quot;: a desktop entry or an AppImage file;
+  - the exact application id of an installed application (see
+    `brushwick-cli apps`);
+  - the name of an installed application (any case);
+  - a desktop id (with or without &quot;.desktop&quot;), the file name of a program
+    its entries run, its package, Flatpak id, snap or AppImage file name
+    (any case).
+When several installed applications match at the first of these that
+matches, the command lists them with their application ids and stops; give
+one of the ids, or where two share an id, the path of a desktop entry.
+
+  --deep      also run the deep scan and merge its findings
+  --csv       print the results as the window&apos;s CSV export
+  --json      print the results as JSON: a list of objects with name, path,
+              category (the stable key, such as Preferences), categoryName
+              (the word shown, such as Settings), size (bytes), modified
+              (ISO-8601 UTC, or null) and match (the test that found it, such
+              as identity-key); a path that is not valid UTF-8 also has
+              pathBytesBase64
+  --trash     move every listed item to the Trash, all or nothing, after a
+              confirmation on the terminal
+  --yes       do not ask (needed when standard input is not a terminal)
+  --dry-run   print what would move and move nothing
+
+An application installed by a package, Flatpak or snap is never listed
+itself: remove it with your package or software manager (the results say
+how). An AppImage or a program installed in your home is listed with its
+files.
+
+Exit status: 0 when the scan listed items (and the Trash move, if asked,
+succeeded); 1 when the file given is no application, nothing is found, the
+move fails or is declined; 2 for a usage error or an unknown application.
+</source>
+        <extracomment>brushwick-cli scan --help, in the Linux layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds files of applications that are no longer installed and lists them by
+category with their sizes and the total. Only files with evidence are
+listed: the data of a Flatpak or snap that is gone, names of packages that
+dpkg or apt removed, apps Brushwick listed before, old application ids that
+nothing owns, and your launchers whose program is gone.
+
+  --csv       print the results as the window&apos;s CSV export
+  --json      print the results as JSON (see `brushwick-cli scan --help`)
+  --leftover-rules all
+              use every rule even inside a toolbox or distrobox container,
+              whose home is the host&apos;s (the host&apos;s apps are hidden from it)
+
+Exit status: 0 when something was found; 1 when nothing was found (with
+--csv or --json the empty document is still printed); 2 for a usage error.
+</source>
+        <extracomment>brushwick-cli leftovers --help, in the Linux layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds the files applications leave in your home (~/.config, ~/.local/share,
+~/.cache, ~/.var/app, ~/snap) and moves chosen ones to the Trash, like the
+Brushwick window, from the command line.
+
+Commands:
+  apps [--search TEXT] [--csv|--json]
+                                   list the installed applications
+  scan APP [--deep] [--csv|--json] list the files of an application
+  scan APP --trash [--yes] [--dry-run]
+                                   ... and move them to the Trash
+  leftovers [--csv|--json]         list files of removed applications
+  trash [--yes] [--dry-run] PATH...  move files to the Trash
+  undo [--list] [--yes] [--dry-run]  put the newest batch back
+  uninstall APP [--yes] [--dry-run] [--keep-files]
+                                   remove a package&apos;s app, a snap or a Flatpak,
+                                   and its files
+  exclusions [list|add P|remove P] show or change the exclusion patterns
+  stats                            show the usage totals
+  watch [--enable|--disable]       tell me when a removed app leaves files
+                                   behind (a watcher started at login)
+
+Options:
+  -h, --help     help for the program or a command (brushwick-cli scan --help)
+  --version      the program&apos;s version
+  --layout L     the home&apos;s layout, for every command: linux (desktop
+                 entries and the XDG folders), macos (~/Library and .app
+                 bundles) or automatic (the default: macos when ~/Library
+                 holds a library folder); overrides the window&apos;s setting
+  --leftover-rules all
+                 every leftover rule, even in a container sharing the host&apos;s
+                 home; overrides the window&apos;s setting
+
+Results go to standard output; progress (on a terminal) and messages to
+standard error. Exit status: 0 success, 1 nothing found or a failed move,
+2 usage error, 130 (143, 129) when Ctrl-C (SIGTERM, SIGHUP) stopped a move.
+</source>
+        <extracomment>brushwick-cli --help, in the Linux layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lists the installed applications (/Applications and ~/Applications) as the
+window&apos;s sidebar does: name, bundle identifier, version and path, sorted by
+name without regard to case.
+
+  --search TEXT   only applications whose name contains TEXT (any case)
+  --csv           print CSV: the header
+      id,name,version,origin,source,path,launcher,launchers,program,icon
+                  then one line per application, every field in double quotes
+  --json          print JSON: a list of objects with those keys in that
+                  order; id is the bundle identifier, origin is &quot;bundle&quot;,
+                  version is null when the bundle names none; source,
+                  launcher, program and icon (desktop-entry facts) are null
+                  and launchers is empty. A path that is not valid UTF-8 also
+                  has pathBytesBase64 with its exact bytes
+
+Exit status: 0, also when nothing matches; 2 for a usage error.
+</source>
+        <extracomment>brushwick-cli apps --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds the files APP leaves in the library folders and lists them by category
+with their sizes and the total.
+
+APP is, in this order of precedence:
+  - a path ending in &quot;.app&quot; that exists, or any path containing &quot;/&quot;;
+  - the exact bundle identifier of an installed application;
+  - the name of an installed application (any case).
+When several installed applications match, the command lists them with their
+bundle identifiers and stops; give one of those, or where two share one, the
+bundle&apos;s path.
+
+  --deep      also run the deep scan and merge its findings
+  --csv       print the results as the window&apos;s CSV export
+  --json      print the results as JSON: a list of objects with name, path,
+              category, categoryName (the word shown), size (bytes), modified
+              (ISO-8601 UTC, or null) and match (the test that found it, such
+              as identifier-dot-prefix); a path that is not valid UTF-8 also
+              has pathBytesBase64
+  --trash     move every listed item to the Trash, all or nothing, after a
+              confirmation on the terminal; items the window lists unticked
+              (match vendor-sibling or name-variant, guesses from a shared
+              prefix or a similar name) stay, and a note counts them
+  --yes       do not ask (needed when standard input is not a terminal)
+  --dry-run   print what would move and move nothing
+
+The results always include the application bundle itself, so a scan that
+lists anything succeeds.
+
+Exit status: 0 when the scan listed items (and the Trash move, if asked,
+succeeded); 1 when the bundle cannot be read, nothing is found, the move
+fails or is declined; 2 for a usage error or an unknown application.
+</source>
+        <extracomment>brushwick-cli scan --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds files of applications that are no longer installed and lists them by
+category with their sizes and the total.
+
+  --csv       print the results as the window&apos;s CSV export
+  --json      print the results as JSON (see `brushwick-cli scan --help`)
+
+Exit status: 0 when something was found; 1 when nothing was found (with
+--csv or --json the empty document is still printed); 2 for a usage error.
+</source>
+        <extracomment>brushwick-cli leftovers --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moves the given files and folders to the Trash, all or nothing: when any of
+them cannot be moved (for example because it does not exist), the ones that
+did move are put back and the command fails. A symbolic link is moved
+itself, never its target. Administrator rights are never asked for: an item
+that needs them fails.
+
+  --yes       do not ask for confirmation (needed when standard input is
+              not a terminal)
+  --dry-run   print what would move and move nothing
+
+The batch is recorded in the journal that `brushwick-cli undo` puts back.
+Ctrl-C, SIGTERM or SIGHUP during the move stop it and put back what had
+moved.
+
+Exit status: 0 when everything moved; 1 when the batch failed, a path is
+missing (also with --dry-run), the confirmation was declined, or the items
+moved but the undo journal could not be written (a line says so); 2 for a
+usage error, including a missing --yes without a terminal; 130 (143, 129)
+when SIGINT (SIGTERM, SIGHUP) stopped the move.
+</source>
+        <extracomment>brushwick-cli trash --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puts the newest batch moved to the Trash back where it was. Every batch of
+the window and of the command line is kept in a journal of the last ten
+($XDG_STATE_HOME/brushwick, or ~/.local/state/brushwick). An item comes back
+only when its Trash record still names its old place; one whose record is
+gone (restored or emptied by another tool) is skipped with a notice. Nothing
+standing at an old place is replaced: it is moved to the Trash first. The
+batch leaves the journal once it is back.
+
+  --list      print the journal&apos;s batches, newest first: time, front end,
+              item count and the first few paths
+  --yes       do not ask for confirmation (needed when standard input is
+              not a terminal)
+  --dry-run   print what would come back and move nothing
+
+Ctrl-C (or SIGTERM, SIGHUP) during a trash or undo stops it and puts back
+what it had moved, so the batch stays all or nothing; the command then exits
+with 130 (143, 129). A batch cut short by a crash or SIGKILL is put back by
+the next run of any command, which says so on standard error.
+
+Exit status: 0 when the batch came back (with --dry-run: when something
+would), and for --list; 1 when the journal is empty, nothing could be put
+back, the confirmation was declined, or the batch came back but the journal
+could not be updated (a line says so); 2 for a usage error, including a
+missing --yes without a terminal; 130 (143, 129) when SIGINT (SIGTERM,
+SIGHUP) stopped it.
+</source>
+        <extracomment>brushwick-cli undo --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shows or changes the exclusion patterns the scans skip; the window sees the
+same list. Blanks and tabs around PATTERN are dropped; an empty pattern is
+ignored. Use -- before a pattern that starts with &quot;-&quot;.
+
+Exit status: 0 on success; 1 when the pattern to remove is not in the list;
+2 for a usage error.
+</source>
+        <extracomment>brushwick-cli exclusions --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Removes an application a package installed, with its files: this works in
+the Linux layout (--layout linux). In this layout an application is removed
+by moving its bundle to the Trash: brushwick-cli scan APP --trash.
+
+Exit status: 1 in this layout; 2 for a usage error.
+</source>
+        <extracomment>brushwick-cli uninstall --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prints the usage totals the window shows: scans run, items moved to the
+Trash and the space recovered.
+
+Exit status: 0; 2 for a usage error.
+</source>
+        <extracomment>brushwick-cli stats --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Turns the removal watcher on or off, or says whether it is on. The watcher,
+brushwick-watch, starts at every login (an entry in ~/.config/autostart) and
+notices when an app is removed: a package (apt, dpkg, the software centre), a
+Flatpak, a snap, a launcher or an AppImage. When the app left files behind
+in your home, a desktop notification says so (&quot;Geany left 3.1 MB behind&quot;);
+&quot;Review&quot; opens the window on exactly those files. Nothing is moved without
+you. --enable starts it at once; --disable stops it.
+
+Exit status: 0 on success; 1 when the autostart entry could not be written
+or removed; 2 for a usage error.
+</source>
+        <extracomment>brushwick-cli watch --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finds the files applications leave in the library folders and moves chosen
+ones to the Trash, like the Brushwick window, from the command line.
+
+Commands:
+  apps [--search TEXT] [--csv|--json]
+                                   list the installed applications
+  scan APP [--deep] [--csv|--json] list the files of an application
+  scan APP --trash [--yes] [--dry-run]
+                                   ... and move them to the Trash
+  leftovers [--csv|--json]         list files of removed applications
+  trash [--yes] [--dry-run] PATH...  move files to the Trash
+  undo [--list] [--yes] [--dry-run]  put the newest batch back
+  exclusions [list|add P|remove P] show or change the exclusion patterns
+  stats                            show the usage totals
+
+Options:
+  -h, --help     help for the program or a command (brushwick-cli scan --help)
+  --version      the program&apos;s version
+  --layout L     the home&apos;s layout, for every command: macos (~/Library and
+                 .app bundles), linux (desktop entries and the XDG folders)
+                 or automatic (the default: macos when ~/Library holds a
+                 library folder); overrides the window&apos;s setting
+
+Results go to standard output; progress (on a terminal) and messages to
+standard error. Exit status: 0 success, 1 nothing found or a failed move,
+2 usage error, 130 (143, 129) when Ctrl-C (SIGTERM, SIGHUP) stopped a move.
+</source>
+        <extracomment>brushwick-cli --help, in the macOS layout, below its usage line. Option names, commands, paths and the keys and values of --csv and --json stay as they are; keep each line within 79 columns and the descriptions of options in one column.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: %1</source>
+        <extracomment>Opens every help text: %1 is the command&apos;s syntax (not translated). Its further lines are aligned under %1, however long this word is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli::Main</name>
+    <message>
+        <source>%1 (see brushwick-cli --help)</source>
+        <extracomment>A usage error; %1 says what is wrong with the command typed.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli::OutputFormat</name>
+    <message numerus="yes">
+        <source>%n item(s)</source>
+        <extracomment>A count of files and folders.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>NAME</source>
+        <extracomment>A column heading of `brushwick-cli apps`, in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>IDENTIFIER</source>
+        <extracomment>A column heading of `brushwick-cli apps`, in capitals: the application id or bundle identifier.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VERSION</source>
+        <extracomment>A column heading of `brushwick-cli apps`, in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PATH</source>
+        <extracomment>A column heading of `brushwick-cli apps`, in capitals: where the application is.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2, %3)</source>
+        <extracomment>A category&apos;s heading in the results: %1 its name, %2 its count of items (&quot;3 items&quot;), %3 their size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total: %1, %2</source>
+        <extracomment>Below the results: %1 counts the items (&quot;3 items&quot;), %2 is their size.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>cli::PathItems</name>
+    <message>
+        <source>refusing to move &apos;%1&apos; to the Trash</source>
+        <extracomment>%1 is the path typed (&quot;/&quot;, &quot;.&quot; or &quot;..&quot;: never moved).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::CategoryNames</name>
+    <message>
+        <source>Settings</source>
+        <extracomment>A category of found files: an app&apos;s settings (in ~/.config)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <extracomment>A category of found files: an app&apos;s data (in ~/.local/share)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cache</source>
+        <extracomment>A category of found files: an app&apos;s cache (in ~/.cache), a noun</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <extracomment>A category of found files: an app&apos;s log files, a noun</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>State</source>
+        <extracomment>A category of found files: an app&apos;s state (in ~/.local/state), a noun</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatpak and Snap data</source>
+        <extracomment>A category of found files: the data of Flatpak apps (~/.var/app) and of snaps (~/snap)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Shared data</source>
+        <extracomment>A category of found files: data several apps share</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Web data</source>
+        <extracomment>A category of found files: web pages&apos; data an app keeps</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Install records</source>
+        <extracomment>A category of found files: records of installations</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cookies</source>
+        <extracomment>A category of found files: web cookies</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <extracomment>A category of found files: any other place</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flatpak data</source>
+        <extracomment>A category of found files: the data of Flatpak apps (in ~/.var/app)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Snap data</source>
+        <extracomment>A category of found files: the data of snaps (in ~/snap)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::FileCategory</name>
+    <message>
+        <source>Preferences</source>
+        <extracomment>The macOS folder ~/Library/Preferences, as the Finder names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Application Support</source>
+        <extracomment>The macOS folder ~/Library/Application Support, as the Finder names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caches</source>
+        <extracomment>The macOS folder ~/Library/Caches, as the Finder names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Logs</source>
+        <extracomment>The macOS folder ~/Library/Logs, as the Finder names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Saved State</source>
+        <extracomment>The macOS folder ~/Library/Saved Application State (windows an app reopens)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Containers</source>
+        <extracomment>The macOS folder ~/Library/Containers (sandboxed apps&apos; data), as the Finder names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Group Containers</source>
+        <extracomment>The macOS folder ~/Library/Group Containers (data apps of one maker share)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WebKit Storage</source>
+        <extracomment>The macOS folder ~/Library/WebKit (web data an app keeps)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Receipts</source>
+        <extracomment>The macOS folder ~/Library/Receipts (records of installed packages)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>HTTP Storages</source>
+        <extracomment>The macOS folder ~/Library/HTTPStorages (an app&apos;s cookies and web storage)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <extracomment>Found files outside the named library folders</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::LinuxLeftoverScan</name>
+    <message>
+        <source>Brushwick runs inside a container that shares its home with the host (%1), and every leftover rule is on by your choice: files of apps installed only on the host may be listed.</source>
+        <extracomment>%1 says how Brushwick knows (a marker file such as /run/.toolboxenv, or the mount the home lies on).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brushwick runs inside a container that shares its home with the host (%1): the host&apos;s applications are hidden from it, so only launchers whose program is gone are reported. Turn every leftover rule on in the preferences (or with --leftover-rules all) if the host has no apps of its own.</source>
+        <extracomment>%1 says how Brushwick knows (a marker file such as /run/.toolboxenv, or the mount the home lies on); --leftover-rules all is a command-line option: keep it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A Flatpak installation cannot be read, so the data of Flatpak apps (~/.var/app) is not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The snap folder cannot be read, so the data of snaps (~/snap) is not checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::MatchReason</name>
+    <message>
+        <source>Its name without the extension is the app&apos;s identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name without the extension is the app&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is the preferences file named after the app&apos;s identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is the preferences file named after the app&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is the saved window state of the app&apos;s identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name starts with the app&apos;s identifier and a dot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name starts with the app&apos;s name and a dot.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a group container of the app&apos;s identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name starts with the app&apos;s identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is the app itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name contains the app&apos;s identifier (deep scan).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name contains the app&apos;s name (deep scan).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name looks like an app identifier that no installed app owns.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name is the app&apos;s name, identifier or program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A word of its name is the app&apos;s name (deep scan).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is the app&apos;s own launcher.</source>
+        <extracomment>A found row&apos;s tool tip. A launcher is a desktop entry (a .desktop file) that puts the app in the menu.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is the data of a Flatpak app that is no longer installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is the data of a snap that is no longer installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is named after an app that Brushwick listed before and that is gone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a launcher whose program is gone.</source>
+        <extracomment>A found row&apos;s tool tip. A launcher is a desktop entry (a .desktop file); its program is the one it starts.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name is the app&apos;s name.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is a group container of the app&apos;s identifier behind a team identifier.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is named after the app&apos;s identifier in a folder the system keeps per app.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name starts with the app&apos;s vendor prefix, which no other installed app uses; it may belong to a helper or updater (not ticked at first).</source>
+        <extracomment>A found row&apos;s tool tip. &quot;Ticked&quot; means the row&apos;s check box is on; a vendor prefix is the first part of a reverse-domain identifier (&quot;com.example&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Its name is the app&apos;s name with a version or edition added (not ticked at first).</source>
+        <extracomment>A found row&apos;s tool tip. &quot;Ticked&quot; means the row&apos;s check box is on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It is named after a package that was removed from this system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brushwick&apos;s table of known locations says the app keeps files here.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::PackageDatabase</name>
+    <message>
+        <source>%1 holds the running kernel (%2)</source>
+        <extracomment>Why Brushwick will not remove a package: %1 is the package, %2 the kernel&apos;s release (6.6.1-arch1-1)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 holds systemd, the service manager that runs the system</source>
+        <extracomment>Why Brushwick will not remove a package: %1 is the package</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::PackageProtection</name>
+    <message>
+        <source>%1 is marked essential to the system</source>
+        <extracomment>Why Brushwick will not remove a package: %1 is the package</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 has priority %2, so the system relies on it</source>
+        <extracomment>Why Brushwick will not remove a package: %1 is the package, %2 its priority in dpkg&apos;s own word (required or important), which stays untranslated</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::PacmanPackages</name>
+    <message>
+        <source>%1 is held by pacman (HoldPkg in /etc/pacman.conf)</source>
+        <extracomment>Why Brushwick will not remove a package: %1 is the package; HoldPkg is pacman&apos;s setting</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::RemovalFindings</name>
+    <message>
+        <source>%1 left %2 behind</source>
+        <extracomment>A notification&apos;s title: %1 is an app&apos;s name, %2 a size (&quot;3.1 MB&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::RemovalNote</name>
+    <message>
+        <source>“%1” belongs to the package %2: UNINSTALL (or brushwick-cli uninstall) removes the package together with the files ticked here, through the package manager (for example: sudo apt remove %2 removes the package alone).</source>
+        <extracomment>%1 is the app&apos;s name, %2 its package. UNINSTALL is the button&apos;s name and brushwick-cli uninstall a command: keep both; &quot;sudo apt remove %2&quot; is a command the user types.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a Flatpak app: UNINSTALL (or brushwick-cli uninstall) removes it through Flatpak together with the data ticked here (or: flatpak uninstall --%2 %3 removes the app alone).</source>
+        <extracomment>%1 is the app&apos;s name, %2 its installation (user or system), %3 its Flatpak id. UNINSTALL is the button&apos;s name; brushwick-cli uninstall and flatpak uninstall --%2 %3 are commands: keep them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a Flatpak app: remove the app with your software manager (or: flatpak uninstall %2). Only its data in your home is listed here.</source>
+        <extracomment>%1 is the app&apos;s name, %2 its Flatpak id; &quot;flatpak uninstall %2&quot; is a command the user types.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is a snap: UNINSTALL (or brushwick-cli uninstall) removes it through snapd together with the data ticked here (or: snap remove %2 removes the snap alone).</source>
+        <extracomment>%1 is the app&apos;s name, %2 its snap. UNINSTALL is the button&apos;s name; brushwick-cli uninstall and snap remove %2 are commands: keep them.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>“%1” is installed outside your home, and no package says it owns it: remove it the way it was installed. Only its files in your home are listed here.</source>
+        <extracomment>%1 is the app&apos;s name.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::RemovedPackages</name>
+    <message>
+        <source>%1 (removed; dpkg keeps its configuration)</source>
+        <extracomment>One removed package in a list: %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (purged on %2)</source>
+        <extracomment>One removed package in a list: %1 is its name, %2 the date of its purge (2026-12-10)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (removed on %2)</source>
+        <extracomment>One removed package in a list: %1 is its name, %2 the date of its removal (2026-12-10)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>Joins the removed packages of a list: %1 the ones before, %2 the next</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files named after packages removed from this system: %1.</source>
+        <extracomment>%1 is the list of packages, each with its removal (&quot;featherpad (removed on 2026-12-10)&quot;)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>engine::RpmPackages</name>
+    <message>
+        <source>%1 is protected by dnf (listed in /etc/dnf/protected.d/%2)</source>
+        <extracomment>Why Brushwick will not remove a package: %1 is the package, %2 the file of dnf&apos;s list that names it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::ByteCountFormatter</name>
+    <message>
+        <source>%1 KB</source>
+        <extracomment>A size: %1 is a number, KB a thousand bytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 MB</source>
+        <extracomment>A size: %1 is a number, MB a million bytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 GB</source>
+        <extracomment>A size: %1 is a number, GB a billion (10^9) bytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 TB</source>
+        <extracomment>A size: %1 is a number, TB 10^12 bytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 PB</source>
+        <extracomment>A size: %1 is a number, PB 10^15 bytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 EB</source>
+        <extracomment>A size: %1 is a number, EB 10^18 bytes</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zero KB</source>
+        <extracomment>The size of an empty file or folder</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln byte(s)</source>
+        <extracomment>A size below a thousand bytes: %Ln is the number</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>platform::FlatpakClient</name>
+    <message>
+        <source>%1 is not the system installation flatpak uses (%2)</source>
+        <extracomment>Why flatpak cannot remove the app: %1 is the installation Brushwick found it in, %2 the one flatpak&apos;s system helper acts on (both folders)</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::SnapdClient</name>
+    <message>
+        <source>its answer is larger than 8 MiB</source>
+        <extracomment>Why snapd&apos;s answer could not be read</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libcurl could not start</source>
+        <extracomment>Why snapd could not be asked: libcurl is the library that talks to it</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not a JSON object</source>
+        <extracomment>Why snapd&apos;s answer could not be read: JSON is the format it answers in</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a change without its status</source>
+        <extracomment>Why snapd&apos;s answer could not be read: it told of a change (its task of removing the snap) without saying how that task stands</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>platform::TrashPairCheck</name>
+    <message>
+        <source>its record holds a path that is not absolute and normalised</source>
+        <extracomment>Why an item is not put back from the Trash</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it does not lie in one of this user&apos;s Trash folders</source>
+        <extracomment>Why an item is not put back from the Trash</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its Trash record is gone</source>
+        <extracomment>Why an item is not put back from the Trash: the record of where it came from</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>shell::MainMenu</name>
     <message>
         <source>Open Menu</source>
@@ -260,6 +2148,129 @@
     <message>
         <source>&amp;About Brushwick</source>
         <translation>A&amp;cerca de Brushwick</translation>
+    </message>
+</context>
+<context>
+    <name>shell::PreviewContent</name>
+    <message>
+        <source>0 bytes</source>
+        <extracomment>The size of an empty file in a folder&apos;s listing.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder cannot be read.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This folder is empty.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This item is no longer there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Symbolic link to %1</source>
+        <extracomment>%1 is the path the link points to.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A special file: nothing to show.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This file cannot be read: %1</source>
+        <extracomment>%1 is the system&apos;s reason (already in the user&apos;s language).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shell::UpdateAlert</name>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">ACEPTAR</translation>
+    </message>
+    <message>
+        <source>Brushwick %1 is available</source>
+        <extracomment>The update alert&apos;s headline; %1 is the new version number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re running %1 (build %2). New versions of Brushwick come with your system&apos;s software updates.</source>
+        <extracomment>%1 is the running version, %2 its build number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You&apos;re running %1 (build %2). Version %3 is available from %4.</source>
+        <extracomment>%1 is the running version, %2 its build number, %3 the new version, %4 the web site&apos;s domain.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Requires macOS %1 or later.</source>
+        <extracomment>%1 is the oldest macOS version the new one runs on.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t check for updates</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New versions of Brushwick come with your system&apos;s software updates.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can always download the latest version from %1/brushwick/.</source>
+        <extracomment>%1 is the web site&apos;s domain.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Website</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brushwick is up to date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1 (build %2) is the latest version.</source>
+        <extracomment>%1 is the running version, %2 its build number.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>shell::WindowTitle</name>
+    <message>
+        <source>%1 — SCANNING %2</source>
+        <extracomment>The window&apos;s title while an application is scanned. %1 is the program&apos;s name (BRUSHWICK), %2 the application&apos;s name in capitals.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — MOVING TO TRASH</source>
+        <extracomment>The window&apos;s title; %1 is the program&apos;s name (BRUSHWICK).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — TRASHED</source>
+        <extracomment>The window&apos;s title after items went to the Trash; %1 is the program&apos;s name (BRUSHWICK).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — SCANNING FOR LEFTOVERS</source>
+        <extracomment>The window&apos;s title while the home is searched for files of removed apps; %1 is the program&apos;s name (BRUSHWICK).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 — LEFTOVER SCAN</source>
+        <extracomment>The window&apos;s title over the results of a leftover scan; %1 is the program&apos;s name (BRUSHWICK).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -495,7 +2506,12 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>BRUSHWICK V</source>
-        <translation>BRUSHWICK V</translation>
+        <translation type="vanished">BRUSHWICK V</translation>
+    </message>
+    <message>
+        <source>BRUSHWICK V%1</source>
+        <extracomment>The preferences&apos; footer: the program&apos;s name and %1, its version number (&quot;BRUSHWICK V2.1&quot;).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -574,7 +2590,7 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>%1 APPS</source>
-        <translation>%1 APLICACIONES</translation>
+        <translation type="vanished">%1 APLICACIONES</translation>
     </message>
     <message numerus="yes">
         <source>%n APP(S)</source>
@@ -585,11 +2601,27 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>%1 OF %2</source>
-        <translation>%1 DE %2</translation>
+        <translation type="vanished">%1 DE %2</translation>
     </message>
     <message>
         <source>1 APP</source>
-        <translation>1 APLICACIÓN</translation>
+        <translation type="vanished">1 APLICACIÓN</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n APPS</source>
+        <extracomment>The app list&apos;s footer (the macOS layout): the English says APPS even for 1.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 OF %n APP(S)</source>
+        <extracomment>The app list&apos;s footer while searching: %1 apps shown of %n installed (&quot;2 OF 5 APPS&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -663,6 +2695,25 @@ categoría y los mueve a la papelera.</translation>
             <numerusform>%n ARCHIVOS</numerusform>
         </translation>
     </message>
+    <message>
+        <source>YOUR FILES, YOUR CALL</source>
+        <extracomment>The welcome sheet&apos;s third row: the user decides what goes.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brushwick reads ~/.config, ~/.local/share, ~/.cache, ~/.var/app and ~/snap, and moves only what you choose to the Trash.</source>
+        <extracomment>The folder names are paths: they stay as written.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FULL DISK ACCESS</source>
+        <extracomment>The name of the macOS privacy setting.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Brushwick needs Full Disk Access to read app files in ~/Library.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>views::LeftoverScanView</name>
@@ -696,6 +2747,22 @@ categoría y los mueve a la papelera.</translation>
     <message>
         <source>GET STARTED</source>
         <translation>EMPEZAR</translation>
+    </message>
+    <message>
+        <source>SCAN APPS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select an installed app to find and remove its leftover files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FREE UP SPACE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review files by category and move unwanted ones to the Trash.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -742,24 +2809,34 @@ categoría y los mueve a la papelera.</translation>
         <source>%1, in %2</source>
         <translation>%1, en %2</translation>
     </message>
+    <message>
+        <source>%1, %2, %3</source>
+        <extracomment>What a screen reader says of a results section: %1 its count of files (&quot;3 files&quot;), %2 their size, %3 &quot;expanded&quot; or &quot;collapsed&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <extracomment>What a screen reader says of a found item: %1 its size and folder (&quot;3 KB, in ~/.config&quot;), %2 why it was found.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>views::ResultsView</name>
     <message>
         <source>%1 FILES TOTAL</source>
-        <translation>%1 ARCHIVOS EN TOTAL</translation>
+        <translation type="vanished">%1 ARCHIVOS EN TOTAL</translation>
     </message>
     <message>
         <source>FOUND %1 FILE%2 ACROSS %3 %4</source>
-        <translation>%1 ARCHIVO%2 ENCONTRADO%2 EN %3 %4</translation>
+        <translation type="vanished">%1 ARCHIVO%2 ENCONTRADO%2 EN %3 %4</translation>
     </message>
     <message>
         <source>CATEGORY</source>
-        <translation>CATEGORÍA</translation>
+        <translation type="vanished">CATEGORÍA</translation>
     </message>
     <message>
         <source>CATEGORIES</source>
-        <translation>CATEGORÍAS</translation>
+        <translation type="vanished">CATEGORÍAS</translation>
     </message>
     <message>
         <source>OF %1 SELECTED</source>
@@ -811,11 +2888,12 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>%1 TOTAL</source>
+        <extracomment>The results&apos; footer; %1 is a count with its noun (&quot;3 FILES&quot;, &quot;1 FOLDER&quot;, &quot;2 ITEMS&quot;).</extracomment>
         <translation>%1 EN TOTAL</translation>
     </message>
     <message>
         <source>FOUND %1 ACROSS %2 %3</source>
-        <translation>%1 ENCONTRADOS EN %2 %3</translation>
+        <translation type="vanished">%1 ENCONTRADOS EN %2 %3</translation>
     </message>
     <message>
         <source>DESELECT ALL</source>
@@ -844,7 +2922,33 @@ categoría y los mueve a la papelera.</translation>
     <message>
         <source>S</source>
         <comment>plural ending of FILE in FOUND %1 FILE%2</comment>
-        <translation>S</translation>
+        <translation type="vanished">S</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n FILES TOTAL</source>
+        <extracomment>The results&apos; footer (the macOS layout): the English says FILES even for 1.</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n CATEGORIES</source>
+        <extracomment>The count of categories in the results&apos; headline (&quot;FOUND 3 FILES ACROSS 2 CATEGORIES&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>FOUND %1 ACROSS %2</source>
+        <extracomment>The results&apos; headline. %1 is a count with its noun (&quot;3 FILES&quot;, &quot;1 FOLDER&quot;, &quot;2 ITEMS&quot;), %2 the count of categories (&quot;1 CATEGORY&quot;, &quot;2 CATEGORIES&quot;).</extracomment>
+        <translation type="unfinished">%1 ENCONTRADOS EN %2 {1 ?}</translation>
+    </message>
+    <message>
+        <source>0 BYTES</source>
+        <extracomment>An empty selection&apos;s size in the results&apos; footer, beside sizes such as &quot;7 BYTES&quot; or &quot;3 MB&quot;.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -898,7 +3002,7 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>The package manager removes the %1 %2.</source>
-        <translation>El gestor de paquetes elimina: %1 %2.</translation>
+        <translation type="vanished">El gestor de paquetes elimina: %1 %2.</translation>
     </message>
     <message>
         <source>No files of yours are ticked: they stay where they are.</source>
@@ -906,11 +3010,11 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>1 ticked item (%1) moves to the Trash.</source>
-        <translation>1 elemento marcado (%1) va a la papelera.</translation>
+        <translation type="vanished">1 elemento marcado (%1) va a la papelera.</translation>
     </message>
     <message>
         <source>%1 ticked items (%2) move to the Trash.</source>
-        <translation>%1 elementos marcados (%2) van a la papelera.</translation>
+        <translation type="vanished">%1 elementos marcados (%2) van a la papelera.</translation>
     </message>
     <message>
         <source>Undo puts the files back; removing the app cannot be undone (%1 installs it again).</source>
@@ -935,6 +3039,19 @@ categoría y los mueve a la papelera.</translation>
     <message>
         <source>Asking the package manager what uninstalling %1 takes...</source>
         <translation>Preguntando al gestor de paquetes qué supone desinstalar %1...</translation>
+    </message>
+    <message>
+        <source>The package manager removes %1.</source>
+        <extracomment>%1 is what goes, in the package system&apos;s words (&quot;the package vim, vim-runtime&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n ticked items (%1) move to the Trash.</source>
+        <extracomment>The uninstall confirmation: %n ticked items of the results, %1 their size (&quot;3 MB&quot;).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
     </message>
 </context>
 <context>
