@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/AppStats.h"
 
-#include "platform/ByteCountFormatter.h"
+#include "engine/FileItem.h"
 #include "platform/Defaults.h"
 
 #include <QJsonDocument>
@@ -93,10 +93,10 @@ void AppStats::setTotalBytesRecovered(qint64 value) {
     emit totalBytesRecoveredChanged();
 }
 
-QString AppStats::formattedBytesRecovered() const {
+QString AppStats::formattedBytesRecovered(engine::Layout layout) const {
     if (totalBytesRecovered_ == 0)
         return tr("0 bytes");
-    return platform::formatByteCount(totalBytesRecovered_);
+    return engine::formatSize(totalBytesRecovered_, layout);
 }
 
 } // namespace app

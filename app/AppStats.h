@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/Layout.h"
+
 #include <QObject>
 #include <QString>
 
@@ -33,8 +35,8 @@ public:
     void setTotalItemsTrashed(qint64 value);
     void setTotalBytesRecovered(qint64 value);
 
-    // "0 bytes" for none, else the byte-count text ("1.5 MB").
-    QString formattedBytesRecovered() const;
+    // "0 bytes" for none, else the byte-count text as `layout` writes sizes ("1.5 MB").
+    QString formattedBytesRecovered(engine::Layout layout) const;
 
     // Writes the three totals to the store; a failure is not reported.
     void save() const;

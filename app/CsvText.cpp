@@ -22,7 +22,8 @@ void appendCsvLine(QByteArray &out, const engine::FileItem &item, const engine::
     out.append(',');
     appendCsvField(out, QByteArray::fromStdString(item.path));
     out.append(',');
-    appendCsvField(out, names.name(item).toUtf8());
+    // The export's values stay English in every language: spreadsheets and scripts read them.
+    appendCsvField(out, names.englishName(item).toUtf8());
     out.append(',');
     out.append(QByteArray::number(qint64(item.size)));
     out.append('\n');

@@ -431,7 +431,6 @@ void MainViewModel::returnAfterUndo(const UndoOutcome &outcome) {
     setState(State{State::Idle{}});
     StartNote note{StartNote::Kind::undone, int(report.restored), int(report.skipped.size())};
     if (removal) {
-        note.removedThing = removal->thing;
         note.reinstallCommand = removal->reinstallCommand;
         note.removedOrigin = removal->origin;
         note.removedName = removal->name;
@@ -451,7 +450,7 @@ void MainViewModel::follow(Uninstaller &uninstaller) {
             return;
         // An undo of the batch says what it cannot bring back.
         if (report->removed && !report->batchId.isEmpty())
-            removals_[report->batchId] = {report->removedThing, report->reinstallCommand, report->origin,
+            removals_[report->batchId] = {report->reinstallCommand, report->origin,
                                           report->packageName};
         if (report->removed)
             refreshInstalledApps(); // its desktop entries are gone with it

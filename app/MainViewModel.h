@@ -201,7 +201,7 @@ private:
     StartNote startNote_;
     // What an uninstall removed with the trash batch that went with it, by batch id.
     struct Removal {
-        QString thing, reinstallCommand;
+        QString reinstallCommand;
         engine::AppOrigin origin = engine::AppOrigin::package;
         QString name;
     };

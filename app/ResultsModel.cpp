@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ResultsModel.h"
 
-#include "platform/ByteCountFormatter.h"
 
 #include <algorithm>
 #include <climits>
@@ -370,7 +369,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
         case SizeRole:
             return qint64(section.size);
         case SizeTextRole:
-            return platform::formatByteCount(section.size);
+            return engine::formatSize(section.size, names_.layout());
         default:
             return {};
         }
@@ -396,7 +395,7 @@ QVariant ResultsModel::data(const QModelIndex &index, int role) const {
     case SizeRole:
         return qint64(e.item->size);
     case SizeTextRole:
-        return e.item->formattedSize();
+        return e.item->formattedSize(names_.layout());
     case PathTextRole:
         return e.item->visiblePath();
     case FolderRole:

@@ -15,11 +15,9 @@ struct StartNote {
     // Undone: the items put back, and those that could not come back.
     int itemsBack = 0;
     int itemsNotBack = 0;
-    // Undone after an uninstall: what was removed ("package vim") and the
-    // command that installs it again. A sentence that names it is whole for
-    // each package system: who removed it, and its package name (or snap,
-    // or Flatpak id).
-    QString removedThing;
+    // Undone after an uninstall: the command that installs it again, and what
+    // was removed: who removed it and its package name (or snap, or Flatpak
+    // id), as a sentence that names it is whole for each package system.
     QString reinstallCommand;
     engine::AppOrigin removedOrigin = engine::AppOrigin::package;
     QString removedName;

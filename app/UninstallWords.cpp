@@ -69,21 +69,6 @@ QString nameEnumerationText(const QStringList &names) {
     return list;
 }
 
-QString removedThingText(engine::AppOrigin origin, const QString &name) {
-    switch (kindOf(origin)) {
-    case Kind::snap:
-        //: What was removed, as a noun phrase: %1 is the snap's name
-        return Uninstaller::tr("snap %1").arg(name);
-    case Kind::flatpak:
-        //: What was removed, as a noun phrase: %1 is the Flatpak app's id
-        return Uninstaller::tr("Flatpak app %1").arg(name);
-    case Kind::package:
-        break;
-    }
-    //: What was removed, as a noun phrase: %1 is the package's name
-    return Uninstaller::tr("package %1").arg(name);
-}
-
 QString notRemovedSentence(engine::AppOrigin origin, const QString &name, const QString &why) {
     switch (kindOf(origin)) {
     case Kind::snap:

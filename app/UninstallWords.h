@@ -19,9 +19,6 @@ QString nameListText(const QStringList &names);
 // "a, b, c": a plain enumeration.
 QString nameEnumerationText(const QStringList &names);
 
-// What was removed, as a noun phrase: "package vim", "snap hello",
-// "Flatpak app org.example.App".
-QString removedThingText(engine::AppOrigin origin, const QString &name);
 // "Removed the package vim." or, with files moved to the Trash, the same
 // with their count and what an undo does.
 QString removedSentence(engine::AppOrigin origin, const QString &name, int trashedCount);

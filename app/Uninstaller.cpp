@@ -81,11 +81,21 @@ QString UninstallPlan::removalText() const {
         //: What a removal takes, as a noun phrase: %1 is the Flatpak app's id, %2 its ref
         //: ("app/org.example.App/x86_64/stable")
         return Uninstaller::tr("the Flatpak app %1 (%2) from the system installation").arg(packageName, flatpakRef);
-    default:
-        //: What a removal takes, as a noun phrase: %1 is the package system's own word for a package
-        //: ("package", "RPM package", "pacman package"), %2 the packages' names
-        return Uninstaller::tr("the %1 %2")
-            .arg(packageKind, packages.isEmpty() ? packageName : nameEnumerationText(packages));
+    default: {
+        const QString names = packages.isEmpty() ? packageName : nameEnumerationText(packages);
+        switch (packageFamily) {
+        case engine::PackageManagerWords::Family::rpm:
+            //: What a removal takes, as a noun phrase: %1 names the RPM packages ("vim and vim-common")
+            return Uninstaller::tr("the RPM package %1").arg(names);
+        case engine::PackageManagerWords::Family::pacman:
+            //: What a removal takes, as a noun phrase: %1 names the pacman packages ("vim and vim-runtime")
+            return Uninstaller::tr("the pacman package %1").arg(names);
+        case engine::PackageManagerWords::Family::dpkg:
+            break;
+        }
+        //: What a removal takes, as a noun phrase: %1 names the packages ("vim and vim-runtime")
+        return Uninstaller::tr("the package %1").arg(names);
+    }
     }
 }
 
@@ -171,7 +181,7 @@ void Uninstaller::plan(const engine::AppInfo &app) {
         judge(plan, locations);
         if (plan.origin == engine::AppOrigin::package) {
             if (const auto words = engine::packageManagerWords(locations, plan.packageName)) {
-                plan.packageKind = words->kind;
+                plan.packageFamily = words->family;
                 plan.reinstall = words->reinstall;
             }
         }
@@ -284,7 +294,6 @@ void Uninstaller::removeApp(const UninstallPlan &plan, int trashedCount, const Q
             report.removed = true;
             report.batchId = batchId;
             report.reinstallCommand = plan.reinstallCommand();
-            report.removedThing = removedThingText(plan.origin, plan.packageName);
             report.message = removedSentence(plan.origin, plan.packageName, trashedCount);
             if (batchId.isEmpty()) {
                 finish(std::move(report));

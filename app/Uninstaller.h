@@ -2,6 +2,7 @@
 #pragma once
 #include "engine/AppInfo.h"
 #include "engine/GroupedResults.h"
+#include "engine/HomeLayout.h"
 #include "platform/FlatpakClient.h"
 #include "platform/RemovalBackend.h"
 #include "platform/SerialExecutor.h"
@@ -32,10 +33,9 @@ struct UninstallPlan {
     QString handle;
     // Every package the removal would take, the app's own first.
     QStringList packages;
-    // How the system names a package ("package", "RPM package") and brings
-    // this one back ("sudo dnf install NAME"), from its package database.
-    //: The word for a package where the package database gives none
-    QString packageKind = QCoreApplication::translate("app::Uninstaller", "package");
+    // Whose package it is (the system names an RPM package its own way) and
+    // how it comes back ("sudo dnf install NAME"), from its package database.
+    engine::PackageManagerWords::Family packageFamily = engine::PackageManagerWords::Family::dpkg;
     QString reinstall;
     // Why Brushwick will not remove it (dependants, an essential package).
     std::optional<QString> refusal;
@@ -68,9 +68,6 @@ struct UninstallReport {
     // Who removed it: a sentence that names what was removed is whole for
     // each package system, with `packageName` in it.
     engine::AppOrigin origin = engine::AppOrigin::package;
-    // What was removed as a noun phrase: "package vim", "snap hello",
-    // "Flatpak app org.example.App".
-    QString removedThing;
     // Items moved to the Trash with it (and kept there when removed).
     int trashedCount = 0;
     // The removal failed or was stopped after the files had moved: they are back.

@@ -204,7 +204,7 @@ QString interruptedLine(const app::TrashReport &report, bool undo) {
 
 // --- Trash, through the view model's all-or-nothing flow.
 
-int dryRun(const engine::GroupedResults &files) {
+int dryRun(const engine::GroupedResults &files, engine::Layout layout) {
     QByteArray out;
     std::size_t count = 0, missing = 0;
     for (const auto &[category, items] : files) {
@@ -226,7 +226,7 @@ int dryRun(const engine::GroupedResults &files) {
     //: %1 is a count of items ("3 items"), %2 their size ("1.2 MB").
     writeOut(Commands::tr("Dry run: %1 (%2) would move to the Trash; nothing moved.")
                  .append(u'\n')
-                 .arg(itemsText(count), platform::formatByteCount(engine::totalSize(files)))
+                 .arg(itemsText(count), engine::formatSize(engine::totalSize(files), layout))
                  .toUtf8());
     return exitSuccess;
 }
@@ -235,11 +235,12 @@ int dryRun(const engine::GroupedResults &files) {
 int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, const Invocation &in,
                const std::function<void()> &start) {
     if (in.dryRun)
-        return dryRun(files);
+        return dryRun(files, vm.locations().layout());
     const std::size_t count = engine::itemCount(files);
     //: %1 is a count of items ("3 items"), %2 their size ("1.2 MB").
     const auto consent = askConsent(Commands::tr("Move %1 (%2) to the Trash?")
-                                        .arg(itemsText(count), platform::formatByteCount(engine::totalSize(files))),
+                                        .arg(itemsText(count), engine::formatSize(engine::totalSize(files),
+                                                                                  vm.locations().layout())),
                                     in.yes);
     if (consent == Consent::noTerminal)
         return fail(exitUsage, Commands::tr("standard input is not a terminal; pass --yes to move files to the Trash"));
@@ -627,7 +628,7 @@ int uninstallCommand(const Invocation &in) {
     if (plan.refusal)
         return fail(exitFailure, *plan.refusal);
     const std::size_t count = engine::itemCount(files);
-    const QString size = platform::formatByteCount(engine::totalSize(files));
+    const QString size = engine::formatSize(engine::totalSize(files), vm.locations().layout());
     if (in.dryRun) {
         writeOut(uninstallDryRunLine(plan, count, size).toUtf8() + "\n");
         return exitSuccess;
@@ -738,14 +739,16 @@ int watchCommand(const Invocation &in) {
     return exitSuccess;
 }
 
-int statsCommand() {
+int statsCommand(const Invocation &in) {
     const auto &stats = app::AppStats::shared();
+    const auto layout =
+        (in.layout ? engine::Locations::fromEnvironment(*in.layout) : engine::Locations::fromEnvironment()).layout();
     //: The usage totals, one per line: the number of scans, of items moved to the
     //: Trash, the space recovered as shown ("1.2 MB") and the exact count of bytes.
     writeOut(Commands::tr("Scans: %1\nItems moved to the Trash: %2\nSpace recovered: %3 (%4 bytes)\n")
                  .arg(stats.totalScans())
                  .arg(stats.totalItemsTrashed())
-                 .arg(stats.formattedBytesRecovered())
+                 .arg(stats.formattedBytesRecovered(layout))
                  .arg(stats.totalBytesRecovered())
                  .toUtf8());
     return exitSuccess;
@@ -784,7 +787,7 @@ int runInvocation(const Invocation &in) {
     case Command::exclusions:
         return exclusionsCommand(in);
     case Command::stats:
-        return statsCommand();
+        return statsCommand(in);
     case Command::uninstall:
         return uninstallCommand(in);
     case Command::watch:

@@ -229,12 +229,12 @@ bool writeTable(const engine::GroupedResults &results, const OutputSink &write, 
         //: A category's heading in the results: %1 its name, %2 its count of items ("3 items"), %3 their size.
         if (!write(
                 OutputFormat::tr("%1 (%2, %3)")
-                    .arg(names.sectionName(category, items), itemCount(items.size()), platform::formatByteCount(size))
+                    .arg(names.sectionName(category, items), itemCount(items.size()), engine::formatSize(size, names.layout()))
                     .toUtf8() +
                 "\n"))
             return false;
         for (const auto &item : items) {
-            if (!write("  " + padded(item.formattedSize(), 10) + "  " + terminalPath(item.path, stdout) + "\n"))
+            if (!write("  " + padded(item.formattedSize(names.layout()), 10) + "  " + terminalPath(item.path, stdout) + "\n"))
                 return false;
         }
         if (!write("\n"))
@@ -242,7 +242,7 @@ bool writeTable(const engine::GroupedResults &results, const OutputSink &write, 
     }
     //: Below the results: %1 counts the items ("3 items"), %2 is their size.
     return write(OutputFormat::tr("Total: %1, %2")
-                     .arg(itemCount(count), platform::formatByteCount(engine::totalSize(results)))
+                     .arg(itemCount(count), engine::formatSize(engine::totalSize(results), names.layout()))
                      .toUtf8() +
                  "\n");
 }
@@ -268,7 +268,7 @@ QJsonObject itemObject(const engine::FileItem &item, const engine::CategoryNames
         {QStringLiteral("name"), item.name()},
         {QStringLiteral("path"), QString::fromUtf8(path)},
         {QStringLiteral("category"), engine::rawValue(item.category)},
-        {QStringLiteral("categoryName"), names.name(item)},
+        {QStringLiteral("categoryName"), names.englishName(item)},
         {QStringLiteral("size"), qint64(item.size)},
         {QStringLiteral("modified"), item.dateModified && item.dateModified->isValid()
                                          ? QJsonValue(item.dateModified->toUTC().toString(Qt::ISODateWithMs))

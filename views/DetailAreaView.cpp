@@ -133,21 +133,6 @@ void DetailAreaView::showProgress() {
     }
 }
 
-bool DetailAreaView::errorAboutAccess(const State::Error &error) {
-    // Judged once, as the error arrives: a batch that just failed for want of
-    // access ends in it (the state before was the batch's).
-    const int trashing = int(State{State::Trashing{}}.value.index());
-    if (shownKind_ != int(State{State::Error{}}.value.index()) || judgedError_ != error.message) {
-        const auto &report = vm_.trash().lastTrashReport();
-        judgedError_ = error.message;
-        errorAboutAccess_ = shownKind_ == trashing && !report.interrupted &&
-                            std::any_of(report.failures.begin(), report.failures.end(), [](const app::TrashFailure &f) {
-                                return f.reason == app::TrashFailureReason::noFullDiskAccess;
-                            });
-    }
-    return errorAboutAccess_;
-}
-
 void DetailAreaView::showState() {
     const State &state = vm_.state();
     const int kind = int(state.value.index());
@@ -185,17 +170,24 @@ void DetailAreaView::showState() {
                        },
                        [this](const State::Error &error) -> QWidget * {
                            error_->setNotes(vm_.resultNotes());
-                           // An uninstall's failure reads as a sentence, the package
-                           // system's own words below it.
-                           const auto report = uninstaller_ ? uninstaller_->lastReport() : std::nullopt;
-                           if (report && report->failedAfterMove && report->message == error.message)
-                               error_->setFailure(report->message, report->detail);
-                           else if (const auto &picked = vm_.pickedApp();
-                                    picked && error.message == app::MainViewModel::noRelatedFilesMessage(picked->name))
-                               // The scan of the picked app found nothing (said in its own words).
-                               error_->setNoFiles(picked->name);
-                           else
-                               error_->setMessage(error.message, errorAboutAccess(error));
+                           switch (error.kind) {
+                           case State::Error::Kind::uninstallFailed:
+                               // An uninstall's failure reads as a sentence, the package
+                               // system's own words below it.
+                               if (const auto report = uninstaller_ ? uninstaller_->lastReport() : std::nullopt)
+                                   error_->setFailure(report->message, report->detail);
+                               else
+                                   error_->setMessage(error.message, false);
+                               break;
+                           case State::Error::Kind::noRelatedFiles:
+                               error_->setNoFiles(error.appName);
+                               break;
+                           case State::Error::Kind::noFullDiskAccess:
+                           case State::Error::Kind::other:
+                               error_->setMessage(error.message,
+                                                  error.kind == State::Error::Kind::noFullDiskAccess);
+                               break;
+                           }
                            return error_;
                        },
                    },

@@ -56,7 +56,6 @@ protected:
 private:
     void showState();
     void showProgress();
-    bool errorAboutAccess(const app::State::Error &error);
 
     app::MainViewModel &vm_;
     QStackedWidget *stack_;
@@ -69,8 +68,6 @@ private:
     ErrorPanelView *error_;
     int shownKind_ = -1;
     // The error on show, and whether it is about missing access.
-    QString judgedError_;
-    bool errorAboutAccess_ = false;
     // What went with the uninstall's batch on show (the removed package).
     QString uninstallNote_;
     app::Uninstaller *uninstaller_;

@@ -106,9 +106,26 @@ IdlePanelView::IdlePanelView(app::AppStats &stats, DropZoneView::DropHandler onD
     layout->addWidget(removalFindings_, 0, Qt::AlignHCenter);
 
     layout->addSpacing(40);
-    layout->addWidget(new StatisticsCardView(stats), 0, Qt::AlignHCenter);
+    layout->addWidget(new StatisticsCardView(stats, homeLayout), 0, Qt::AlignHCenter);
     layout->addStretch(1);
 }
+
+namespace {
+// After an undo of an uninstall: the files came back, the app did not.
+QString staysRemovedText(engine::AppOrigin origin, const QString &name) {
+    switch (origin) {
+    case engine::AppOrigin::snap:
+        //: %1 is the snap's name; the command to install it again follows on the next line.
+        return IdlePanelView::tr("The snap %1 stays removed. To install it again:").arg(name);
+    case engine::AppOrigin::flatpak:
+        //: %1 is the Flatpak app's id; the command to install it again follows on the next line.
+        return IdlePanelView::tr("The Flatpak app %1 stays removed. To install it again:").arg(name);
+    default:
+        //: %1 is the package's name; the command to install it again follows on the next line.
+        return IdlePanelView::tr("The package %1 stays removed. To install it again:").arg(name);
+    }
+}
+} // namespace
 
 QString IdlePanelView::headline(const app::StartNote &note) {
     switch (note.kind) {
@@ -133,9 +150,9 @@ QStringList IdlePanelView::lines(const app::StartNote &note) {
             "views::IdlePanelView",
             QT_TRANSLATE_N_NOOP("views::IdlePanelView", "%n item(s) could not come back: no longer in the Trash."),
             note.itemsNotBack);
-    if (!note.removedThing.isEmpty())
+    if (!note.removedName.isEmpty())
         // The command on a line of its own, whole, to be copied.
-        out << tr("The %1 stays removed. To install it again:").arg(note.removedThing) << note.reinstallCommand;
+        out << staysRemovedText(note.removedOrigin, note.removedName) << note.reinstallCommand;
     return out;
 }
 

@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QString>
 
+#include <cstdint>
+
 namespace views {
 
 // The words the window uses for things each desktop names its own way: the
@@ -29,8 +31,11 @@ struct LayoutWords {
     bool countsShownApps = false;
     // A found item's row says, under its path, why it was found.
     bool showsMatchReasons = false;
+    engine::Layout layout = engine::Layout::macos;
 
     static LayoutWords of(engine::Layout layout);
+    // A byte count as this layout writes sizes.
+    QString size(std::int64_t bytes) const;
 
     // `count` items of which `folders` are folders, counted: "2 FILES",
     // "1 FOLDER", "3 ITEMS".

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ResultsListModel.h"
 
+#include "engine/FileItem.h"
+
 #include "app/ResultsFilter.h"
 #include "app/ResultsModel.h"
 #include "platform/ByteCountFormatter.h"
@@ -35,6 +37,10 @@ ResultsListModel::ResultsListModel(app::ResultsFilter *filter, QObject *parent)
 
 ResultsModel *ResultsListModel::resultsModel() const {
     return filter_->resultsModel();
+}
+
+QString ResultsListModel::sizeText(std::int64_t bytes) const {
+    return engine::formatSize(bytes, resultsModel()->categoryNames().layout());
 }
 
 void ResultsListModel::rebuild() {
@@ -151,7 +157,7 @@ QVariant ResultsListModel::data(const QModelIndex &index, int role) const {
     case ResultsModel::SizeRole:
         return qint64(section.size);
     case ResultsModel::SizeTextRole:
-        return platform::formatByteCount(section.size);
+        return sizeText(section.size);
     case Qt::ToolTipRole:
         return {};
     case Qt::AccessibleDescriptionRole:
@@ -160,7 +166,7 @@ QVariant ResultsListModel::data(const QModelIndex &index, int role) const {
         return tr("%1, %2, %3")
             .arg(platform::countText("ResultsListModel", QT_TRANSLATE_N_NOOP("ResultsListModel", "%n file(s)"),
                                      section.visible),
-                 platform::formatByteCount(section.size),
+                 sizeText(section.size),
                  isExpanded(section.category) ? tr("expanded") : tr("collapsed"));
     default:
         return filterSection.data(role);

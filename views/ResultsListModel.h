@@ -53,6 +53,8 @@ public:
     Qt::DropActions supportedDragActions() const override { return Qt::CopyAction; }
 
 private:
+    // A byte count as the results' layout writes sizes.
+    QString sizeText(std::int64_t bytes) const;
     struct Section {
         engine::FileCategory category;
         int filterRow = 0; // row of the category in the filter

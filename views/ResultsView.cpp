@@ -125,11 +125,11 @@ QString ResultsView::confirmationTitle(int count) {
     return platform::countText("ResultsView", QT_TRANSLATE_N_NOOP("ResultsView", "MOVE %n FILE(S) TO TRASH?"), count);
 }
 
-QString ResultsView::tickedSizeText(std::int64_t ticked, std::int64_t total) {
+QString ResultsView::tickedSizeText(const LayoutWords &words, std::int64_t ticked, std::int64_t total) {
     // Nothing reads "0 BYTES" beside "7 BYTES" or "3 MB", not "ZERO KB".
-    const auto size = [](std::int64_t bytes) {
+    const auto size = [&](std::int64_t bytes) {
         //: An empty selection's size in the results' footer, beside sizes such as "7 BYTES" or "3 MB".
-        return bytes == 0 ? tr("0 BYTES") : platform::formatByteCount(bytes).toUpper();
+        return bytes == 0 ? tr("0 BYTES") : words.size(bytes).toUpper();
     };
     return tr("%1 OF %2").arg(size(ticked), size(total));
 }
@@ -138,7 +138,7 @@ QString ResultsView::confirmationTitle(const LayoutWords &words, int count, int 
     if (!words.showsTickedSize && !words.namesFolders)
         return confirmationTitle(count);
     return tr("MOVE %1 (%2) TO TRASH?")
-        .arg(words.countedItems(count, folders), platform::formatByteCount(size).toUpper());
+        .arg(words.countedItems(count, folders), words.size(size).toUpper());
 }
 
 QString ResultsView::exportedText(int count, const QString &path) {
@@ -483,7 +483,7 @@ void ResultsView::applyQuery() {
 
 void ResultsView::updateTexts() {
     const int total = model_.totalCount();
-    const QString sizeText = platform::formatByteCount(model_.totalSize());
+    const QString sizeText = words_.size(model_.totalSize());
     if (words_.namesFolders) {
         const int folders = model_.folderCount();
         //: The results' footer; %1 is a count with its noun ("3 FILES", "1 FOLDER", "2 ITEMS").
@@ -499,7 +499,7 @@ void ResultsView::updateTexts() {
     selectedCount_->setText(QString::number(ticked));
     selectedOf_->setText(selectionOfText(visible));
     // What the trash button would free, beside what was found.
-    footerSize_->setText(words_.showsTickedSize ? tickedSizeText(model_.tickedSize(), model_.totalSize()) : sizeText);
+    footerSize_->setText(words_.showsTickedSize ? tickedSizeText(words_, model_.tickedSize(), model_.totalSize()) : sizeText);
     selectButton_->setText(ticked < visible ? tr("SELECT ALL") : tr("DESELECT ALL"));
     selectButton_->updateGeometry();
     fitFooter();

@@ -53,7 +53,7 @@ public:
     static QString selectionOfText(int visible);
     static QString confirmationTitle(int count);
     // The ticked size beside the total, in the footer of the Linux layout: "7 BYTES OF 3 MB".
-    static QString tickedSizeText(std::int64_t ticked, std::int64_t total);
+    static QString tickedSizeText(const LayoutWords &words, std::int64_t ticked, std::int64_t total);
     // The confirmation of the Linux layout names the ticked size: "MOVE 2 ITEMS (3 MB) TO TRASH?".
     static QString confirmationTitle(const LayoutWords &words, int count, int folders, std::int64_t size);
     // The line an export leaves: "Exported 3 items to /home/u/x.csv."

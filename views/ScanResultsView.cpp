@@ -191,7 +191,8 @@ void ScanResultsView::confirmUninstall() {
     box->setIcon(QMessageBox::NoIcon);
     box->setWindowTitle(tr("Uninstall"));
     box->setText(uninstallTitle(plan->app.name));
-    box->setInformativeText(uninstallDetails(*plan, count, platform::formatByteCount(engine::totalSize(ticked))));
+    box->setInformativeText(
+        uninstallDetails(*plan, count, engine::formatSize(engine::totalSize(ticked), vm_.locations().layout())));
     auto *go = box->addButton(tr("UNINSTALL"), QMessageBox::DestructiveRole);
     go->setObjectName(QStringLiteral("confirmUninstall"));
     auto *cancel = box->addButton(tr("CANCEL"), QMessageBox::RejectRole);

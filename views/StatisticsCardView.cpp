@@ -28,7 +28,8 @@ protected:
 };
 } // namespace
 
-StatisticsCardView::StatisticsCardView(app::AppStats &stats, QWidget *parent) : QWidget(parent), stats_(stats) {
+StatisticsCardView::StatisticsCardView(app::AppStats &stats, engine::Layout homeLayout, QWidget *parent)
+    : QWidget(parent), stats_(stats), layout_(homeLayout) {
     setObjectName(QStringLiteral("statisticsCard"));
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -61,7 +62,7 @@ QSize StatisticsCardView::sizeHint() const {
 void StatisticsCardView::showTotals() {
     scans_->setValue(QString::number(stats_.totalScans()));
     trashed_->setValue(QString::number(stats_.totalItemsTrashed()));
-    recovered_->setValue(stats_.formattedBytesRecovered());
+    recovered_->setValue(stats_.formattedBytesRecovered(layout_));
 }
 
 void StatisticsCardView::paintEvent(QPaintEvent *) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/Layout.h"
 #include <QWidget>
 
 namespace app {
@@ -15,7 +16,7 @@ class StatView;
 class StatisticsCardView : public QWidget {
     Q_OBJECT
 public:
-    explicit StatisticsCardView(app::AppStats &stats, QWidget *parent = nullptr);
+    explicit StatisticsCardView(app::AppStats &stats, engine::Layout layout, QWidget *parent = nullptr);
 
     QSize sizeHint() const override;
 
@@ -26,6 +27,7 @@ private:
     void showTotals();
 
     app::AppStats &stats_;
+    engine::Layout layout_;
     StatView *scans_;
     StatView *trashed_;
     StatView *recovered_;

@@ -210,7 +210,7 @@ TEST(LinuxViewModel, AnUndoShowsTheAppAgainOrSaysWhatCameBack) {
     EXPECT_TRUE(vm.state().is<app::State::Idle>());
     EXPECT_FALSE(vm.pickedApp());
     EXPECT_TRUE(vm.resultNotes().isEmpty()) << "no stale word on removed packages";
-    EXPECT_EQ(vm.startNote(), (app::StartNote{app::StartNote::Kind::undone, 1, 0, {}, {}}));
+    EXPECT_EQ(vm.startNote(), (app::StartNote{app::StartNote::Kind::undone, 1, 0}));
     EXPECT_TRUE(fs::exists(sys.config() / "galculator/galculator.conf"));
 
     // The next action ends the note.

@@ -329,13 +329,13 @@ TEST(AppStatsTest, StoredFormsAndRelaunch) {
 
     // A save overwrites a damaged value, and a relaunch sees the totals.
     auto stats = AppStats::load();
-    EXPECT_EQ(stats->formattedBytesRecovered(), QStringLiteral("0 bytes"));
+    EXPECT_EQ(stats->formattedBytesRecovered(engine::Layout::macos), QStringLiteral("0 bytes"));
     stats->setTotalScans(7);
     stats->setTotalBytesRecovered(1'500'000);
     stats->save();
     const auto relaunched = AppStats::load();
     EXPECT_EQ(relaunched->totalScans(), 7);
-    EXPECT_EQ(relaunched->formattedBytesRecovered(), QStringLiteral("1.5 MB"));
+    EXPECT_EQ(relaunched->formattedBytesRecovered(engine::Layout::macos), QStringLiteral("1.5 MB"));
 }
 
 // The scanned state and the results model hold one list; the model is the one

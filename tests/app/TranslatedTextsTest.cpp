@@ -80,7 +80,6 @@ TEST_F(TranslatedTexts, EveryUninstallSentenceIsTranslatedWholeForEachKind) {
             EXPECT_TRUE(removed.contains(name));
             EXPECT_EQ(removed.contains(QStringLiteral("3")), moved == 3) << removed.toStdString();
         }
-        EXPECT_TRUE(marked(removedThingText(origin, name)));
         for (const auto stage :
              {RemovalStage::starting, RemovalStage::queued, RemovalStage::waitingForAuthorisation,
               RemovalStage::waitingForLock, RemovalStage::resolving, RemovalStage::removing, RemovalStage::finishing}) {

@@ -13,6 +13,8 @@
 #include <QRegularExpression>
 #include <QSet>
 
+#include <fstream>
+
 #include <map>
 
 namespace fs = std::filesystem;
@@ -73,16 +75,29 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(fixtures::cliProgram().isEmpty()) << "BRUSHWICK_CLI is not set";
         fs::create_directories(linuxHome);
+        writeFile(linuxHome / ".local/share/applications/quill.desktop",
+                  "[Desktop Entry]\nType=Application\nName=Quill\nExec=quill\n");
+        writeFile(linuxHome / ".config/quill/settings.ini", std::string(1500, 's'));
+        writeFile(linuxHome / ".cache/quill/data", std::string(2'500'000, 'c'));
         macos.withLibraryFolders();
         macos.bundle("Applications/Foo Writer.app", {.identifier = "com.example.foo", .displayName = "Foo Writer"});
         macos.file("Library/Preferences/com.example.foo.plist", 1500);
         macos.file("Library/Caches/com.example.foo/data", 2'500'000);
     }
 
-    QString run(const Invocation &invocation, const QString &language) const {
+    static void writeFile(const fs::path &path, const std::string &text) {
+        fs::create_directories(path.parent_path());
+        std::ofstream(path) << text;
+    }
+
+    // `locale` sets LC_ALL, the numbers' language.
+    QString run(const Invocation &invocation, const QString &language, const QString &locale = {}) const {
         const fs::path home = invocation.macosHome ? macos.home() : linuxHome;
         auto environment = fixtures::XdgFolders::below(home).environment();
-        environment.remove(QStringLiteral("LC_ALL"));
+        if (locale.isEmpty())
+            environment.remove(QStringLiteral("LC_ALL"));
+        else
+            environment.insert(QStringLiteral("LC_ALL"), locale);
         environment.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
         if (language.isEmpty())
             environment.remove(QStringLiteral("LANGUAGE"));
@@ -169,6 +184,29 @@ TEST_P(CliLanguageTest, MachineOutputStaysAsItIs) {
             << english.toStdString();
         EXPECT_EQ(run({args, true}, language), english);
     }
+    // The Linux layout's category words are translated in the window, never in the exports.
+    for (const QStringList &args :
+         {QStringList{QStringLiteral("scan"), QStringLiteral("quill"), QStringLiteral("--json")},
+          QStringList{QStringLiteral("scan"), QStringLiteral("quill"), QStringLiteral("--csv")}}) {
+        SCOPED_TRACE(args.join(u' ').toStdString());
+        const QString english = run({args}, {});
+        EXPECT_TRUE(english.contains(QStringLiteral("\"Settings\"")) && english.contains(QStringLiteral("\"Cache\"")))
+            << english.toStdString();
+        EXPECT_EQ(run({args}, language, language + u'_' + language.toUpper() + QStringLiteral(".UTF-8")), english);
+    }
+}
+
+// The Linux layout writes sizes in the numbers of the user's locale; the
+// macOS layout keeps its own format in every language.
+TEST_P(CliLanguageTest, SizesFollowTheLocaleInTheLinuxLayout) {
+    const QString language = QString::fromLatin1(GetParam());
+    const QString locale = language + u'_' + language.toUpper() + QStringLiteral(".UTF-8");
+    const QString linuxOut = run({{QStringLiteral("scan"), QStringLiteral("quill")}}, language, locale);
+    EXPECT_TRUE(linuxOut.contains(QStringLiteral("2,5 MB")) || linuxOut.contains(QStringLiteral("2,5\u00a0MB")))
+        << linuxOut.toStdString();
+    EXPECT_FALSE(linuxOut.contains(QStringLiteral("2.5 MB"))) << linuxOut.toStdString();
+    const QString macos = run({{QStringLiteral("scan"), QStringLiteral("com.example.foo")}, true}, language, locale);
+    EXPECT_TRUE(macos.contains(QStringLiteral("2.5 MB"))) << macos.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, CliLanguageTest, ::testing::Values("de", "fr", "es"),

@@ -433,10 +433,20 @@ TEST(IdlePanelTextTest, TheStartPanelSaysWhatEndedThere) {
         {{StartNote::Kind::undone, 3, 1},
          "3 ITEMS PUT BACK FROM THE TRASH",
          {QStringLiteral("1 item could not come back: no longer in the Trash.")}},
-        {{StartNote::Kind::undone, 2, 0, QStringLiteral("package bwtoy"), QStringLiteral("apt install bwtoy")},
+        {{StartNote::Kind::undone, 2, 0, QStringLiteral("apt install bwtoy"), engine::AppOrigin::package,
+          QStringLiteral("bwtoy")},
          "2 ITEMS PUT BACK FROM THE TRASH",
          {QStringLiteral("The package bwtoy stays removed. To install it again:"),
           QStringLiteral("apt install bwtoy")}},
+        {{StartNote::Kind::undone, 1, 0, QStringLiteral("snap install hello"), engine::AppOrigin::snap,
+          QStringLiteral("hello")},
+         "1 ITEM PUT BACK FROM THE TRASH",
+         {QStringLiteral("The snap hello stays removed. To install it again:"), QStringLiteral("snap install hello")}},
+        {{StartNote::Kind::undone, 1, 0, QStringLiteral("flatpak install --user flathub org.example.App"),
+          engine::AppOrigin::flatpak, QStringLiteral("org.example.App")},
+         "1 ITEM PUT BACK FROM THE TRASH",
+         {QStringLiteral("The Flatpak app org.example.App stays removed. To install it again:"),
+          QStringLiteral("flatpak install --user flathub org.example.App")}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(IdlePanelView::headline(c.note), QString::fromLatin1(c.headline)) << c.headline;
