@@ -450,8 +450,7 @@ void MainViewModel::follow(Uninstaller &uninstaller) {
             return;
         // An undo of the batch says what it cannot bring back.
         if (report->removed && !report->batchId.isEmpty())
-            removals_[report->batchId] = {report->reinstallCommand, report->origin,
-                                          report->packageName};
+            removals_[report->batchId] = {report->reinstallCommand, report->origin, report->packageName};
         if (report->removed)
             refreshInstalledApps(); // its desktop entries are gone with it
         else if (report->failedAfterMove)

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/ResultsModel.h"
 
-
 #include <algorithm>
 #include <climits>
 #include <string_view>

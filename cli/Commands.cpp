@@ -238,10 +238,10 @@ int trashFiles(app::MainViewModel &vm, const engine::GroupedResults &files, cons
         return dryRun(files, vm.locations().layout());
     const std::size_t count = engine::itemCount(files);
     //: %1 is a count of items ("3 items"), %2 their size ("1.2 MB").
-    const auto consent = askConsent(Commands::tr("Move %1 (%2) to the Trash?")
-                                        .arg(itemsText(count), engine::formatSize(engine::totalSize(files),
-                                                                                  vm.locations().layout())),
-                                    in.yes);
+    const auto consent =
+        askConsent(Commands::tr("Move %1 (%2) to the Trash?")
+                       .arg(itemsText(count), engine::formatSize(engine::totalSize(files), vm.locations().layout())),
+                   in.yes);
     if (consent == Consent::noTerminal)
         return fail(exitUsage, Commands::tr("standard input is not a terminal; pass --yes to move files to the Trash"));
     if (consent == Consent::declined)

@@ -227,14 +227,15 @@ bool writeTable(const engine::GroupedResults &results, const OutputSink &write, 
             engine::totalSize(results, [&](const engine::FileItem &item) { return item.category == category; });
         count += items.size();
         //: A category's heading in the results: %1 its name, %2 its count of items ("3 items"), %3 their size.
-        if (!write(
-                OutputFormat::tr("%1 (%2, %3)")
-                    .arg(names.sectionName(category, items), itemCount(items.size()), engine::formatSize(size, names.layout()))
-                    .toUtf8() +
-                "\n"))
+        if (!write(OutputFormat::tr("%1 (%2, %3)")
+                       .arg(names.sectionName(category, items), itemCount(items.size()),
+                            engine::formatSize(size, names.layout()))
+                       .toUtf8() +
+                   "\n"))
             return false;
         for (const auto &item : items) {
-            if (!write("  " + padded(item.formattedSize(names.layout()), 10) + "  " + terminalPath(item.path, stdout) + "\n"))
+            if (!write("  " + padded(item.formattedSize(names.layout()), 10) + "  " + terminalPath(item.path, stdout) +
+                       "\n"))
                 return false;
         }
         if (!write("\n"))

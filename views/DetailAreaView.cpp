@@ -184,8 +184,7 @@ void DetailAreaView::showState() {
                                break;
                            case State::Error::Kind::noFullDiskAccess:
                            case State::Error::Kind::other:
-                               error_->setMessage(error.message,
-                                                  error.kind == State::Error::Kind::noFullDiskAccess);
+                               error_->setMessage(error.message, error.kind == State::Error::Kind::noFullDiskAccess);
                                break;
                            }
                            return error_;

@@ -166,8 +166,7 @@ QVariant ResultsListModel::data(const QModelIndex &index, int role) const {
         return tr("%1, %2, %3")
             .arg(platform::countText("ResultsListModel", QT_TRANSLATE_N_NOOP("ResultsListModel", "%n file(s)"),
                                      section.visible),
-                 sizeText(section.size),
-                 isExpanded(section.category) ? tr("expanded") : tr("collapsed"));
+                 sizeText(section.size), isExpanded(section.category) ? tr("expanded") : tr("collapsed"));
     default:
         return filterSection.data(role);
     }

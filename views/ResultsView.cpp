@@ -137,8 +137,7 @@ QString ResultsView::tickedSizeText(const LayoutWords &words, std::int64_t ticke
 QString ResultsView::confirmationTitle(const LayoutWords &words, int count, int folders, std::int64_t size) {
     if (!words.showsTickedSize && !words.namesFolders)
         return confirmationTitle(count);
-    return tr("MOVE %1 (%2) TO TRASH?")
-        .arg(words.countedItems(count, folders), words.size(size).toUpper());
+    return tr("MOVE %1 (%2) TO TRASH?").arg(words.countedItems(count, folders), words.size(size).toUpper());
 }
 
 QString ResultsView::exportedText(int count, const QString &path) {
@@ -499,7 +498,8 @@ void ResultsView::updateTexts() {
     selectedCount_->setText(QString::number(ticked));
     selectedOf_->setText(selectionOfText(visible));
     // What the trash button would free, beside what was found.
-    footerSize_->setText(words_.showsTickedSize ? tickedSizeText(words_, model_.tickedSize(), model_.totalSize()) : sizeText);
+    footerSize_->setText(words_.showsTickedSize ? tickedSizeText(words_, model_.tickedSize(), model_.totalSize())
+                                                : sizeText);
     selectButton_->setText(ticked < visible ? tr("SELECT ALL") : tr("DESELECT ALL"));
     selectButton_->updateGeometry();
     fitFooter();
