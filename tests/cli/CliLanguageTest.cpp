@@ -90,8 +90,16 @@ protected:
         std::ofstream(path) << text;
     }
 
-    // `locale` sets LC_ALL, the numbers' language.
+    // What it wrote on both outputs; `locale` sets LC_ALL, the numbers' language.
     QString run(const Invocation &invocation, const QString &language, const QString &locale = {}) const {
+        const fixtures::ProgramText text = start(invocation, language, locale);
+        return text.out + text.err;
+    }
+    // What it wrote on its standard output, which scripts read.
+    QString output(const Invocation &invocation, const QString &language, const QString &locale = {}) const {
+        return start(invocation, language, locale).out;
+    }
+    fixtures::ProgramText start(const Invocation &invocation, const QString &language, const QString &locale) const {
         const fs::path home = invocation.macosHome ? macos.home() : linuxHome;
         auto environment = fixtures::XdgFolders::below(home).environment();
         if (locale.isEmpty())
@@ -103,10 +111,9 @@ protected:
             environment.remove(QStringLiteral("LANGUAGE"));
         else
             environment.insert(QStringLiteral("LANGUAGE"), language);
-        const fixtures::ProgramText text(fixtures::runProgram(
+        return fixtures::ProgramText(fixtures::runProgram(
             invocation.program, invocation.args,
             {.environment = environment, .folder = QString::fromStdString(root.path().native()), .timeoutMs = 60000}));
-        return text.out + text.err;
     }
 
     fixtures::TempDir root;
@@ -179,20 +186,20 @@ TEST_P(CliLanguageTest, MachineOutputStaysAsItIs) {
                                     QStringList{QStringLiteral("scan"), foo, QStringLiteral("--csv")},
                                     QStringList{QStringLiteral("leftovers"), QStringLiteral("--json")}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
-        const QString english = run({args, true}, {});
+        const QString english = output({args, true}, {});
         EXPECT_TRUE(english.contains(QStringLiteral("com.example.foo")) || args.contains(QStringLiteral("leftovers")))
             << english.toStdString();
-        EXPECT_EQ(run({args, true}, language), english);
+        EXPECT_EQ(output({args, true}, language), english);
     }
     // The Linux layout's category words are translated in the window, never in the exports.
     for (const QStringList &args :
          {QStringList{QStringLiteral("scan"), QStringLiteral("quill"), QStringLiteral("--json")},
           QStringList{QStringLiteral("scan"), QStringLiteral("quill"), QStringLiteral("--csv")}}) {
         SCOPED_TRACE(args.join(u' ').toStdString());
-        const QString english = run({args}, {});
+        const QString english = output({args}, {});
         EXPECT_TRUE(english.contains(QStringLiteral("\"Settings\"")) && english.contains(QStringLiteral("\"Cache\"")))
             << english.toStdString();
-        EXPECT_EQ(run({args}, language, language + u'_' + language.toUpper() + QStringLiteral(".UTF-8")), english);
+        EXPECT_EQ(output({args}, language, language + u'_' + language.toUpper() + QStringLiteral(".UTF-8")), english);
     }
 }
 
