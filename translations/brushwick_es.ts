@@ -2728,7 +2728,7 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>MOVE TO TRASH CUT SHORT</source>
-        <translation>MOVER A LA PAPELERA INTERRUMPIDO</translation>
+        <translation>MOVIMIENTO A LA PAPELERA INTERRUMPIDO</translation>
     </message>
     <message>
         <source>NO FILES FOUND</source>
@@ -2870,7 +2870,7 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>The %1 stays removed. To install it again:</source>
-        <translation>%1 sigue eliminado. Para instalarlo de nuevo:</translation>
+        <translation>Deshacer no vuelve a instalar %1. Para hacerlo, use:</translation>
     </message>
 </context>
 <context>
@@ -3158,7 +3158,7 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>SEARCH FILES...</source>
-        <translation>BUSCAR ARCHIVOS...</translation>
+        <translation>BUSCAR...</translation>
     </message>
     <message>
         <source>Search found files</source>
@@ -3358,7 +3358,7 @@ categoría y los mueve a la papelera.</translation>
     </message>
     <message>
         <source>%1 MOVED TO TRASH</source>
-        <translation>%1 MOVIDO A LA PAPELERA</translation>
+        <translation>%1 EN LA PAPELERA</translation>
     </message>
 </context>
 <context>
