@@ -41,7 +41,11 @@ QSet<QString> sameWordsIn(const QString &language) {
     static const std::map<QString, QSet<QString>> words = {
         {QStringLiteral("de"), {}},
         {QStringLiteral("fr"), {}},
-        {QStringLiteral("es"), {}},
+        // The CSV header of apps --help: keys scripts read.
+        {QStringLiteral("es"),
+         {QStringLiteral("name"), QStringLiteral("version"), QStringLiteral("origin"), QStringLiteral("source"),
+          QStringLiteral("path"), QStringLiteral("launcher"), QStringLiteral("launchers"), QStringLiteral("program"),
+          QStringLiteral("icon")}},
     };
     const auto it = words.find(language);
     return it == words.end() ? QSet<QString>() : it->second;

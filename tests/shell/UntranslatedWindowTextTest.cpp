@@ -259,7 +259,7 @@ QSet<QString> sameWordsIn(const QString &language) {
     static const std::map<QString, QSet<QString>> words = {
         {QStringLiteral("de"), {}},
         {QStringLiteral("fr"), {}},
-        {QStringLiteral("es"), {}},
+        {QStringLiteral("es"), {QStringLiteral("general"), QStringLiteral("byte")}},
     };
     const auto it = words.find(language);
     return it == words.end() ? QSet<QString>() : it->second;
