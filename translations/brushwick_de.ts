@@ -321,7 +321,7 @@
     </message>
     <message>
         <source>The system message bus is not running, so the package manager cannot be reached.</source>
-        <translation>Der Systemnachrichtenbus läuft nicht, daher ist die Paketverwaltung nicht erreichbar.</translation>
+        <translation>Der Nachrichtenbus des Systems läuft nicht, daher ist die Paketverwaltung nicht erreichbar.</translation>
     </message>
     <message>
         <source>snapd is not running.</source>
@@ -861,7 +861,7 @@ Ein- oder ausschalten mit `brushwick-cli watch --enable` oder `--disable`.</tran
     </message>
     <message>
         <source>dry run: the move would fail; nothing moved</source>
-        <translation>Probelauf: das Verschieben würde fehlschlagen; nichts verschoben</translation>
+        <translation>Probelauf: Das Verschieben würde fehlschlagen; nichts verschoben</translation>
     </message>
     <message>
         <source>Dry run: %1 (%2) would move to the Trash; nothing moved.</source>
@@ -2302,7 +2302,7 @@ wenn Strg+C (SIGTERM, SIGHUP) ein Verschieben anhielt.
     <message>
         <source>its record holds a path that is not absolute and normalised</source>
         <extracomment>Why an item is not put back from the Trash</extracomment>
-        <translation>sein Eintrag enthält einen Pfad, der nicht absolut und normalisiert ist</translation>
+        <translation>der zugehörige Eintrag im Papierkorb enthält einen Pfad, der nicht absolut und normalisiert ist</translation>
     </message>
     <message>
         <source>it does not lie in one of this user&apos;s Trash folders</source>
