@@ -257,7 +257,8 @@ const QSet<QString> &sharedWords() {
 // Words one language writes as English does (lower case).
 QSet<QString> sameWordsIn(const QString &language) {
     static const std::map<QString, QSet<QString>> words = {
-        {QStringLiteral("de"), {}},
+        {QStringLiteral("de"),
+         {QStringLiteral("byte"), QStringLiteral("cache"), QStringLiteral("system"), QStringLiteral("version")}},
         {QStringLiteral("fr"), {}},
         {QStringLiteral("es"), {QStringLiteral("general"), QStringLiteral("byte")}},
     };
