@@ -38,7 +38,11 @@ const QSet<QString> &sharedWords() {
 QSet<QString> sameWordsIn(const QString &language) {
     static const std::map<QString, QSet<QString>> words = {
         {QStringLiteral("de"), {}},
-        {QStringLiteral("fr"), {}},
+        // The keys of the CSV header in the help of apps stay as they are.
+        {QStringLiteral("fr"),
+         {QStringLiteral("name"), QStringLiteral("version"), QStringLiteral("origin"), QStringLiteral("source"),
+          QStringLiteral("path"), QStringLiteral("launcher"), QStringLiteral("launchers"), QStringLiteral("program"),
+          QStringLiteral("icon")}},
         {QStringLiteral("es"), {}},
     };
     const auto it = words.find(language);

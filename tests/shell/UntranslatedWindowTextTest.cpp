@@ -258,7 +258,7 @@ const QSet<QString> &sharedWords() {
 QSet<QString> sameWordsIn(const QString &language) {
     static const std::map<QString, QSet<QString>> words = {
         {QStringLiteral("de"), {}},
-        {QStringLiteral("fr"), {}},
+        {QStringLiteral("fr"), {QStringLiteral("cache"), QStringLiteral("exclusions"), QStringLiteral("version")}},
         {QStringLiteral("es"), {}},
     };
     const auto it = words.find(language);
