@@ -1350,7 +1350,7 @@ ou dans un dossier d’applications du système (paquets, Flatpak, snap), et les
 AppImage de ~/Applications, ~/AppImages et ~/.local/bin. Chacune est affichée
 avec son nom, son identifiant d’application (celui de l’entrée de bureau,
 l’identifiant Flatpak ou le nom du snap), sa version et le chemin de son
-entrée de bureau, triées par nom sans tenir compte de la casse.
+entrée de bureau ; la liste est triée par nom sans tenir compte de la casse.
 
   --search TEXT   seulement les applications dont le nom contient TEXT, ou
                   dont l’identifiant de bureau, le programme, le paquet,
@@ -1359,7 +1359,7 @@ entrée de bureau, triées par nom sans tenir compte de la casse.
   --csv           affiche du CSV : l’en-tête
       id,name,version,origin,source,path,launcher,launchers,program,icon
                   puis une ligne par application, chaque champ entre
-                  guillemets droits ; les éléments de launchers (les autres
+                  guillemets doubles ; les éléments de launchers (les autres
                   entrées de bureau) sont joints par &quot;;&quot;, un &quot;;&quot; ou un &quot;\&quot;
                   à l’intérieur de l’un d’eux étant échappé par &quot;\&quot;
   --json          affiche du JSON : une liste d’objets ayant ces clés dans
@@ -1670,7 +1670,7 @@ chemin, triées par nom sans tenir compte de la casse.
   --csv           affiche du CSV : l’en-tête
       id,name,version,origin,source,path,launcher,launchers,program,icon
                   puis une ligne par application, chaque champ entre
-                  guillemets droits
+                  guillemets doubles
   --json          affiche du JSON : une liste d’objets ayant ces clés dans
                   cet ordre ; id est l’identifiant de paquet, origin vaut
                   &quot;bundle&quot;, version vaut null quand le paquet n’en indique
