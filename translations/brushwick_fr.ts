@@ -3876,7 +3876,7 @@ par catégorie et les met à la corbeille.</translation>
     
     <message>
         <source>Asking the package manager what uninstalling %1 takes...</source>
-        <translation>Demande au gestionnaire de paquets ce que désinstaller %1 implique...</translation>
+        <translation>Le gestionnaire de paquets évalue ce qu’implique la désinstallation de %1...</translation>
     </message>
     
     <message>
