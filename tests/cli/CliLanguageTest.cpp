@@ -41,20 +41,18 @@ QSet<QString> sameWordsIn(const QString &language) {
     static const std::map<QString, QSet<QString>> words = {
         {QStringLiteral("de"), {}},
         {QStringLiteral("fr"), {}},
-        // The CSV header of apps --help: keys scripts read.
-        {QStringLiteral("es"),
-         {QStringLiteral("name"), QStringLiteral("version"), QStringLiteral("origin"), QStringLiteral("source"),
-          QStringLiteral("path"), QStringLiteral("launcher"), QStringLiteral("launchers"), QStringLiteral("program"),
-          QStringLiteral("icon")}},
+        {QStringLiteral("es"), {}},
     };
     const auto it = words.find(language);
     return it == words.end() ? QSet<QString>() : it->second;
 }
 
 // The words of a line a translator would translate: no options, paths,
-// quoted or backticked text, placeholders in capitals, numbers or names.
+// quoted or backticked text, keys joined by commas (a CSV header),
+// placeholders in capitals, numbers or names.
 QStringList proseWords(QString line, const QString &language) {
-    static const QRegularExpression code(QStringLiteral(R"(`[^`]*`|"[^"]*"|\S*[/~.=\\]\S*|--?[\w-]+|\[[^\]]*\])"));
+    static const QRegularExpression code(
+        QStringLiteral(R"(`[^`]*`|"[^"]*"|\S*[/~.=\\]\S*|\w+(,\w+)+|--?[\w-]+|\[[^\]]*\])"));
     line.remove(code);
     QStringList words;
     static const QRegularExpression word(QStringLiteral(R"(\b[[:alpha:]][[:alpha:]']+\b)"));

@@ -259,7 +259,7 @@ QSet<QString> sameWordsIn(const QString &language) {
     static const std::map<QString, QSet<QString>> words = {
         {QStringLiteral("de"),
          {QStringLiteral("byte"), QStringLiteral("cache"), QStringLiteral("system"), QStringLiteral("version")}},
-        {QStringLiteral("fr"), {}},
+        {QStringLiteral("fr"), {QStringLiteral("cache"), QStringLiteral("exclusions"), QStringLiteral("version")}},
         {QStringLiteral("es"), {QStringLiteral("general"), QStringLiteral("byte")}},
     };
     const auto it = words.find(language);
