@@ -254,21 +254,6 @@
         <translation>%1 und %2</translation>
     </message>
     <message>
-        <source>snap %1</source>
-        <extracomment>What was removed, as a noun phrase: %1 is the snap&apos;s name</extracomment>
-        <translation>Snap-Paket %1</translation>
-    </message>
-    <message>
-        <source>Flatpak app %1</source>
-        <extracomment>What was removed, as a noun phrase: %1 is the Flatpak app&apos;s id</extracomment>
-        <translation>Flatpak-Anwendung %1</translation>
-    </message>
-    <message>
-        <source>package %1</source>
-        <extracomment>What was removed, as a noun phrase: %1 is the package&apos;s name</extracomment>
-        <translation>Paket %1</translation>
-    </message>
-    <message>
         <source>The snap %1 was not removed. %2</source>
         <extracomment>%1 is the snap&apos;s name, %2 a sentence saying why</extracomment>
         <translation>Das Snap-Paket %1 wurde nicht entfernt. %2</translation>
@@ -534,11 +519,6 @@
         <translation>die Flatpak-Anwendung %1 (%2) aus der Systeminstallation</translation>
     </message>
     <message>
-        <source>the %1 %2</source>
-        <extracomment>What a removal takes, as a noun phrase: %1 is the package system&apos;s own word for a package (&quot;package&quot;, &quot;RPM package&quot;, &quot;pacman package&quot;), %2 the packages&apos; names</extracomment>
-        <translation>das %1 %2</translation>
-    </message>
-    <message>
         <source>Brushwick cannot remove “%1” itself: no package it knows owns it.</source>
         <extracomment>%1 is the application&apos;s name</extracomment>
         <translation>Brushwick kann „%1“ nicht selbst entfernen: Es gehört zu keinem Paket, das Brushwick kennt.</translation>
@@ -580,9 +560,19 @@
         <translation>%1 Die Dateien liegen noch im Papierkorb: Danach wurde noch etwas anderes in den Papierkorb verschoben; machen Sie zuerst das rückgängig.</translation>
     </message>
     <message>
-        <source>package</source>
-        <extracomment>The word for a package where the package database gives none</extracomment>
-        <translation>Paket</translation>
+        <source>the RPM package %1</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 names the RPM packages (&quot;vim and vim-common&quot;)</extracomment>
+        <translation>das RPM-Paket %1</translation>
+    </message>
+    <message>
+        <source>the pacman package %1</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 names the pacman packages (&quot;vim and vim-runtime&quot;)</extracomment>
+        <translation>das pacman-Paket %1</translation>
+    </message>
+    <message>
+        <source>the package %1</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 names the packages (&quot;vim and vim-runtime&quot;)</extracomment>
+        <translation>das Paket %1</translation>
     </message>
 </context>
 <context>
@@ -2883,8 +2873,19 @@ nach Kategorie und verschiebt sie in den Papierkorb.</translation>
         </translation>
     </message>
     <message>
-        <source>The %1 stays removed. To install it again:</source>
-        <translation>%1 bleibt entfernt. Zum erneuten Installieren:</translation>
+        <source>The snap %1 stays removed. To install it again:</source>
+        <extracomment>%1 is the snap&apos;s name; the command to install it again follows on the next line.</extracomment>
+        <translation>Das Snap-Paket %1 bleibt entfernt. Zum erneuten Installieren:</translation>
+    </message>
+    <message>
+        <source>The Flatpak app %1 stays removed. To install it again:</source>
+        <extracomment>%1 is the Flatpak app&apos;s id; the command to install it again follows on the next line.</extracomment>
+        <translation>Die Flatpak-Anwendung %1 bleibt entfernt. Zum erneuten Installieren:</translation>
+    </message>
+    <message>
+        <source>The package %1 stays removed. To install it again:</source>
+        <extracomment>%1 is the package&apos;s name; the command to install it again follows on the next line.</extracomment>
+        <translation>Das Paket %1 bleibt entfernt. Zum erneuten Installieren:</translation>
     </message>
 </context>
 <context>

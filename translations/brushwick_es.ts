@@ -254,21 +254,6 @@
         <translation>%1 y %2</translation>
     </message>
     <message>
-        <source>snap %1</source>
-        <extracomment>What was removed, as a noun phrase: %1 is the snap&apos;s name</extracomment>
-        <translation>el snap %1</translation>
-    </message>
-    <message>
-        <source>Flatpak app %1</source>
-        <extracomment>What was removed, as a noun phrase: %1 is the Flatpak app&apos;s id</extracomment>
-        <translation>la aplicación Flatpak %1</translation>
-    </message>
-    <message>
-        <source>package %1</source>
-        <extracomment>What was removed, as a noun phrase: %1 is the package&apos;s name</extracomment>
-        <translation>el paquete %1</translation>
-    </message>
-    <message>
         <source>The snap %1 was not removed. %2</source>
         <extracomment>%1 is the snap&apos;s name, %2 a sentence saying why</extracomment>
         <translation>No se eliminó el snap %1. %2</translation>
@@ -534,11 +519,6 @@
         <translation>la aplicación Flatpak %1 (%2) de la instalación del sistema</translation>
     </message>
     <message>
-        <source>the %1 %2</source>
-        <extracomment>What a removal takes, as a noun phrase: %1 is the package system&apos;s own word for a package (&quot;package&quot;, &quot;RPM package&quot;, &quot;pacman package&quot;), %2 the packages&apos; names</extracomment>
-        <translation>el %1 %2</translation>
-    </message>
-    <message>
         <source>Brushwick cannot remove “%1” itself: no package it knows owns it.</source>
         <extracomment>%1 is the application&apos;s name</extracomment>
         <translation>Brushwick no puede eliminar «%1» por sí mismo: ningún paquete que conozca es su propietario.</translation>
@@ -580,9 +560,19 @@
         <translation>%1 Sus archivos siguen en la papelera: después de ellos se movió otra cosa a la papelera, así que deshaga eso primero.</translation>
     </message>
     <message>
-        <source>package</source>
-        <extracomment>The word for a package where the package database gives none</extracomment>
-        <translation>paquete</translation>
+        <source>the RPM package %1</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 names the RPM packages (&quot;vim and vim-common&quot;)</extracomment>
+        <translation>el paquete RPM %1</translation>
+    </message>
+    <message>
+        <source>the pacman package %1</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 names the pacman packages (&quot;vim and vim-runtime&quot;)</extracomment>
+        <translation>el paquete pacman %1</translation>
+    </message>
+    <message>
+        <source>the package %1</source>
+        <extracomment>What a removal takes, as a noun phrase: %1 names the packages (&quot;vim and vim-runtime&quot;)</extracomment>
+        <translation>el paquete %1</translation>
     </message>
 </context>
 <context>
@@ -2869,8 +2859,19 @@ categoría y los mueve a la papelera.</translation>
         </translation>
     </message>
     <message>
-        <source>The %1 stays removed. To install it again:</source>
-        <translation>Deshacer no vuelve a instalar %1. Para hacerlo, use:</translation>
+        <source>The snap %1 stays removed. To install it again:</source>
+        <extracomment>%1 is the snap&apos;s name; the command to install it again follows on the next line.</extracomment>
+        <translation>Deshacer no vuelve a instalar el snap %1. Para hacerlo, use:</translation>
+    </message>
+    <message>
+        <source>The Flatpak app %1 stays removed. To install it again:</source>
+        <extracomment>%1 is the Flatpak app&apos;s id; the command to install it again follows on the next line.</extracomment>
+        <translation>Deshacer no vuelve a instalar la aplicación Flatpak %1. Para hacerlo, use:</translation>
+    </message>
+    <message>
+        <source>The package %1 stays removed. To install it again:</source>
+        <extracomment>%1 is the package&apos;s name; the command to install it again follows on the next line.</extracomment>
+        <translation>Deshacer no vuelve a instalar el paquete %1. Para hacerlo, use:</translation>
     </message>
 </context>
 <context>

@@ -211,8 +211,9 @@ TEST_P(CliLanguageTest, SizesFollowTheLocaleInTheLinuxLayout) {
     const QString language = QString::fromLatin1(GetParam());
     const QString locale = language + u'_' + language.toUpper() + QStringLiteral(".UTF-8");
     const QString linuxOut = run({{QStringLiteral("scan"), QStringLiteral("quill")}}, language, locale);
-    EXPECT_TRUE(linuxOut.contains(QStringLiteral("2,5 MB")) || linuxOut.contains(QStringLiteral("2,5\u00a0MB")))
-        << linuxOut.toStdString();
+    // "2,5 MB" in German and Spanish, "2,5 Mo" in French (with a no-break space there).
+    static const QRegularExpression localSize(QStringLiteral("2,5[ \u00a0](MB|Mo)"));
+    EXPECT_TRUE(linuxOut.contains(localSize)) << linuxOut.toStdString();
     EXPECT_FALSE(linuxOut.contains(QStringLiteral("2.5 MB"))) << linuxOut.toStdString();
     const QString macos = run({{QStringLiteral("scan"), QStringLiteral("com.example.foo")}, true}, language, locale);
     EXPECT_TRUE(macos.contains(QStringLiteral("2.5 MB"))) << macos.toStdString();
