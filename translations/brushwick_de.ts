@@ -3252,6 +3252,14 @@ nach Kategorie und verschiebt sie in den Papierkorb.</translation>
     </message>
 </context>
 <context>
+    <name>views::RetroProgressBar</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage beside the progress bar; %1 is the number. Languages that set a space before the sign write it here (&quot;%1 %&quot;).</extracomment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>views::ScanProgressView</name>
     <message>
         <source>CANCEL</source>

@@ -3238,6 +3238,14 @@ categoría y los mueve a la papelera.</translation>
     </message>
 </context>
 <context>
+    <name>views::RetroProgressBar</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage beside the progress bar; %1 is the number. Languages that set a space before the sign write it here (&quot;%1 %&quot;).</extracomment>
+        <translation>%1 %</translation>
+    </message>
+</context>
+<context>
     <name>views::ScanProgressView</name>
     <message>
         <source>CANCEL</source>

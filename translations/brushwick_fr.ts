@@ -2875,17 +2875,17 @@ par catégorie et les met à la corbeille.</translation>
     <message>
         <source>The snap %1 stays removed. To install it again:</source>
         <extracomment>%1 is the snap&apos;s name; the command to install it again follows on the next line.</extracomment>
-        <translation>L’annulation ne réinstalle pas le snap %1. Pour le réinstaller :</translation>
+        <translation>L’annulation ne réinstalle pas le snap %1. Pour le réinstaller&#xa0;:</translation>
     </message>
     <message>
         <source>The Flatpak app %1 stays removed. To install it again:</source>
         <extracomment>%1 is the Flatpak app&apos;s id; the command to install it again follows on the next line.</extracomment>
-        <translation>L’annulation ne réinstalle pas l’application Flatpak %1. Pour la réinstaller :</translation>
+        <translation>L’annulation ne réinstalle pas l’application Flatpak %1. Pour la réinstaller&#xa0;:</translation>
     </message>
     <message>
         <source>The package %1 stays removed. To install it again:</source>
         <extracomment>%1 is the package&apos;s name; the command to install it again follows on the next line.</extracomment>
-        <translation>L’annulation ne réinstalle pas le paquet %1. Pour le réinstaller :</translation>
+        <translation>L’annulation ne réinstalle pas le paquet %1. Pour le réinstaller&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -3249,6 +3249,14 @@ par catégorie et les met à la corbeille.</translation>
         <source>0 BYTES</source>
         <extracomment>An empty selection&apos;s size in the results&apos; footer, beside sizes such as &quot;7 BYTES&quot; or &quot;3 MB&quot;.</extracomment>
         <translation>0 OCTET</translation>
+    </message>
+</context>
+<context>
+    <name>views::RetroProgressBar</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>A percentage beside the progress bar; %1 is the number. Languages that set a space before the sign write it here (&quot;%1 %&quot;).</extracomment>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

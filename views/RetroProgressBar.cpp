@@ -48,11 +48,12 @@ int RetroProgressBar::litSegmentCount(double progress, int segments) {
 
 QString RetroProgressBar::percentText(double progress) {
     const double percent = std::trunc(progress * 100.0);
-    if (!std::isfinite(percent))
-        return QStringLiteral("0%");
     // Beyond 2^53 a double has no fraction left; clamping keeps the cast defined.
     const double limit = 9007199254740992.0;
-    return QString::number(qint64(std::clamp(percent, -limit, limit))) + QLatin1Char('%');
+    const qint64 whole = std::isfinite(percent) ? qint64(std::clamp(percent, -limit, limit)) : 0;
+    //: A percentage beside the progress bar; %1 is the number. Languages that set a space
+    //: before the sign write it here ("%1 %").
+    return tr("%1%").arg(whole);
 }
 
 QSizeF RetroProgressBar::segmentSize(qreal width, qreal height, int segments) {

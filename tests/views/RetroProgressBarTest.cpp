@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/RetroProgressBar.h"
 
+#include "platform/Translations.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -9,6 +11,8 @@
 #include <limits>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 using views::RetroProgressBar;
 
@@ -93,4 +97,16 @@ TEST(RetroProgressBarAccessibilityTest, AReaderHearsTheValueAndThePercentage) {
     }
     EXPECT_EQ(spoken->valueInterface()->maximumValue().toDouble(), 100.0);
     EXPECT_EQ(spoken->valueInterface()->minimumValue().toDouble(), 0.0);
+}
+
+// Languages that set a space before the percent sign get it.
+TEST(RetroProgressBarTest, ThePercentageIsWrittenAsTheLanguageWritesIt) {
+    for (const auto &[language, expected] :
+         std::vector<std::pair<QString, QString>>{{QStringLiteral("de"), QStringLiteral("35\u00a0%")},
+                                                  {QStringLiteral("fr"), QStringLiteral("35\u00a0%")},
+                                                  {QStringLiteral("en_US"), QStringLiteral("35%")}}) {
+        platform::installTranslations({language});
+        EXPECT_EQ(RetroProgressBar::percentText(0.35), expected) << language.toStdString();
+    }
+    platform::removeTranslations();
 }
