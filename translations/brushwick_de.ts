@@ -1154,10 +1154,10 @@ Exit-Status: 0, auch wenn nichts passt; 2 bei einem Aufruffehler.
 (through Flatpak, which keeps its runtime; its data folder goes only as one
 of the files), together with its files in your home, as one step. First
 PackageKit simulates the removal: Brushwick refuses when other packages
-depend on it or when it is essential to the system. Then the files go to the Trash as one batch, and
-the package is removed; when the removal fails or authorisation is refused,
-the files are put back. Authorisation is the system&apos;s (polkit): Brushwick
-never asks for a password itself.
+depend on it or when it is essential to the system. Then the files go to
+the Trash as one batch, and the package is removed; when the removal fails
+or authorisation is refused, the files are put back. Authorisation is the
+system&apos;s (polkit): Brushwick never asks for a password itself.
 
   --dry-run     print the packages and the files that would go; change nothing
   --yes         do not ask for confirmation
