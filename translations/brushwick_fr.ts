@@ -606,8 +606,10 @@
 Watches for removed apps and tells when one leaves files behind.
 Turn it on or off with `brushwick-cli watch --enable` or `--disable`.</source>
         <translation>Utilisation&#xa0;: brushwick-watch
-Surveille les applications supprimées et prévient quand l’une d’elles laisse des fichiers.
-Activez ou désactivez la surveillance avec `brushwick-cli watch --enable` ou `--disable`.</translation>
+Surveille les applications supprimées et prévient quand l’une d’elles
+laisse des fichiers.
+Activez ou désactivez la surveillance avec `brushwick-cli watch --enable`
+ou `--disable`.</translation>
     </message>
     <message>
         <source>brushwick-watch: unknown option &apos;%1&apos;</source>

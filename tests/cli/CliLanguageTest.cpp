@@ -219,6 +219,21 @@ TEST_P(CliLanguageTest, SizesFollowTheLocaleInTheLinuxLayout) {
     EXPECT_TRUE(macos.contains(QStringLiteral("2.5 MB"))) << macos.toStdString();
 }
 
+// Help written to a pipe is as the translator wrapped it: within 79
+// columns, for a terminal of 80.
+TEST_P(CliLanguageTest, HelpFitsAnEightyColumnTerminal) {
+    const QString language = QString::fromLatin1(GetParam());
+    for (const Invocation &invocation : invocations()) {
+        if (!invocation.args.contains(QStringLiteral("--help")))
+            continue;
+        SCOPED_TRACE(invocation.args.join(u' ').toStdString());
+        for (const QString &lang : {QString(), language}) {
+            for (const QString &line : output(invocation, lang).split(u'\n'))
+                EXPECT_LE(line.size(), 79) << lang.toStdString() << ": " << line.toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(ShippedLanguages, CliLanguageTest, ::testing::Values("de", "fr", "es"),
                          [](const auto &info) { return std::string(info.param); });
 
