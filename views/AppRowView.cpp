@@ -68,7 +68,7 @@ void AppRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, co
     painter->setPen(retroText());
     painter->setFont(retroFont13());
     painter->drawText(
-        QRect(x, y, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        QRect(x, y, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
         nameMetrics.elidedText(index.data(InstalledAppListModel::NameRole).toString(), Qt::ElideRight, textWidth));
     y += nameMetrics.height() + 2;
     QStringList details;
@@ -84,7 +84,8 @@ void AppRowView::paint(QPainter *painter, const QStyleOptionViewItem &option, co
         if (remaining <= 0)
             break;
         const QString shown = detailMetrics.elidedText(detail, Qt::ElideRight, remaining);
-        painter->drawText(QRect(dx, y, remaining, detailMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        painter->drawText(QRect(dx, y, remaining, detailMetrics.height()),
+                          Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shown);
         dx += detailMetrics.horizontalAdvance(shown) + 6;
     }
     // The focus mark only for keyboard use: a click already shows its row.

@@ -140,11 +140,13 @@ void DropZoneView::paintEvent(QPaintEvent *) {
     y += 56 + 12;
 
     painter.setFont(retroFont14());
-    painter.drawText(QRectF(0, y, width(), titleMetrics.height()), Qt::AlignCenter, tr("DROP AN APP HERE"));
+    painter.drawText(QRectF(0, y, width(), titleMetrics.height()), Qt::AlignCenter | Qt::TextDontClip,
+                     tr("DROP AN APP HERE"));
     y += titleMetrics.height() + 12;
     painter.setPen(retroDim());
     painter.setFont(retroFont11());
-    painter.drawText(QRectF(0, y, width(), hintMetrics.height()), Qt::AlignCenter, tr("OR CLICK TO BROWSE"));
+    painter.drawText(QRectF(0, y, width(), hintMetrics.height()), Qt::AlignCenter | Qt::TextDontClip,
+                     tr("OR CLICK TO BROWSE"));
 
     if (hasFocus()) {
         drawFocusMark(painter, QRectF(area).adjusted(4, 4, -4, -4), retroText());

@@ -202,18 +202,21 @@ void FileRowView::paintItem(QPainter *painter, const QStyleOptionViewItem &optio
     const int top = row.top() + (row.height() - nameMetrics.height() - 2 - pathMetrics.height() - reasonHeight) / 2;
     painter->setFont(retroFont12());
     painter->setPen(retroText());
-    painter->drawText(QRect(x, top, textWidth, nameMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+    painter->drawText(QRect(x, top, textWidth, nameMetrics.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
                       nameMetrics.elidedText(index.data(Qt::DisplayRole).toString(), Qt::ElideRight, textWidth));
     painter->setFont(retroFont10());
     painter->setPen(retroDim());
     painter->drawText(
-        QRect(x, top + nameMetrics.height() + 2, textWidth, pathMetrics.height()), Qt::AlignLeft | Qt::AlignVCenter,
+        QRect(x, top + nameMetrics.height() + 2, textWidth, pathMetrics.height()),
+        Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
         pathMetrics.elidedText(index.data(ResultsModel::PathTextRole).toString(), Qt::ElideMiddle, textWidth));
     if (!reason.isEmpty()) {
         painter->setPen(retroDim());
         painter->drawText(
             QRect(x, top + nameMetrics.height() + 4 + pathMetrics.height(), textWidth, pathMetrics.height()),
-            Qt::AlignLeft | Qt::AlignVCenter, pathMetrics.elidedText(reason, Qt::ElideRight, textWidth));
+            Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip,
+            pathMetrics.elidedText(reason, Qt::ElideRight, textWidth));
     }
 }
 
