@@ -11,6 +11,7 @@
 #include "shell/SystemColorScheme.h"
 #include "shell/UpdateAlert.h"
 #include "style/Theme.h"
+#include "tests/shell/TestShellOptions.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
@@ -68,15 +69,11 @@ public:
         vm = std::make_unique<app::MainViewModel>(locations, app::MainViewModelOptions{.stats = stats.get()});
         EXPECT_TRUE(fixtures::waitUntil([&] { return !vm->trash().isBusy(); }));
         settings.setValue(QStringLiteral("hasLaunched"), true);
-        shell = std::make_unique<shell::AppShell>(
-            *vm, *stats, settings,
-            shell::AppShell::Options{.services = {.browseFolder = QString::fromStdString(dir.path().native()),
-                                                  .accessSettings = std::nullopt,
-                                                  .reveal = [](const std::filesystem::path &) {}},
-                                     .watchPortal = false,
-                                     .manifestUrl = QUrl(QStringLiteral("http://127.0.0.1:1/brushwick/version.json")),
-                                     .exclusions = &exclusions,
-                                     .updateCheck = updateCheck});
+        shell = std::make_unique<shell::AppShell>(*vm, *stats, settings, [&] {
+            auto options = testShellOptions(dir.path(), exclusions);
+            options.updateCheck = updateCheck;
+            return options;
+        }());
         shell->start();
     }
     ~DesktopShell() {

@@ -10,6 +10,7 @@
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "style/Theme.h"
+#include "tests/shell/TestShellOptions.h"
 #include "tests/support/HomeBuilder.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
@@ -259,14 +260,7 @@ protected:
     }
     // The shell, in the language installed by then.
     void startShell() {
-        shell = std::make_unique<shell::AppShell>(
-            *vm, *stats, settings,
-            shell::AppShell::Options{.services = {.browseFolder = QString::fromStdString(dir.path().native()),
-                                                  .accessSettings = std::nullopt,
-                                                  .reveal = [](const std::filesystem::path &) {}},
-                                     .watchPortal = false,
-                                     .manifestUrl = QUrl(QStringLiteral("http://127.0.0.1:1/brushwick/version.json")),
-                                     .exclusions = &exclusions});
+        shell = std::make_unique<shell::AppShell>(*vm, *stats, settings, testShellOptions(dir.path(), exclusions));
         shell->start();
         window().resize(kSmallest);
         settleLayouts();

@@ -11,6 +11,7 @@
 #include "shell/AppShell.h"
 #include "shell/MainWindow.h"
 #include "style/Theme.h"
+#include "tests/shell/TestShellOptions.h"
 #include "tests/support/LinuxSystem.h"
 #include "tests/support/TestHome.h"
 #include "tests/support/ViewModelWaits.h"
@@ -156,14 +157,7 @@ public:
         vm = std::make_unique<app::MainViewModel>(sys.locations(), app::MainViewModelOptions{.stats = stats.get()});
         EXPECT_TRUE(fixtures::waitUntil([&] { return !vm->trash().isBusy(); }));
         settings.setValue(QStringLiteral("hasLaunched"), !firstLaunch);
-        shell = std::make_unique<shell::AppShell>(
-            *vm, *stats, settings,
-            shell::AppShell::Options{.services = {.browseFolder = QString::fromStdString(dir.path().native()),
-                                                  .accessSettings = std::nullopt,
-                                                  .reveal = [](const std::filesystem::path &) {}},
-                                     .watchPortal = false,
-                                     .manifestUrl = QUrl(QStringLiteral("http://127.0.0.1:1/brushwick/version.json")),
-                                     .exclusions = &exclusions});
+        shell = std::make_unique<shell::AppShell>(*vm, *stats, settings, testShellOptions(dir.path(), exclusions));
         shell->start();
     }
     ~TranslatedDesktop() {
