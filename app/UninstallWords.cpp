@@ -259,18 +259,17 @@ UninstallProgress removalProgress(engine::AppOrigin origin, const QString &name,
 }
 
 QString dependantsRefusal(const QString &packageName, const QStringList &others) {
-    // The verb agrees with the number of packages: Qt's plural forms through
-    // the translators; without a translation, English's two forms.
+    // The verb agrees with the number of packages.
     //: %1 is the package asked for; %2 the packages that need it, as a list ("a, b and c"); %n how many those are
     const char *const source =
         QT_TRANSLATE_N_NOOP("app::Uninstaller", "Removing %1 would also remove %2, which depend on it. Brushwick "
                                                 "removes one package at a time; remove those first if you no "
                                                 "longer need them.");
-    QString text = QCoreApplication::translate("app::Uninstaller", source, nullptr, int(others.size()));
-    if (others.size() == 1 && text == QLatin1String(source))
-        text = QStringLiteral("Removing %1 would also remove %2, which depends on it. Brushwick removes one package at "
-                              "a time; remove those first if you no longer need them.");
-    return text.arg(packageName, nameListText(others));
+    return platform::countText("app::Uninstaller", source,
+                               "Removing %1 would also remove %2, which depends on it. Brushwick removes one package "
+                               "at a time; remove those first if you no longer need them.",
+                               others.size())
+        .arg(packageName, nameListText(others));
 }
 
 } // namespace app

@@ -26,4 +26,15 @@ QString countText(const char *context, const char *source, qsizetype n) {
     return translated == untranslated ? english : translated;
 }
 
+QString countText(const char *context, const char *source, const char *englishOne, qsizetype n) {
+    // Without a translator's form the answer is the source, %n filled in (it
+    // has no "(s)" to drop): English then takes its own singular for 1.
+    const QString text = countText(context, source, n);
+    QString untranslated = QString::fromUtf8(source);
+    untranslated.replace(QLatin1String("%n"), QString::number(n));
+    if (n != 1 || text != untranslated)
+        return text;
+    return QString::fromUtf8(englishOne).replace(QLatin1String("%n"), QString::number(n));
+}
+
 } // namespace platform

@@ -12,4 +12,9 @@ namespace platform {
 // QT_TRANSLATE_N_NOOP(context, source) so that lupdate finds it.
 QString countText(const char *context, const char *source, qsizetype n);
 
+// The same where the English singular is more than a dropped "s" ("1
+// CATEGORY", "2 CATEGORIES"; "1 item moves", "2 items move"): `source` is the
+// English for any count but 1, `englishOne` the English for 1; both may hold %n.
+QString countText(const char *context, const char *source, const char *englishOne, qsizetype n);
+
 } // namespace platform

@@ -13,7 +13,6 @@
 #include "views/Clipboard.h"
 #include "views/ElidedLabel.h"
 #include "views/FileRowView.h"
-#include "views/IrregularCount.h"
 #include "views/LayoutWords.h"
 #include "views/ResultsListModel.h"
 #include "views/RetroButton.h"
@@ -114,7 +113,7 @@ QString ResultsView::foundText(const QString &countedItems, int categories) {
     //: The results' headline. %1 is a count with its noun ("3 FILES", "1 FOLDER", "2 ITEMS"), %2 the count of
     //: categories ("1 CATEGORY", "2 CATEGORIES").
     return tr("FOUND %1 ACROSS %2")
-        .arg(countedItems, irregularCount("views::ResultsView", categoriesSource, "%n CATEGORY", categories));
+        .arg(countedItems, platform::countText("views::ResultsView", categoriesSource, "%n CATEGORY", categories));
 }
 
 QString ResultsView::selectionOfText(int visible) {

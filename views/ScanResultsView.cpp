@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "views/ScanResultsView.h"
+#include "platform/CountText.h"
 
 #include "app/MainViewModel.h"
 #include "app/Uninstaller.h"
@@ -10,7 +11,6 @@
 #include "views/BusyIndicatorView.h"
 #include "views/ElidedLabel.h"
 #include "views/HeaderButtonRow.h"
-#include "views/IrregularCount.h"
 #include "views/RetroButton.h"
 #include "views/SurfaceView.h"
 
@@ -136,10 +136,10 @@ QString ScanResultsView::uninstallDetails(const app::UninstallPlan &plan, int fi
     text += QLatin1Char('\n');
     //: The uninstall confirmation: %n ticked items of the results, %1 their size ("3 MB").
     const char *const ticked = QT_TRANSLATE_N_NOOP("views::ScanResultsView", "%n ticked items (%1) move to the Trash.");
-    text += files == 0
-                ? tr("No files of yours are ticked: they stay where they are.")
-                : irregularCount("views::ScanResultsView", ticked, "%n ticked item (%1) moves to the Trash.", files)
-                      .arg(size);
+    text += files == 0 ? tr("No files of yours are ticked: they stay where they are.")
+                       : platform::countText("views::ScanResultsView", ticked,
+                                             "%n ticked item (%1) moves to the Trash.", files)
+                             .arg(size);
     text += QStringLiteral("\n\n");
     text += plan.origin == engine::AppOrigin::flatpak
                 ? tr("Undo puts the files back; removing the app cannot be undone (%1 installs it again).")
