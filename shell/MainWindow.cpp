@@ -26,8 +26,8 @@ MainWindow::MainWindow(app::MainViewModel &viewModel, app::AppStats &stats, view
     if (!services.reveal)
         services.reveal = &revealInFileBrowser;
     if (!services.preview)
-        services.preview = [](const std::vector<std::filesystem::path> &paths) {
-            QuickLookService::shared().preview(paths);
+        services.preview = [layout = viewModel.locations().layout()](const std::vector<std::filesystem::path> &paths) {
+            QuickLookService::shared().preview(paths, layout);
         };
     content_ = new views::ContentView(viewModel, stats, std::move(services));
     setCentralWidget(content_);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/PreviewContent.h"
 
+#include "engine/FileItem.h"
+
 #include "engine/VisibleName.h"
-#include "platform/ByteCountFormatter.h"
 #include "platform/DirectoryWalker.h"
 #include "platform/PropertyList.h"
 
@@ -124,7 +125,7 @@ PreviewContent textContent(QString text, bool truncated) {
     return content;
 }
 
-PreviewContent folderListing(const std::filesystem::path &folder, std::stop_token stop) {
+PreviewContent folderListing(const std::filesystem::path &folder, std::stop_token stop, engine::Layout layout) {
     struct Entry {
         QString name;
         bool folder;
@@ -155,7 +156,7 @@ PreviewContent folderListing(const std::filesystem::path &folder, std::stop_toke
         // Beside "53 bytes", an empty file reads "0 bytes", not "Zero KB".
         //: The size of an empty file in a folder's listing.
         const QString size = entry.size == 0 ? QCoreApplication::translate("shell::PreviewContent", "0 bytes")
-                                             : platform::formatByteCount(entry.size);
+                                             : engine::formatSize(entry.size, layout);
         text += size + QString(std::max<qsizetype>(1, 12 - size.size()), QLatin1Char(' ')) + entry.name +
                 (entry.folder ? QStringLiteral("/") : QString()) + QLatin1Char('\n');
     }
@@ -172,7 +173,7 @@ QString propertyListText(const QVariant &value) {
     return out;
 }
 
-PreviewContent readPreviewContent(const std::filesystem::path &item, std::stop_token stop) {
+PreviewContent readPreviewContent(const std::filesystem::path &item, std::stop_token stop, engine::Layout layout) {
     struct stat info {};
     if (::lstat(item.c_str(), &info) != 0) {
         PreviewContent content;
@@ -189,7 +190,7 @@ PreviewContent readPreviewContent(const std::filesystem::path &item, std::stop_t
             false);
     }
     if (S_ISDIR(info.st_mode))
-        return folderListing(item, stop);
+        return folderListing(item, stop, layout);
     if (!S_ISREG(info.st_mode))
         return textContent(QCoreApplication::translate("shell::PreviewContent", "A special file: nothing to show."),
                            false);

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/Layout.h"
 #include <QImage>
 #include <QString>
 
@@ -32,8 +33,10 @@ struct PreviewContent {
     static constexpr std::int64_t kImageLimit = 64 * 1024 * 1024;
 };
 
-// Reads `item` for the preview. A symbolic link is shown as itself.
-PreviewContent readPreviewContent(const std::filesystem::path &item, std::stop_token stop = {});
+// Reads `item` for the preview, with sizes as `layout` writes them. A
+// symbolic link is shown as itself.
+PreviewContent readPreviewContent(const std::filesystem::path &item, std::stop_token stop = {},
+                                  engine::Layout layout = engine::Layout::macos);
 
 // A property list's value as indented text ("key = value" lines).
 QString propertyListText(const QVariant &value);

@@ -98,7 +98,7 @@ QWidget *QuickLookService::window() const {
     return window_;
 }
 
-void QuickLookService::preview(std::vector<std::filesystem::path> urls) {
+void QuickLookService::preview(std::vector<std::filesystem::path> urls, engine::Layout layout) {
     urls_ = std::move(urls);
     reading_.request_stop(); // an older read's result is dropped
     reading_ = std::stop_source();
@@ -115,7 +115,7 @@ void QuickLookService::preview(std::vector<std::filesystem::path> urls) {
     window_->activateWindow();
 
     const std::stop_token stop = reading_.get_token();
-    auto read = QtConcurrent::run([item, stop] { return readPreviewContent(item, stop); });
+    auto read = QtConcurrent::run([item, stop, layout] { return readPreviewContent(item, stop, layout); });
     platform::whenFinished(read, this, [this, item, stop](const PreviewContent &content) {
         if (stop.stop_requested())
             return;

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include "engine/Layout.h"
+
 #include <QObject>
 #include <QPointer>
 
@@ -23,8 +25,8 @@ class QuickLookService : public QObject {
 public:
     static QuickLookService &shared();
 
-    // Replaces the items and shows the first.
-    void preview(std::vector<std::filesystem::path> urls);
+    // Replaces the items and shows the first, with sizes as `layout` writes them.
+    void preview(std::vector<std::filesystem::path> urls, engine::Layout layout = engine::Layout::macos);
     const std::vector<std::filesystem::path> &urls() const { return urls_; }
     // The window, once a preview has opened it.
     QWidget *window() const;

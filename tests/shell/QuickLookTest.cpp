@@ -10,6 +10,7 @@
 #include <QDesktopServices>
 #include <QImage>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QSignalSpy>
 
@@ -96,6 +97,22 @@ TEST_F(PreviewContentTest, EachKindIsReadBoundedAndNothingRuns) {
     }
     EXPECT_EQ(shell::readPreviewContent(root / "pic.png").image.size(), QSize(4, 3));
     EXPECT_FALSE(fs::exists(root / "ran"));
+}
+
+// A folder's listing writes sizes as the window does: in the Linux layout
+// with the numbers of the user's locale, in the macOS layout its own way.
+TEST_F(PreviewContentTest, AFoldersSizesFollowTheLayout) {
+    const fs::path folder = dir.path() / "listed";
+    write(folder / "big", "");
+    fs::resize_file(folder / "big", 2'500'000);
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const QString linuxListing = shell::readPreviewContent(folder, {}, engine::Layout::linuxDesktop).text;
+    const QString macosListing = shell::readPreviewContent(folder, {}, engine::Layout::macos).text;
+    QLocale::setDefault(before);
+    EXPECT_TRUE(linuxListing.contains(QStringLiteral("2,5 MB")) || linuxListing.contains(QStringLiteral("2,5\u00a0MB")))
+        << linuxListing.toStdString();
+    EXPECT_TRUE(macosListing.contains(QStringLiteral("2.5 MB"))) << macosListing.toStdString();
 }
 
 TEST_F(PreviewContentTest, ServiceShowsTextInItsWindowAndHandsDocumentsToTheViewer) {
