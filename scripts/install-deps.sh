@@ -17,8 +17,9 @@ packages=(
   ccache
   qt6-base-dev qt6-base-dev-tools qt6-image-formats-plugins libqt6svg6
   # lrelease builds the translations into the programs (lupdate refreshes them);
-  # Qt's own translations make its standard dialogs speak the same language.
-  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
+  # Qt's own translations make its standard dialogs speak the same language;
+  # the translation check reads lupdate's files with python3.
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n python3
   # A Wayland session's native window: Qt's wayland platform; the tests open
   # the window on a headless weston of their own.
   qt6-wayland weston
