@@ -12,6 +12,7 @@
 #include "app/MainViewModel.h"
 #include "app/ResultsFilter.h"
 #include "app/ResultsModel.h"
+#include "engine/CategoryNames.h"
 #include "engine/Locations.h"
 #include "views/FileRowView.h"
 #include "views/ResultsListModel.h"
@@ -20,12 +21,14 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QListView>
+#include <QLocale>
 #include <QPixmap>
 #include <QTemporaryDir>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -104,11 +107,25 @@ std::shared_ptr<const engine::GroupedResults> makeResults(int count) {
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    const int count = argc > 1 ? std::max(1, std::atoi(argv[1])) : 100000;
+    // [COUNT] [--linux]: --linux draws the rows as the Linux layout does, with
+    // its category words and sizes in the numbers of a German desktop.
+    int count = 100000;
+    bool linuxLayout = false;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--linux") == 0)
+            linuxLayout = true;
+        else
+            count = std::max(1, std::atoi(argv[i]));
+    }
+    if (linuxLayout)
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const auto names = linuxLayout ? engine::CategoryNames::forLinux("/nonexistent/.var/app", "/nonexistent/snap")
+                                   : engine::CategoryNames();
     const auto results = makeResults(count);
     constexpr int runs = 5;
 
     app::ResultsModel model;
+    model.setCategoryNames(names);
     const double build = medianOf(runs, [&] { return millisecondsOf([&] { model.setResults(results); }); });
 
     app::ResultsFilter filter(&model);
@@ -145,6 +162,7 @@ int main(int argc, char **argv) {
     QTemporaryDir home;
     const auto locations = engine::Locations::forHome(home.path().toStdString(), home.path().toStdString() + "/System");
     app::MainViewModel vm(locations);
+    vm.resultsModel().setCategoryNames(names);
     const auto sharded = makeShardedResults(count);
     vm.resultsModel().setResults(sharded);
     vm.resultsModel().tickAll();
@@ -170,7 +188,7 @@ int main(int argc, char **argv) {
     std::printf("results-search-typed-ms clear %.1f\n", cleared);
     worst = std::max(worst, cleared);
 
-    std::printf("results-items %d\n", count);
+    std::printf("results-items %d%s\n", count, linuxLayout ? " (Linux layout, German numbers)" : "");
     std::printf("results-build-ms %.1f\n", build);
     std::printf("results-search-ms %.1f\n", search);
     std::printf("results-select-all-ms %.1f\n", selectAll);
